@@ -1,0 +1,159 @@
+// UNumberText: number text rule, rounding rule and display formats.
+#include "common/UNumberText.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits of |value| to 18 significant places and the decimal exponent of the first one.
+struct TDigits
+{
+    std::string Digits;
+    int Exponent = 0;
+};
+
+TDigits SignificantDigits(long double value, int places)
+{
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, places - 1);
+    const std::string_view text(buffer, result.ptr - buffer);
+    const std::size_t e = text.find('e');
+    TDigits digits;
+    for (const char c : text.substr(0, e))
+        if (IsDigit(c)) digits.Digits += c;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), digits.Exponent);
+    return digits;
+}
+
+} // namespace
+
+std::string TrimText(std::string_view text)
+{
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return std::string(text);
+}
+
+std::optional<long double> ParseNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    const auto skipBlanks = [&] {
+        while (i < text.size() && text[i] == ' ') ++i;
+    };
+    skipBlanks();
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    const std::size_t mantissaStart = i;
+    bool anyDigit = false;
+    while (i < text.size() && IsDigit(text[i])) ++i, anyDigit = true;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i, anyDigit = true;
+    }
+    if (i == mantissaStart) return std::nullopt;
+    bool negativeExponent = false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        const std::size_t exponentStart = i;
+        while (i < text.size() && IsDigit(text[i])) ++i;
+        if (i == exponentStart) return std::nullopt;
+    }
+    const std::size_t end = i;
+    skipBlanks();
+    if (i != text.size()) return std::nullopt;
+    // "." and ".e5" hold no digit at all: they read as 0.
+    if (!anyDigit) return 0.0L;
+
+    // from_chars takes no "+" and no sign at all here; the sign is applied afterwards.
+    long double value = 0;
+    const auto result = std::from_chars(text.data() + mantissaStart, text.data() + end, value);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (!negativeExponent) return std::nullopt;
+        value = 0; // far below the smallest representable magnitude
+    } else if (result.ec != std::errc() || result.ptr != text.data() + end) {
+        return std::nullopt;
+    }
+    if (value > DBL_MAX) return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::string FormatFixed(long double value, int decimals)
+{
+    if (!std::isfinite(value)) return {};
+    // scaled: the digits of |value| x 10^decimals, rounded to a whole number.
+    std::string scaled;
+    if (value != 0) {
+        const TDigits d = SignificantDigits(value, 18);
+        const int keep = d.Exponent + 1 + decimals;
+        if (keep >= 0) {
+            scaled = d.Digits.substr(0, std::min<std::size_t>(keep, d.Digits.size()));
+            scaled.resize(keep, '0');
+            if (keep < static_cast<int>(d.Digits.size()) && d.Digits[keep] >= '5') {
+                int j = keep - 1;
+                for (; j >= 0 && scaled[j] == '9'; --j) scaled[j] = '0';
+                if (j >= 0) ++scaled[j];
+                else scaled.insert(scaled.begin(), '1');
+            }
+        }
+    }
+    if (static_cast<int>(scaled.size()) < decimals + 1) scaled.insert(0, decimals + 1 - scaled.size(), '0');
+    const std::size_t integerLength = scaled.size() - decimals;
+    const std::size_t integerStart = std::min(scaled.find_first_not_of('0'), integerLength - 1);
+    std::string text;
+    if (value < 0 && scaled.find_first_not_of('0') != std::string::npos) text += '-';
+    text.append(scaled, integerStart, integerLength - integerStart);
+    if (decimals > 0) text += '.', text.append(scaled, integerLength, decimals);
+    return text;
+}
+
+std::string FormatMoney(long double value) { return FormatFixed(value, 2); }
+
+double RoundMoney(long double value)
+{
+    const std::string text = FormatMoney(value);
+    double rounded = 0;
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    return rounded;
+}
+
+std::optional<double> ParseMoney(std::string_view text)
+{
+    const auto value = ParseNumber(text);
+    if (!value) return std::nullopt;
+    return RoundMoney(*value);
+}
+
+std::string FormatRate(double rate)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, rate * 100, std::chars_format::general, 15);
+    return std::string(buffer, result.ptr) + "%";
+}
+
+std::string FormatGeneral(double value)
+{
+    if (!std::isfinite(value)) return {};
+    if (value == 0) return "0";
+    const TDigits d = SignificantDigits(value, 15);
+    std::string digits = d.Digits;
+    digits.erase(digits.find_last_not_of('0') + 1);
+    const std::string sign = value < 0 ? "-" : "";
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e15 || magnitude < 0.00001) {
+        std::string text = sign + digits.substr(0, 1);
+        if (digits.size() > 1) text.append(".").append(digits, 1);
+        return text.append("E").append(std::to_string(d.Exponent));
+    }
+    if (d.Exponent < 0) return sign + "0." + std::string(-d.Exponent - 1, '0') + digits;
+    const std::size_t integerDigits = d.Exponent + 1;
+    if (digits.size() <= integerDigits) return sign + digits + std::string(integerDigits - digits.size(), '0');
+    return sign + digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+}

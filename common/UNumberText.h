@@ -1,0 +1,36 @@
+// UNumberText: the one place where number text is read, rounded and written.
+// Everything here is locale-free: the decimal point is "." whatever the user's locale is.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The text without leading and trailing blanks and control characters.
+std::string TrimText(std::string_view text);
+
+// Blanks, optional sign, digits with an optional "." and fraction, optional exponent, blanks.
+// A lone "." is 0. A value beyond the range of a double is not a number. Parsed at extended
+// precision so that rounding sees the typed digits, not their nearest double.
+std::optional<long double> ParseNumber(std::string_view text);
+
+// Fixed notation with the given number of decimals: the value is written to 18 significant
+// digits (ties to even), then that digit string is rounded halves away from zero.
+// A non-finite value has no such text and gives the empty text.
+std::string FormatFixed(long double value, int decimals);
+
+// "0.00".
+std::string FormatMoney(long double value);
+
+// The value as "0.00" would show it, read back: a typed 1.005 becomes 1.01.
+double RoundMoney(long double value);
+
+// Number text to a value rounded to cents; nothing when the text is not a number.
+std::optional<double> ParseMoney(std::string_view text);
+
+// A rate fraction as per cent with at most 15 significant digits: 0.035 -> "3.5%".
+std::string FormatRate(double rate);
+
+// The shortest plain form with at most 15 significant digits (8, 7.5, 0.25); an exponent
+// only for magnitudes of 1e15 and above or below 0.00001 (1E15, 1.5E-6).
+std::string FormatGeneral(double value);

@@ -1,0 +1,28 @@
+// UUtils: operations every page shares: status text, clipboard, shell links, bracket lookup,
+// numeric key filter.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+class QLineEdit;
+
+class TUtils
+{
+public:
+    static std::string GetStatusText();
+    static void CopyToClipboard(const std::string& text);
+    // Opens a file (a bare name is looked up in the current folder) or a web address with the
+    // desktop's default program. Every failure is silent.
+    static void ShellOpen(const std::string& target);
+    static std::string QQChatAddress();
+    static void OpenQQChat();
+    static void RunNotepad();
+    static void RunCalculator();
+    // The index of the first bound >= value; the number of bounds when all lie below it.
+    static int GetLevel(std::span<const int32_t> bounds, double value);
+    // A typed character of a numeric edit: digits, one ".", Backspace and Enter pass; anything
+    // else becomes 0, no key.
+    static void FilterNumberKey(QLineEdit* edit, char16_t& key);
+};

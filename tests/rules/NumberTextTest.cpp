@@ -1,0 +1,127 @@
+// Number text: what a typed text reads as, and how values are written.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "common/UNumberText.h"
+
+namespace {
+
+struct ParseCase
+{
+    const char* Name;
+    const char* Text;
+    std::optional<double> Cents; // the value rounded to cents, nothing for "not a number"
+};
+
+class ParseText : public ::testing::TestWithParam<ParseCase>
+{};
+
+TEST_P(ParseText, ReadsAsNumberOrNot)
+{
+    const ParseCase& c = GetParam();
+    const auto value = ParseMoney(c.Text);
+    ASSERT_EQ(value.has_value(), c.Cents.has_value()) << '"' << c.Text << '"';
+    if (value) {
+        EXPECT_EQ(FormatMoney(*value), FormatMoney(*c.Cents));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, ParseText,
+    ::testing::Values(ParseCase{"Plain", "1500", 1500}, ParseCase{"BlanksAround", " 1500 ", 1500},
+                      ParseCase{"LoneDot", ".", 0}, ParseCase{"TrailingDot", "1.", 1},
+                      ParseCase{"LeadingDot", ".5", 0.5}, ParseCase{"PlusSign", "+3", 3},
+                      ParseCase{"MinusSign", "-3.5", -3.5}, ParseCase{"Exponent", "1e3", 1000},
+                      ParseCase{"NegativeExponent", "25E-1", 2.5}, ParseCase{"DotExponent", ".e5", 0},
+                      ParseCase{"TinyIsZero", "1e-5000", 0}, ParseCase{"HalfCentUp", "0.005", 0.01},
+                      ParseCase{"BelowHalfCent", "0.004", 0}, ParseCase{"TypedHalfRoundsAway", "1.005", 1.01},
+                      ParseCase{"TypedHalfRoundsAway2", "2.675", 2.68}, ParseCase{"NegativeHalf", "-1.005", -1.01},
+                      ParseCase{"Empty", "", std::nullopt}, ParseCase{"OnlyBlanks", "   ", std::nullopt},
+                      ParseCase{"Letters", "abc", std::nullopt}, ParseCase{"Trailing", "12a", std::nullopt},
+                      ParseCase{"TwoDots", "12.3.4", std::nullopt}, ParseCase{"LoneSign", "-", std::nullopt},
+                      ParseCase{"SignDot", "-.", 0}, ParseCase{"Nan", "nan", std::nullopt},
+                      ParseCase{"Inf", "inf", std::nullopt}, ParseCase{"Hex", "0x10", std::nullopt},
+                      ParseCase{"Grouping", "1,000", std::nullopt}, ParseCase{"DecimalComma", "1,5", std::nullopt},
+                      ParseCase{"TooLarge", "1e309", std::nullopt}, ParseCase{"WayTooLarge", "1e5000", std::nullopt},
+                      ParseCase{"ExponentWithoutDigits", "1e", std::nullopt},
+                      ParseCase{"OnlyExponent", "e5", std::nullopt}, ParseCase{"InnerBlank", "1 000", std::nullopt},
+                      ParseCase{"Tab", "\t1", std::nullopt}, ParseCase{"FullWidthDigits", "１２", std::nullopt}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
+TEST(TrimText, DropsBlanksAndControlCharacters)
+{
+    EXPECT_EQ(TrimText(" \t1500\r\n "), "1500");
+    EXPECT_EQ(TrimText("   "), "");
+    EXPECT_EQ(TrimText("1 2"), "1 2");
+}
+
+struct FixedCase
+{
+    const char* Name;
+    long double Value;
+    const char* Text;
+};
+
+class MoneyText : public ::testing::TestWithParam<FixedCase>
+{};
+
+TEST_P(MoneyText, ZeroPointZeroZero)
+{
+    EXPECT_EQ(FormatMoney(GetParam().Value), GetParam().Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Format, MoneyText,
+    ::testing::Values(FixedCase{"Zero", 0, "0.00"}, FixedCase{"NoGrouping", 1234567.5, "1234567.50"},
+                      // A computed double is rounded from its stored value: 1.005 is stored below the half.
+                      FixedCase{"StoredDoubleBelowHalf", static_cast<double>(1.005), "1.00"},
+                      FixedCase{"ExtendedHalf", 1.005L, "1.01"}, FixedCase{"CarryIntoNewDigit", 999.995L, "1000.00"},
+                      FixedCase{"BonusTax", 45.001, "45.00"}, FixedCase{"NegativeRoundsToZero", -0.001, "0.00"},
+                      FixedCase{"Negative", -12.345L, "-12.35"}, FixedCase{"SmallHalf", 0.005L, "0.01"},
+                      FixedCase{"Tiny", 1e-300, "0.00"}, FixedCase{"Eleven", 24000000, "24000000.00"},
+                      FixedCase{"BeyondEighteenDigits", 1e20, "100000000000000000000.00"}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
+TEST(MoneyText, NonFiniteHasNoText)
+{
+    EXPECT_EQ(FormatMoney(std::numeric_limits<double>::infinity()), "");
+    EXPECT_EQ(FormatMoney(std::numeric_limits<double>::quiet_NaN()), "");
+}
+
+TEST(RateText, PerCentWithFifteenDigits)
+{
+    EXPECT_EQ(FormatRate(0.03), "3%");
+    EXPECT_EQ(FormatRate(0.45), "45%");
+    EXPECT_EQ(FormatRate(0.035), "3.5%");
+    EXPECT_EQ(FormatRate(0.07), "7%");
+    EXPECT_EQ(FormatRate(0), "0%");
+}
+
+TEST(GeneralText, ShortestPlainForm)
+{
+    EXPECT_EQ(FormatGeneral(8), "8");
+    EXPECT_EQ(FormatGeneral(7.5), "7.5");
+    EXPECT_EQ(FormatGeneral(0.25), "0.25");
+    EXPECT_EQ(FormatGeneral(12.5), "12.5");
+    EXPECT_EQ(FormatGeneral(0), "0");
+    EXPECT_EQ(FormatGeneral(-3.25), "-3.25");
+    EXPECT_EQ(FormatGeneral(1869), "1869");
+    EXPECT_EQ(FormatGeneral(0.1 + 0.2), "0.3");
+    EXPECT_EQ(FormatGeneral(0.00001), "0.00001");
+    EXPECT_EQ(FormatGeneral(999999999999999), "999999999999999");
+    EXPECT_EQ(FormatGeneral(1e15), "1E15");
+    EXPECT_EQ(FormatGeneral(0.0000015), "1.5E-6");
+}
+
+TEST(GeneralText, ReadsBackAsTheSameDouble)
+{
+    for (const double value : {8.0, 12.5, 7.26, 0.25, 1869.0, 9339.0, 1e15, 1.5e-6, 123456.78}) {
+        const auto back = ParseNumber(FormatGeneral(value));
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(static_cast<double>(*back), value);
+    }
+}
+
+} // namespace

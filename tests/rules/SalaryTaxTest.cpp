@@ -1,0 +1,107 @@
+// Monthly wage rules: the bracket table at its bounds and both reverse calculations.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/UNumberText.h"
+#include "common/UUtils.h"
+#include "rules/USalaryTaxManager.h"
+
+namespace {
+
+struct SalaryCase
+{
+    const char* Name;
+    bool IsForeign;
+    double Income, Golds;
+    const char *Taxable, *Rate, *Deduct, *Tax, *AfterTax;
+};
+
+class SalaryCalc : public ::testing::TestWithParam<SalaryCase>
+{};
+
+TEST_P(SalaryCalc, ShownFigures)
+{
+    const SalaryCase& c = GetParam();
+    const TTaxInfo info = TSalaryTaxManager().Calc(c.IsForeign, c.Income, c.Golds);
+    EXPECT_EQ(FormatMoney(info.TaxableIncome), c.Taxable);
+    EXPECT_EQ(FormatRate(info.Rate), c.Rate);
+    EXPECT_EQ(FormatMoney(info.Deduct), c.Deduct);
+    EXPECT_EQ(FormatMoney(info.Tax), c.Tax);
+    EXPECT_EQ(FormatMoney(info.IncomeAfterTax), c.AfterTax);
+    EXPECT_EQ(info.StartPoint, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, SalaryCalc,
+    ::testing::Values(SalaryCase{"TopOfLevel0", false, 5000, 0, "1500.00", "3%", "0.00", "45.00", "4955.00"},
+                      SalaryCase{"CentIntoLevel1", false, 5000.01, 0, "1500.01", "10%", "105.00", "45.00", "4955.01"},
+                      SalaryCase{"Level2WithGolds", false, 10000, 1000, "5500.00", "20%", "555.00", "545.00",
+                                 "8455.00"},
+                      SalaryCase{"TopOfLevel2", false, 12500, 0, "9000.00", "20%", "555.00", "1245.00", "11255.00"},
+                      SalaryCase{"CentIntoLevel3", false, 12500.01, 0, "9000.01", "25%", "1005.00", "1245.00",
+                                 "11255.01"},
+                      SalaryCase{"TopOfLevel5", false, 83500, 0, "80000.00", "35%", "5505.00", "22495.00",
+                                 "61005.00"},
+                      SalaryCase{"CentIntoLevel6", false, 83500.01, 0, "80000.01", "45%", "13505.00", "22495.00",
+                                 "61005.01"},
+                      SalaryCase{"ForeignAtStartPoint", true, 4800, 0, "0.00", "0%", "0.00", "0.00", "0.00"},
+                      SalaryCase{"ForeignStartPoint", true, 6300, 0, "1500.00", "3%", "0.00", "45.00", "6255.00"},
+                      SalaryCase{"NothingTaxable", false, 4000, 1000, "-500.00", "0%", "0.00", "0.00", "0.00"}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
+TEST(SalaryFindLevel, LowerBoundExcludedUpperIncluded)
+{
+    const TSalaryTaxManager rules;
+    const std::pair<double, int> cases[] = {{-1, -1},     {0, -1},     {0.01, 0},   {1500, 0},   {1500.01, 1},
+                                            {4500, 1},    {9000, 2},   {35000, 3},  {55000, 4},  {80000, 5},
+                                            {80000.01, 6}, {1e12, 6}};
+    for (const auto& [value, level] : cases) EXPECT_EQ(rules.FindLevel(WageTaxableBounds, value), level) << value;
+}
+
+TEST(SalaryLevelByTax, TaxRangesOfTheLevels)
+{
+    const std::pair<double, int> cases[] = {{0, 0},        {45, 0},     {45.01, 1}, {345, 1},    {345.01, 2},
+                                            {1245, 2},     {7745, 3},   {13745, 4}, {22495, 5},  {22495.01, 6}};
+    for (const auto& [tax, level] : cases) EXPECT_EQ(GetLevelByTax(tax), level) << tax;
+}
+
+TEST(SalaryAntiTax, WorkedExamples)
+{
+    const TSalaryTaxManager rules;
+    EXPECT_NEAR(rules.AntiTax(false, 545, 1000), 10000, 1e-9);
+    EXPECT_NEAR(rules.AntiTax(false, 0, 1000), 4500, 1e-9);
+    EXPECT_NEAR(rules.AntiTax(true, 0, 0), 4800, 1e-9);
+    EXPECT_EQ(FormatMoney(rules.AntiTax(false, 45, 0) - 3500), "1500.00");
+    EXPECT_EQ(FormatMoney(rules.AntiTax(false, 45.01, 0) - 3500), "1500.10");
+}
+
+TEST(SalaryAntiIncomeAfterTax, WorkedExample)
+{
+    EXPECT_NEAR(TSalaryTaxManager().AntiIncomeAfterTax(false, 8455, 1000), 10000, 1e-9);
+}
+
+// Reverse calculations land on the income that produced the tax or the after-tax amount.
+TEST(SalaryReverse, RoundTripAcrossTheLevels)
+{
+    const TSalaryTaxManager rules;
+    for (const bool isForeign : {false, true})
+        for (const double income : {6000.0, 8000.01, 12500.0, 20000.0, 40000.0, 60000.0, 90000.0, 150000.0,
+                                    1234567.89}) {
+            const double golds = 321.5;
+            const TTaxInfo info = rules.Calc(isForeign, income, golds);
+            ASSERT_GT(info.TaxableIncome, 0);
+            EXPECT_NEAR(rules.AntiTax(isForeign, info.Tax, golds), income, 1e-6) << income;
+            EXPECT_NEAR(rules.AntiIncomeAfterTax(isForeign, info.IncomeAfterTax, golds), income, 1e-6)
+                << income;
+        }
+}
+
+TEST(GetLevel, EqualValueBelongsToTheBound)
+{
+    const int32_t bounds[] = {500, 2000};
+    const std::pair<double, int> cases[] = {{0, 0}, {500, 0}, {500.01, 1}, {2000, 1}, {2000.01, 2}};
+    for (const auto& [value, level] : cases) EXPECT_EQ(TUtils::GetLevel(bounds, value), level) << value;
+}
+
+} // namespace
