@@ -99,8 +99,10 @@ std::string FormatFixed(long double value, int decimals)
             if (keep < static_cast<int>(d.Digits.size()) && d.Digits[keep] >= '5') {
                 int j = keep - 1;
                 for (; j >= 0 && scaled[j] == '9'; --j) scaled[j] = '0';
-                if (j >= 0) ++scaled[j];
-                else scaled.insert(scaled.begin(), '1');
+                if (j >= 0)
+                    ++scaled[j];
+                else
+                    scaled.insert(scaled.begin(), '1');
             }
         }
     }

@@ -1,0 +1,99 @@
+// UFrmMain: the main window: menu, toolbar, banner, and the one calculator page shown.
+#include "app/UFrmMain.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "common/UDesktop.h"
+#include "common/UPage.h"
+#include "common/UProductInfo.h"
+#include "common/UUtils.h"
+#include "pages/UPageRegistry.h"
+
+TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
+{
+    ui.setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/assets/qingsuan.png")));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    // Client area 639 x 669: toolbar, banner and page panel; the window cannot be resized.
+    ui.ToolBar1->setFixedHeight(28);
+    ui.centralwidget->setFixedSize(639, 641);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    auto* pageLayout = new QVBoxLayout(ui.PanelMain);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+
+    ui.StaticText1->setText(ui.StaticText1->text().replace(QLatin1String("@DOMAIN@"), HomePageDomain));
+    ui.StaticText2->setText(QString::fromUtf8(HomePageDomain));
+    BindClick({ui.ImgLogo, ui.StaticText1, ui.StaticText2, ui.StaticText3, ui.StaticText4}, [this] { ImgLogoClick(); });
+
+    PageItems = new QActionGroup(this);
+    PageItems->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    BindPage(ui.MSalary, "TFrmSalary", ui.MSalary);
+    BindPage(ui.N20, "TFrmSalaryOld", ui.N20);
+    BindPage(ui.N21, "TFrmAnnualSalary", ui.N21);
+    BindPage(ui.MYearAward, "TFrmYearAward", ui.MYearAward);
+    BindPage(ui.N19, "TFrmMakeUp", ui.N19);
+    BindPage(ui.N22, "TFrmFiveGolds", ui.N22);
+    BindPage(ui.ToolButton1, "TFrmSalary", ui.MSalary);
+    BindPage(ui.ToolButton7, "TFrmFiveGolds", ui.N22);
+    BindPage(ui.ToolButton2, "TFrmYearAward", ui.MYearAward);
+
+    connect(ui.MExit, &QAction::triggered, this, &TFrmMain::MExitClick);
+    connect(ui.N24, &QAction::triggered, this, &TFrmMain::N24Click);
+    connect(ui.ToolButton10, &QAction::triggered, this, &TFrmMain::N24Click);
+    connect(ui.NSysCalc, &QAction::triggered, this, &TFrmMain::NSysCalcClick);
+    connect(ui.TBtnOpenCalc, &QAction::triggered, this, &TFrmMain::NSysCalcClick);
+    connect(ui.ToolButton8, &QAction::triggered, this, &TFrmMain::ToolButton8Click);
+    connect(ui.MHomePage, &QAction::triggered, this, &TFrmMain::MHomePageClick);
+
+    FormCreate();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
+}
+
+void TFrmMain::BindPage(QAction* source, const char* className, QAction* menuItem)
+{
+    if (source == menuItem) PageItems->addAction(menuItem);
+    const QString name = QString::fromLatin1(className);
+    connect(source, &QAction::triggered, this, [this, name, menuItem] {
+        ShowPage(name);
+        menuItem->setChecked(true);
+    });
+}
+
+void TFrmMain::FormCreate()
+{
+    ShowPage(QStringLiteral("TFrmSalary"));
+    ui.MSalary->setChecked(true);
+}
+
+void TFrmMain::ShowPage(const QString& className)
+{
+    const TFormEntry* entry = FindForm(className);
+    if (!entry || entry->IsDialog) return;
+    // The page shown goes whatever its class: choosing it again gives a fresh page, as a user expects.
+    delete CurrentPage;
+    CurrentPage = entry->Create();
+    ui.PanelMain->layout()->addWidget(CurrentPage);
+    CurrentPage->show();
+    CurrentPageClassName = entry->ClassName;
+}
+
+void TFrmMain::MExitClick() { QApplication::quit(); }
+
+void TFrmMain::N24Click()
+{
+    // The workbook lives beside the executable; a missing one or no spreadsheet program is silent.
+    Desktop().Open(QCoreApplication::applicationDirPath() + QStringLiteral("/批理计算.xls"));
+}
+
+void TFrmMain::NSysCalcClick() { TUtils::RunCalculator(); }
+
+void TFrmMain::MHomePageClick() { TUtils::ShellOpen(HomePageAddress); }
+
+void TFrmMain::ImgLogoClick() { TUtils::ShellOpen(HomePageAddress); }
+
+void TFrmMain::ToolButton8Click() { TUtils::RunNotepad(); }

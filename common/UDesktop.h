@@ -1,0 +1,57 @@
+// UDesktop: the program's one door to message boxes, the clipboard and the shell. The product
+// always uses the real desktop; tests and the headless driver put a recorder in its place.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+enum class TBoxIcon { None, Warning, Error };
+
+class TDesktop
+{
+public:
+    virtual ~TDesktop() = default;
+    // A modal box with one OK button; returns when it is answered.
+    virtual void ShowMessage(const QString& title, const QString& text, TBoxIcon icon) = 0;
+    virtual void SetClipboardText(const QString& text) = 0;
+    // A file or a web address, opened with the desktop's default program; failures are silent.
+    virtual void Open(const QString& target) = 0;
+    // Starts the first installed of the candidates; `program` is the name the command asks for.
+    virtual void Start(const QString& program, const QStringList& candidates) = 0;
+};
+
+TDesktop& Desktop();
+
+// Puts another desktop in place of the current one while it lives.
+class TDesktopOverride
+{
+public:
+    explicit TDesktopOverride(TDesktop& replacement);
+    ~TDesktopOverride();
+    TDesktopOverride(const TDesktopOverride&) = delete;
+    TDesktopOverride& operator=(const TDesktopOverride&) = delete;
+
+private:
+    TDesktop* Previous;
+};
+
+// Records what the program asked of the desktop; boxes are answered at once.
+class TRecordingDesktop : public TDesktop
+{
+public:
+    struct TBox
+    {
+        QString Title;
+        QString Text;
+    };
+    std::vector<TBox> Boxes;
+    std::optional<QString> Clipboard;
+    QStringList Opened;
+
+    void ShowMessage(const QString& title, const QString& text, TBoxIcon icon) override;
+    void SetClipboardText(const QString& text) override;
+    void Open(const QString& target) override;
+    void Start(const QString& program, const QStringList& candidates) override;
+};

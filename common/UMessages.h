@@ -1,0 +1,38 @@
+// UMessages: the red-label messages and box texts, exactly as the user reads them.
+#pragma once
+
+// Shared by most numeric fields.
+inline constexpr const char* MsgEmpty = "数据为空，请重新输入。";
+inline constexpr const char* MsgInvalid = "数据无效，请重新输入。";
+inline constexpr const char* MsgAboveZero = "数据应大于0，请重新输入。";
+inline constexpr const char* MsgNotBelowZero = "数据不能小于0，请重新输入。";
+// Some reverse handlers use the same words without the final full stop.
+inline constexpr const char* MsgInvalidNoStop = "数据无效，请重新输入";
+inline constexpr const char* MsgNotBelowZeroNoStop = "数据不能小于0，请重新输入";
+
+// Monthly salary, reverse calculations.
+inline constexpr const char* MsgTaxEmpty = "应纳税额不可以为空，请重新输入。";
+inline constexpr const char* MsgTaxInvalid = "应纳税额数据无效，请重新输入。";
+inline constexpr const char* MsgTaxNotBelowZero = "应纳税额应大于等于0，请重新输入。";
+inline constexpr const char* MsgAfterTaxEmpty = "税后收入不可以为空，请重新输入。";
+inline constexpr const char* MsgAfterTaxInvalid = "税后收入数据无效，请重新输入。";
+inline constexpr const char* MsgAfterTaxAboveZero = "税后收入应大于0，请重新输入。";
+
+// Year-end bonus and annual salary.
+inline constexpr const char* MsgAmountEmpty = "金额数据不能为空，请重新输入。";
+inline constexpr const char* MsgDataEmpty = "数据不能为空，请重新输入。";
+inline constexpr const char* MsgNotZeroOrBelow = "数据不能小于等于0，请重新输入。";
+inline constexpr const char* BlindZoneTitle = "友情提醒";
+inline constexpr const char* BlindZoneText = "您的年终奖收入应纳税所得额已经进入盲区";
+// The twelve-month check: the most a month can draw, between these two texts.
+inline constexpr const char* MsgMonthMostBefore = "每月领取金额最多为";
+inline constexpr const char* MsgMonthMostAfter = "，请重新输入。";
+
+// Contribution settings.
+inline constexpr const char* SetupBoxTitle = "提示";
+inline constexpr const char* MsgFundLimits = "公积金缴费基数下限应小于上限。";
+inline constexpr const char* MsgInsuranceLimits = "社保缴费基数下限应小于上限。";
+inline constexpr const char* MsgEmployeeRates = "个人部分缴费比例合计不能大于100%。";
+inline constexpr const char* MsgEmployerRates = "单位部分缴费比例合计不能大于100%。";
+// The toolkit's own conversion error, the edit's text in place of %1.
+inline constexpr const char* MsgNotFloat = "'%1' is not a valid floating point value";

@@ -1,0 +1,233 @@
+// UPage: the shared page skeleton and the numeric input rule.
+#include "common/UPage.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QValidator>
+
+#include "common/UMessages.h"
+#include "common/UNumberText.h"
+#include "common/UProductInfo.h"
+#include "common/UUtils.h"
+
+const TAmountCheck AboveZero{true, true, MsgEmpty, MsgInvalid, MsgAboveZero};
+const TAmountCheck OptionalNotBelowZero{false, false, "", MsgInvalid, MsgNotBelowZero};
+
+void StopAt(QLineEdit* edit, QLabel* message, const char* text, bool select)
+{
+    message->setText(QString::fromUtf8(text));
+    edit->setFocus();
+    if (select) edit->selectAll();
+}
+
+std::optional<double> ReadAmount(QLineEdit* edit, QLabel* message, const TAmountCheck& check)
+{
+    const std::string text = TrimText(edit->text().toStdString());
+    double value = 0;
+    if (text.empty()) {
+        if (check.Required) {
+            StopAt(edit, message, check.EmptyMessage, check.SelectOnStop);
+            return std::nullopt;
+        }
+    } else {
+        // Read back through "0.00" so a typed 1.005 is used as 1.01.
+        const auto parsed = ParseMoney(text);
+        if (!parsed) {
+            StopAt(edit, message, check.InvalidMessage, check.SelectOnStop);
+            return std::nullopt;
+        }
+        value = *parsed;
+    }
+    if (check.AboveZero ? !(value > 0) : value < 0) {
+        StopAt(edit, message, check.RangeMessage, check.SelectOnStop);
+        return std::nullopt;
+    }
+    if (check.WriteBack) ShowMoney(edit, value);
+    return value;
+}
+
+void ClearMessages(QWidget* root)
+{
+    for (QLabel* label : root->findChildren<QLabel*>())
+        if (label->objectName().startsWith(QLatin1String("TxtMsg"))) label->clear();
+}
+
+void ShowMoney(QWidget* target, long double value)
+{
+    const QString text = QString::fromStdString(FormatMoney(value));
+    if (auto* edit = qobject_cast<QLineEdit*>(target))
+        edit->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(target))
+        label->setText(text);
+}
+
+namespace {
+
+// One per edit: runs its KeyDown and KeyPress handlers before the edit sees the key.
+class TKeyBinding : public QObject
+{
+public:
+    explicit TKeyBinding(QLineEdit* edit) : QObject(edit), Edit(edit)
+    {
+        setObjectName(BindingName);
+        edit->installEventFilter(this);
+    }
+
+    static TKeyBinding* Of(QLineEdit* edit)
+    {
+        // Found by name: without a meta-object of its own, a cast could not tell it apart.
+        if (auto* binding = edit->findChild<QObject*>(BindingName, Qt::FindDirectChildrenOnly))
+            return static_cast<TKeyBinding*>(binding);
+        return new TKeyBinding(edit);
+    }
+
+    static inline const QString BindingName = QStringLiteral("qt_keyBinding");
+
+    TKeyDownHandler KeyDown;
+    TKeyPressHandler KeyPress;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (KeyDown) {
+            const bool enter = keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter;
+            KeyDown(Edit, enter ? 13 : keyEvent->key());
+        }
+        if (!KeyPress || (keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        const QString text = keyEvent->text();
+        if (text.size() != 1) return false;
+        char16_t key = text.at(0).unicode();
+        // Only typed characters, Backspace and Enter; Tab, Escape and Delete are not characters here.
+        if (key < 32 && key != 8 && key != 13) return false;
+        if (key == 127) return false;
+        KeyPress(Edit, key);
+        return key == 0;
+    }
+
+private:
+    QLineEdit* Edit;
+};
+
+class TClickBinding : public QObject
+{
+public:
+    TClickBinding(QWidget* widget, std::function<void()> handler) : QObject(widget), Handler(std::move(handler))
+    {
+        widget->installEventFilter(this);
+        widget->setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
+            Handler();
+        return false;
+    }
+
+private:
+    std::function<void()> Handler;
+};
+
+// The edit's own maximum length would also cut what the program writes, so the limit is a
+// validator that passes the program's writes (they leave the edit unmodified) and cuts what the
+// user types or pastes to fit.
+class TInputLimit : public QValidator
+{
+public:
+    TInputLimit(QLineEdit* edit, int limit) : QValidator(edit), Edit(edit), Limit(limit), Previous(edit->text())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { Previous = text; });
+    }
+
+    State validate(QString& input, int& pos) const override
+    {
+        if (!Edit->isModified() || input.size() <= Limit || input.size() <= Previous.size()) return Acceptable;
+        qsizetype prefix = 0;
+        const qsizetype shorter = std::min(input.size(), Previous.size());
+        while (prefix < shorter && input[prefix] == Previous[prefix]) ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < shorter - prefix && input[input.size() - 1 - suffix] == Previous[Previous.size() - 1 - suffix])
+            ++suffix;
+        const qsizetype inserted = input.size() - prefix - suffix;
+        const qsizetype room = std::clamp<qsizetype>(Limit - (prefix + suffix), 0, inserted);
+        input = input.left(prefix + room) + input.right(suffix);
+        pos = static_cast<int>(prefix + room);
+        return Acceptable;
+    }
+
+private:
+    QLineEdit* Edit;
+    int Limit;
+    QString Previous;
+};
+
+} // namespace
+
+void BindKeyPress(std::initializer_list<QLineEdit*> edits, TKeyPressHandler handler)
+{
+    for (QLineEdit* edit : edits) TKeyBinding::Of(edit)->KeyPress = handler;
+}
+
+void BindKeyDown(std::initializer_list<QLineEdit*> edits, TKeyDownHandler handler)
+{
+    for (QLineEdit* edit : edits) TKeyBinding::Of(edit)->KeyDown = handler;
+}
+
+void BindClick(std::initializer_list<QWidget*> widgets, std::function<void()> handler)
+{
+    for (QWidget* widget : widgets) new TClickBinding(widget, handler);
+}
+
+void ApplyInputLimits(QWidget* root)
+{
+    for (QLineEdit* edit : root->findChildren<QLineEdit*>()) {
+        const QVariant limit = edit->property("inputLimit");
+        if (limit.isValid()) edit->setValidator(new TInputLimit(edit, limit.toInt()));
+    }
+}
+
+TPage::TPage(QWidget* parent) : QWidget(parent) {}
+
+void TPage::SetupPage(QLineEdit* firstInput)
+{
+    FirstInput = firstInput;
+    ApplyInputLimits(this);
+    if (auto* statusBar = findChild<QStatusBar*>(QStringLiteral("StatusBarMain"))) {
+        statusBar->setSizeGripEnabled(false);
+        auto* panel = new QLabel(statusBar);
+        panel->setText(QStringLiteral("  软件不断更新升级中，请及时下载最新版本，如有问题请咨询QQ:") + SupportQQNumber +
+                       QStringLiteral("，免费咨询，个税计算软件可根据您的需要定制开发。"));
+        statusBar->addWidget(panel, 1);
+    }
+    QWidget* feedBack = findChild<QWidget*>(QStringLiteral("TxtFeedBack"));
+    QWidget* qq = findChild<QWidget*>(QStringLiteral("ImgQQ"));
+    for (QWidget* link : {feedBack, qq})
+        if (link) BindClick({link}, [this] { TxtFeedBackClick(); });
+}
+
+void TPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A window restored from the task bar is no new showing of the page.
+    if (!event->spontaneous()) PageShown();
+}
+
+void TPage::PageShown()
+{
+    if (FirstInput) FirstInput->setFocus();
+    if (auto* statusBar = findChild<QStatusBar*>(QStringLiteral("StatusBarMain")))
+        if (auto* panel = statusBar->findChild<QLabel*>())
+            panel->setText(QString::fromStdString(TUtils::GetStatusText()));
+}
+
+void TPage::TxtFeedBackClick() { TUtils::OpenQQChat(); }

@@ -1,0 +1,68 @@
+// UPage: what every calculator page shares: the showing steps, key and click binding,
+// input limits, and reading a numeric edit by the numeric input rule.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+// How a numeric field is read: whether it may be empty, its range and its messages.
+struct TAmountCheck
+{
+    bool Required = true;  // empty: EmptyMessage; otherwise empty reads as 0
+    bool AboveZero = true; // range: > 0, else >= 0
+    const char* EmptyMessage = "";
+    const char* InvalidMessage = "";
+    const char* RangeMessage = "";
+    bool SelectOnStop = true; // select the text of the edit a message stops at
+    bool WriteBack = true;    // write the rounded value back with "0.00"
+};
+
+extern const TAmountCheck AboveZero;
+extern const TAmountCheck OptionalNotBelowZero;
+
+// Trims, parses, rounds through "0.00", checks the range and writes back; on a fault shows the
+// message, focuses the edit and gives nothing.
+std::optional<double> ReadAmount(QLineEdit* edit, QLabel* message, const TAmountCheck& check);
+// Shows a message for the edit and focuses it.
+void StopAt(QLineEdit* edit, QLabel* message, const char* text, bool select = true);
+// Blanks every message label (named TxtMsg…) under the root.
+void ClearMessages(QWidget* root);
+// Number text for an edit or label, never through a locale.
+void ShowMoney(QWidget* target, long double value);
+
+// Key handlers in the two steps of a keyboard: KeyDown sees every key (Enter is 13), KeyPress
+// sees typed characters only and may turn one into 0, no key. Shortcuts, arrows, Delete and
+// Tab never reach KeyPress.
+using TKeyPressHandler = std::function<void(QLineEdit* edit, char16_t& key)>;
+using TKeyDownHandler = std::function<void(QLineEdit* edit, int key)>;
+void BindKeyPress(std::initializer_list<QLineEdit*> edits, TKeyPressHandler handler);
+void BindKeyDown(std::initializer_list<QLineEdit*> edits, TKeyDownHandler handler);
+// A click on a label or picture.
+void BindClick(std::initializer_list<QWidget*> widgets, std::function<void()> handler);
+// Every edit under the root whose property "inputLimit" is set takes at most that many typed
+// or pasted characters; text the program writes is never cut.
+void ApplyInputLimits(QWidget* root);
+
+class TPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TPage(QWidget* parent = nullptr);
+
+protected:
+    // After setupUi: input limits, the first status text, the support link.
+    void SetupPage(QLineEdit* firstInput);
+    void showEvent(QShowEvent* event) override;
+    // The showing-changed notification: focus the first input, set the status text.
+    virtual void PageShown();
+    void TxtFeedBackClick();
+
+private:
+    QLineEdit* FirstInput = nullptr;
+};

@@ -1,0 +1,37 @@
+// UPageRegistry: every page and dialog by class name.
+#include "pages/UPageRegistry.h"
+
+#include <vector>
+
+#include "pages/UFrmSalary.h"
+
+namespace {
+
+template <typename T> TFormEntry Page(const char* name)
+{
+    return {QString::fromLatin1(name), false, [] { return static_cast<QWidget*>(new T); }};
+}
+
+const std::vector<TFormEntry>& Forms()
+{
+    static const std::vector<TFormEntry> forms = {
+        Page<TFrmSalary>("TFrmSalary"),
+    };
+    return forms;
+}
+
+} // namespace
+
+const TFormEntry* FindForm(const QString& className)
+{
+    for (const TFormEntry& entry : Forms())
+        if (entry.ClassName.compare(className, Qt::CaseInsensitive) == 0) return &entry;
+    return nullptr;
+}
+
+QStringList FormClassNames()
+{
+    QStringList names;
+    for (const TFormEntry& entry : Forms()) names << entry.ClassName;
+    return names;
+}
