@@ -66,6 +66,8 @@ int KeyOf(QChar c)
         return Qt::Key_Space;
     case u',':
         return Qt::Key_Comma;
+    case u'\b':
+        return Qt::Key_Backspace;
     default:
         return Qt::Key_unknown;
     }

@@ -12,6 +12,11 @@ template <typename T> TFormEntry Page(const char* name)
     return {QString::fromLatin1(name), false, [] { return static_cast<QWidget*>(new T); }};
 }
 
+template <typename T> TFormEntry Dialog(const char* name)
+{
+    return {QString::fromLatin1(name), true, [] { return static_cast<QWidget*>(new T); }};
+}
+
 const std::vector<TFormEntry>& Forms()
 {
     static const std::vector<TFormEntry> forms = {
