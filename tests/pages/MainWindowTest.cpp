@@ -1,0 +1,73 @@
+// The main window: the page shown at start, page commands and the menu's radio check.
+#include <QPointer>
+
+#include "PageFixture.h"
+#include "app/UFrmMain.h"
+
+namespace {
+
+class MainWindow : public PageTest
+{
+protected:
+    void SetUp() override { Open("TFrmMain"); }
+    TFrmMain* Window() const { return static_cast<TFrmMain*>(Driver.Root()); }
+};
+
+TEST_F(MainWindow, StartsOnTheMonthlySalaryPage)
+{
+    EXPECT_EQ(Window()->windowTitle().toStdString(), "青算个人所得税计算器2012 - 最专业的个人所得税计算器|永久免费");
+    EXPECT_STREQ(Window()->CurrentPageWidget()->metaObject()->className(), "TFrmSalary");
+    EXPECT_TRUE(Checked("MSalary"));
+    EXPECT_EQ(Focus(), "TxtIncome");
+    EXPECT_EQ(Window()->findChild<QWidget*>("PanelMain")->size(), QSize(639, 569));
+}
+
+TEST_F(MainWindow, CalculatesOnTheHostedPage)
+{
+    Type("TxtIncome", "10000");
+    Type("TxtGolds", "\b\b\b\b1000\n");
+    EXPECT_EQ(Text("TxtTax"), "545.00");
+    EXPECT_EQ(Text("TxtIncomeAfterTax"), "8455.00");
+}
+
+// Choosing the page shown gives a fresh page and the old one is gone.
+TEST_F(MainWindow, ChoosingThePageAgainGivesAFreshPage)
+{
+    Set("TxtIncome", "10000");
+    const QPointer<QWidget> before = Window()->CurrentPageWidget();
+    Click("ToolButton1");
+    EXPECT_TRUE(before.isNull());
+    EXPECT_EQ(Text("TxtIncome"), "");
+    EXPECT_EQ(Focus(), "TxtIncome");
+    EXPECT_TRUE(Checked("MSalary"));
+}
+
+TEST_F(MainWindow, OutsideProgramsAndLinks)
+{
+    Click("N24");
+    Click("ToolButton10");
+    Click("NSysCalc");
+    Click("TBtnOpenCalc");
+    Click("ToolButton8");
+    Click("MHomePage");
+    Click("ImgLogo");
+    Click("StaticText4");
+    Click("N23451");
+    const QStringList opened = Driver.Recorded().Opened;
+    ASSERT_EQ(opened.size(), 8);
+    EXPECT_TRUE(opened[0].endsWith("/批理计算.xls"));
+    EXPECT_EQ(opened[1], opened[0]);
+    EXPECT_EQ(opened.mid(2, 3), (QStringList{"calc.exe", "calc.exe", "notepad"}));
+    for (const QString& link : opened.mid(5)) EXPECT_EQ(link, "https://www.qingsuan.example.com/");
+    EXPECT_TRUE(Checked("MSalary"));
+}
+
+TEST_F(MainWindow, BannerShowsTheDomain)
+{
+    EXPECT_EQ(Text("StaticText1"), "简简单单 记我们的网站域名 www.qingsuan.example.com");
+    EXPECT_EQ(Text("StaticText2"), "www.qingsuan.example.com");
+    EXPECT_EQ(Text("StaticText3"), "就青算");
+    EXPECT_EQ(Text("StaticText4"), "青算网");
+}
+
+} // namespace
