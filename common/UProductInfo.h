@@ -4,7 +4,7 @@
 // Reserved example domains stand in until the project has its own.
 inline constexpr const char* SupportQQNumber = "800012345";
 inline constexpr const char* QQChatHost = "chat.qingsuan.example.com";
-inline constexpr const char* HomePageAddress = "https://www.qingsuan.example.com/";
-inline constexpr const char* HomePageDomain = "www.qingsuan.example.com";
+inline constexpr const char* HomePageAddress = "https://qingsuan.example.com/";
+inline constexpr const char* HomePageDomain = "qingsuan.example.com";
 inline constexpr const char* AboutContactNumber = "800012346";
 inline constexpr const char* ProgramVersion = "1.9.2";

@@ -58,14 +58,14 @@ TEST_F(MainWindow, OutsideProgramsAndLinks)
     EXPECT_TRUE(opened[0].endsWith("/批理计算.xls"));
     EXPECT_EQ(opened[1], opened[0]);
     EXPECT_EQ(opened.mid(2, 3), (QStringList{"calc.exe", "calc.exe", "notepad"}));
-    for (const QString& link : opened.mid(5)) EXPECT_EQ(link, "https://www.qingsuan.example.com/");
+    for (const QString& link : opened.mid(5)) EXPECT_EQ(link, "https://qingsuan.example.com/");
     EXPECT_TRUE(Checked("MSalary"));
 }
 
 TEST_F(MainWindow, BannerShowsTheDomain)
 {
-    EXPECT_EQ(Text("StaticText1"), "简简单单 记我们的网站域名 www.qingsuan.example.com");
-    EXPECT_EQ(Text("StaticText2"), "www.qingsuan.example.com");
+    EXPECT_EQ(Text("StaticText1"), "简简单单 记我们的网站域名 qingsuan.example.com");
+    EXPECT_EQ(Text("StaticText2"), "qingsuan.example.com");
     EXPECT_EQ(Text("StaticText3"), "就青算");
     EXPECT_EQ(Text("StaticText4"), "青算网");
 }
