@@ -133,6 +133,13 @@ std::optional<double> ParseMoney(std::string_view text)
     return RoundMoney(*value);
 }
 
+double SnapToCent(double value)
+{
+    const double cents = std::round(value * 100);
+    if (!std::isfinite(cents) || std::fabs(value * 100 - cents) >= 1e-4) return value;
+    return cents / 100;
+}
+
 std::string FormatRate(double rate)
 {
     char buffer[64];

@@ -28,6 +28,11 @@ double RoundMoney(long double value);
 // Number text to a value rounded to cents; nothing when the text is not a number.
 std::optional<double> ParseMoney(std::string_view text);
 
+// Amounts in whole cents carry the binary error of their terms into a sum or difference: within
+// a millionth of a yuan of a whole cent the result is that cent, so that a taxable income of
+// 4500.00 compares with a bracket bound of 4500 as the user reads it.
+double SnapToCent(double value);
+
 // A rate fraction as per cent with at most 15 significant digits: 0.035 -> "3.5%".
 std::string FormatRate(double rate);
 

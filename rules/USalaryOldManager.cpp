@@ -1,6 +1,7 @@
 // USalaryOldManager: monthly wage tax under the earlier nine-bracket rules.
 #include "rules/USalaryOldManager.h"
 
+#include "common/UNumberText.h"
 #include "common/UUtils.h"
 
 TTaxInfo TSalaryOldManager::Calc(bool isForeign, double income, double golds) const
@@ -13,7 +14,7 @@ TTaxInfo TSalaryOldManager::Calc(bool isForeign, double income, double golds) co
     // Unlike the current rules, nothing taxable leaves TaxableIncome at 0 and the whole income
     // (contributions not taken off) as the income after tax.
     info.IncomeAfterTax = income;
-    const double taxable = income - golds - info.StartPoint;
+    const double taxable = SnapToCent(income - golds - info.StartPoint);
     if (taxable > 0) {
         info.TaxableIncome = taxable;
         const int level = TUtils::GetLevel(OldUpperBounds, taxable);

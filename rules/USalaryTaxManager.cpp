@@ -1,6 +1,8 @@
 // USalaryTaxManager: monthly wage tax, forward and both reverse calculations.
 #include "rules/USalaryTaxManager.h"
 
+#include "common/UNumberText.h"
+
 namespace {
 
 int32_t StartPointOf(bool isForeign) { return isForeign ? StartPointForeign : StartPointChina; }
@@ -27,7 +29,7 @@ TTaxInfo TSalaryTaxManager::Calc(bool isForeign, double income, double golds) co
     info.Income = income;
     info.Golds = golds;
     info.IsForeign = isForeign;
-    info.TaxableIncome = income - golds - StartPointOf(isForeign);
+    info.TaxableIncome = SnapToCent(income - golds - StartPointOf(isForeign));
     // With nothing taxable no level applies and the four results stay 0.
     if (info.TaxableIncome > 0) {
         const int level = FindLevel(WageTaxableBounds, info.TaxableIncome);

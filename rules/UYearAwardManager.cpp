@@ -1,6 +1,8 @@
 // UYearAwardManager: year-end bonus tax, and the blind zone a taxable bonus may fall in.
 #include "rules/UYearAwardManager.h"
 
+#include "common/UNumberText.h"
+
 namespace {
 
 // The bonus less what the month's salary after contributions falls short of the start point;
@@ -9,7 +11,7 @@ double TaxableBonus(bool isForeign, double yearAward, double income, double gold
 {
     const double startPoint = isForeign ? AwardStartPointForeign : AwardStartPointChina;
     const double net = income - golds;
-    return startPoint > net ? yearAward - (startPoint - net) : yearAward;
+    return SnapToCent(startPoint > net ? yearAward - (startPoint - net) : yearAward);
 }
 
 } // namespace

@@ -16,7 +16,8 @@ struct ParseCase
 };
 
 class ParseText : public ::testing::TestWithParam<ParseCase>
-{};
+{
+};
 
 TEST_P(ParseText, ReadsAsNumberOrNot)
 {
@@ -65,12 +66,10 @@ struct FixedCase
 };
 
 class MoneyText : public ::testing::TestWithParam<FixedCase>
-{};
-
-TEST_P(MoneyText, ZeroPointZeroZero)
 {
-    EXPECT_EQ(FormatMoney(GetParam().Value), GetParam().Text);
-}
+};
+
+TEST_P(MoneyText, ZeroPointZeroZero) { EXPECT_EQ(FormatMoney(GetParam().Value), GetParam().Text); }
 
 INSTANTIATE_TEST_SUITE_P(
     Format, MoneyText,
@@ -122,6 +121,20 @@ TEST(GeneralText, ReadsBackAsTheSameDouble)
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(static_cast<double>(*back), value);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(SnapToCent, OnlyBinaryNoiseIsRemoved)
+{
+    EXPECT_EQ(SnapToCent(8192.29 - 192.29 - 3500), 4500.0);
+    EXPECT_EQ(SnapToCent(0.1 + 0.2), 0.3);
+    EXPECT_EQ(SnapToCent(-12.000000000001), -12.0);
+    // A third of a cent is a real amount, not noise.
+    EXPECT_EQ(SnapToCent(1500.0 + 0.01 / 3), 1500.0 + 0.01 / 3);
+    EXPECT_EQ(SnapToCent(1e300), 1e300);
 }
 
 } // namespace

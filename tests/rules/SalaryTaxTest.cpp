@@ -18,7 +18,8 @@ struct SalaryCase
 };
 
 class SalaryCalc : public ::testing::TestWithParam<SalaryCase>
-{};
+{
+};
 
 TEST_P(SalaryCalc, ShownFigures)
 {
@@ -34,35 +35,33 @@ TEST_P(SalaryCalc, ShownFigures)
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, SalaryCalc,
-    ::testing::Values(SalaryCase{"TopOfLevel0", false, 5000, 0, "1500.00", "3%", "0.00", "45.00", "4955.00"},
-                      SalaryCase{"CentIntoLevel1", false, 5000.01, 0, "1500.01", "10%", "105.00", "45.00", "4955.01"},
-                      SalaryCase{"Level2WithGolds", false, 10000, 1000, "5500.00", "20%", "555.00", "545.00",
-                                 "8455.00"},
-                      SalaryCase{"TopOfLevel2", false, 12500, 0, "9000.00", "20%", "555.00", "1245.00", "11255.00"},
-                      SalaryCase{"CentIntoLevel3", false, 12500.01, 0, "9000.01", "25%", "1005.00", "1245.00",
-                                 "11255.01"},
-                      SalaryCase{"TopOfLevel5", false, 83500, 0, "80000.00", "35%", "5505.00", "22495.00",
-                                 "61005.00"},
-                      SalaryCase{"CentIntoLevel6", false, 83500.01, 0, "80000.01", "45%", "13505.00", "22495.00",
-                                 "61005.01"},
-                      SalaryCase{"ForeignAtStartPoint", true, 4800, 0, "0.00", "0%", "0.00", "0.00", "0.00"},
-                      SalaryCase{"ForeignStartPoint", true, 6300, 0, "1500.00", "3%", "0.00", "45.00", "6255.00"},
-                      SalaryCase{"NothingTaxable", false, 4000, 1000, "-500.00", "0%", "0.00", "0.00", "0.00"}),
+    ::testing::Values(
+        SalaryCase{"TopOfLevel0", false, 5000, 0, "1500.00", "3%", "0.00", "45.00", "4955.00"},
+        SalaryCase{"CentIntoLevel1", false, 5000.01, 0, "1500.01", "10%", "105.00", "45.00", "4955.01"},
+        SalaryCase{"Level2WithGolds", false, 10000, 1000, "5500.00", "20%", "555.00", "545.00", "8455.00"},
+        SalaryCase{"TopOfLevel2", false, 12500, 0, "9000.00", "20%", "555.00", "1245.00", "11255.00"},
+        SalaryCase{"CentIntoLevel3", false, 12500.01, 0, "9000.01", "25%", "1005.00", "1245.00", "11255.01"},
+        SalaryCase{"TopOfLevel5", false, 83500, 0, "80000.00", "35%", "5505.00", "22495.00", "61005.00"},
+        SalaryCase{"CentIntoLevel6", false, 83500.01, 0, "80000.01", "45%", "13505.00", "22495.00", "61005.01"},
+        SalaryCase{"ForeignAtStartPoint", true, 4800, 0, "0.00", "0%", "0.00", "0.00", "0.00"},
+        SalaryCase{"ForeignStartPoint", true, 6300, 0, "1500.00", "3%", "0.00", "45.00", "6255.00"},
+        SalaryCase{"NothingTaxable", false, 4000, 1000, "-500.00", "0%", "0.00", "0.00", "0.00"},
+        // 8192.29 - 192.29 - 3500 is a hair above 4500 in binary; on the bound it stays in level 1.
+        SalaryCase{"CentsOnTheBound", false, 8192.29, 192.29, "4500.00", "10%", "105.00", "345.00", "7655.00"}),
     [](const auto& p) { return std::string(p.param.Name); });
 
 TEST(SalaryFindLevel, LowerBoundExcludedUpperIncluded)
 {
     const TSalaryTaxManager rules;
-    const std::pair<double, int> cases[] = {{-1, -1},     {0, -1},     {0.01, 0},   {1500, 0},   {1500.01, 1},
-                                            {4500, 1},    {9000, 2},   {35000, 3},  {55000, 4},  {80000, 5},
-                                            {80000.01, 6}, {1e12, 6}};
+    const std::pair<double, int> cases[] = {{-1, -1},  {0, -1},    {0.01, 0},  {1500, 0},  {1500.01, 1},  {4500, 1},
+                                            {9000, 2}, {35000, 3}, {55000, 4}, {80000, 5}, {80000.01, 6}, {1e12, 6}};
     for (const auto& [value, level] : cases) EXPECT_EQ(rules.FindLevel(WageTaxableBounds, value), level) << value;
 }
 
 TEST(SalaryLevelByTax, TaxRangesOfTheLevels)
 {
-    const std::pair<double, int> cases[] = {{0, 0},        {45, 0},     {45.01, 1}, {345, 1},    {345.01, 2},
-                                            {1245, 2},     {7745, 3},   {13745, 4}, {22495, 5},  {22495.01, 6}};
+    const std::pair<double, int> cases[] = {{0, 0},    {45, 0},   {45.01, 1}, {345, 1},   {345.01, 2},
+                                            {1245, 2}, {7745, 3}, {13745, 4}, {22495, 5}, {22495.01, 6}};
     for (const auto& [tax, level] : cases) EXPECT_EQ(GetLevelByTax(tax), level) << tax;
 }
 
@@ -86,14 +85,13 @@ TEST(SalaryReverse, RoundTripAcrossTheLevels)
 {
     const TSalaryTaxManager rules;
     for (const bool isForeign : {false, true})
-        for (const double income : {6000.0, 8000.01, 12500.0, 20000.0, 40000.0, 60000.0, 90000.0, 150000.0,
-                                    1234567.89}) {
+        for (const double income :
+             {6000.0, 8000.01, 12500.0, 20000.0, 40000.0, 60000.0, 90000.0, 150000.0, 1234567.89}) {
             const double golds = 321.5;
             const TTaxInfo info = rules.Calc(isForeign, income, golds);
             ASSERT_GT(info.TaxableIncome, 0);
             EXPECT_NEAR(rules.AntiTax(isForeign, info.Tax, golds), income, 1e-6) << income;
-            EXPECT_NEAR(rules.AntiIncomeAfterTax(isForeign, info.IncomeAfterTax, golds), income, 1e-6)
-                << income;
+            EXPECT_NEAR(rules.AntiIncomeAfterTax(isForeign, info.IncomeAfterTax, golds), income, 1e-6) << income;
         }
 }
 

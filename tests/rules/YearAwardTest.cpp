@@ -93,6 +93,9 @@ INSTANTIATE_TEST_SUITE_P(Shortfall, AwardCalc,
                                                      "23999.99", "2000.00", "10%", "105.00", "2295.00", "21705.00"},
                                            AwardCase{"ForeignSalaryAtStartPoint", true, 24000, 4800, 0, "24000.00",
                                                      "2000.00", "10%", "105.00", "2295.00", "21705.00"},
+                                           // The taxable bonus is 18000.00 to the cent, whatever the binary sum says.
+                                           AwardCase{"CentsOnTheBound", false, 19480.33, 2060.28, 40.61, "18000.00",
+                                                     "1500.00", "3%", "0.00", "540.00", "18940.33"},
                                            AwardCase{"ResidentNoSalary", false, 24000, 0, 0, "20500.00", "1708.33",
                                                      "10%", "105.00", "1945.00", "22055.00"},
                                            AwardCase{"ForeignNoSalary", true, 24000, 0, 0, "19200.00", "1600.00", "10%",
@@ -173,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoneCase{"GoldsShortfallCentAbove", false, 60687.51, 5000, 2000, ""},
                       ZoneCase{"ForeignNoSalaryInZone", true, 22800.01, 0, 0, "(18000,19283.33]"},
                       ZoneCase{"ForeignNoSalaryAtLower", true, 22800, 0, 0, ""},
+                      // 19480.33 less the shortfall of 2060.28 - 40.61 lands a hair above 18000 in binary.
+                      ZoneCase{"CentsOnTheLowerBound", false, 19480.33, 2060.28, 40.61, ""},
                       ZoneCase{"ForeignTopZoneUpper", true, 1124800, 0, 0, "(960000,1120000]"},
                       ZoneCase{"ForeignAboveTopZone", true, 1124800.01, 0, 0, ""},
                       ZoneCase{"WorkedExampleTopZone", false, 1000000, 8000, 1000, "(960000,1120000]"},
