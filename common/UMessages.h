@@ -28,6 +28,9 @@ inline constexpr const char* BlindZoneText = "您的年终奖收入应纳税所�
 inline constexpr const char* MsgMonthMostBefore = "每月领取金额最多为";
 inline constexpr const char* MsgMonthMostAfter = "，请重新输入。";
 
+// The old-law monthly page resets its amount labels to this, not to the first "0.00".
+inline constexpr const char* ResetAmountOld = "0元";
+
 // Contribution settings.
 inline constexpr const char* SetupBoxTitle = "提示";
 inline constexpr const char* MsgFundLimits = "公积金缴费基数下限应小于上限。";

@@ -3,7 +3,11 @@
 
 #include <vector>
 
+#include "pages/UFrmAnnualSalary.h"
+#include "pages/UFrmMakeUp.h"
 #include "pages/UFrmSalary.h"
+#include "pages/UFrmSalaryOld.h"
+#include "pages/UFrmYearAward.h"
 
 namespace {
 
@@ -21,6 +25,10 @@ const std::vector<TFormEntry>& Forms()
 {
     static const std::vector<TFormEntry> forms = {
         Page<TFrmSalary>("TFrmSalary"),
+        Page<TFrmYearAward>("TFrmYearAward"),
+        Page<TFrmAnnualSalary>("TFrmAnnualSalary"),
+        Page<TFrmSalaryOld>("TFrmSalaryOld"),
+        Page<TFrmMakeUp>("TFrmMakeUp"),
     };
     return forms;
 }

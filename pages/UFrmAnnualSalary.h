@@ -1,0 +1,25 @@
+// UFrmAnnualSalary: an annual salary drawn as twelve equal months and one year-end bonus, and
+// the tax on each part.
+#pragma once
+
+#include "common/UPage.h"
+#include "ui_UFrmAnnualSalary.h"
+
+class TFrmAnnualSalary : public TPage
+{
+    Q_OBJECT
+
+public:
+    explicit TFrmAnnualSalary(QWidget* parent = nullptr);
+
+    void BtnCalcClick();
+    void BtnResetClick();
+    void BtnCopyTaxClick();
+    void BtnCopyIncomeClick();
+    void TxtAnnualSalaryKeyPress(QLineEdit* edit, char16_t& key);
+    void TxtOtherAwardKeyDown(QLineEdit* edit, int key);
+    void ClearMessages();
+
+private:
+    Ui::TFrmAnnualSalary ui;
+};

@@ -1,0 +1,74 @@
+// UFrmMakeUp: the severance compensation page: tax on the part above three average annual wages.
+#include "pages/UFrmMakeUp.h"
+
+#include "common/UMessages.h"
+#include "common/UNumberText.h"
+#include "common/UUtils.h"
+#include "rules/UMakeUpManager.h"
+
+namespace {
+
+// Every field is required and above 0, the contributions included; a stop leaves the text unselected.
+const TAmountCheck MakeUpCheck{true, true, MsgEmpty, MsgInvalid, MsgAboveZero, false};
+
+} // namespace
+
+TFrmMakeUp::TFrmMakeUp(QWidget* parent) : TPage(parent)
+{
+    ui.setupUi(this);
+    SetupPage(ui.TxtIncome);
+    connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmMakeUp::BtnCalcClick);
+    connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmMakeUp::BtnResetClick);
+    connect(ui.BtnCopyTax, &QPushButton::clicked, this, &TFrmMakeUp::BtnCopyTaxClick);
+    connect(ui.BtnCopyIncome, &QPushButton::clicked, this, &TFrmMakeUp::BtnCopyIncomeClick);
+    BindKeyPress({ui.TxtIncome, ui.TxtAverage, ui.TxtGolds, ui.TxtTax, ui.TxtIncomeAfterTax},
+                 [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
+    BindKeyDown({ui.TxtIncome, ui.TxtAverage, ui.TxtGolds},
+                [this](QLineEdit* edit, int key) { TxtGoldsKeyDown(edit, key); });
+}
+
+void TFrmMakeUp::PageShown()
+{
+    TPage::PageShown();
+    ui.CmbYears->setCurrentIndex(0);
+}
+
+void TFrmMakeUp::BtnCalcClick()
+{
+    ClearMessages(this);
+    const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, MakeUpCheck);
+    if (!income) return;
+    const auto average = ReadAmount(ui.TxtAverage, ui.TxtMsgAverage, MakeUpCheck);
+    if (!average) return;
+    const auto golds = ReadAmount(ui.TxtGolds, ui.TxtMsgGolds, MakeUpCheck);
+    if (!golds) return;
+    const int32_t years = ui.CmbYears->currentIndex() + 1;
+    const TMakeUpInfo info = TMakeUpManager().Calc(years, *income, *average, *golds);
+    ShowMoney(ui.TxtTax, info.Tax);
+    ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
+    ui.TxtIncome->setFocus();
+    ui.TxtIncome->selectAll();
+}
+
+void TFrmMakeUp::BtnResetClick()
+{
+    ClearMessages(this);
+    for (QLineEdit* edit : {ui.TxtIncome, ui.TxtAverage, ui.TxtGolds, ui.TxtTax, ui.TxtIncomeAfterTax}) edit->clear();
+    ui.CmbYears->setCurrentIndex(0);
+    ui.TxtIncome->setFocus();
+}
+
+void TFrmMakeUp::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->text().toStdString()); }
+
+void TFrmMakeUp::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
+
+void TFrmMakeUp::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
+{
+    if (key == 13) key = 0;
+    TUtils::FilterNumberKey(edit, key);
+}
+
+void TFrmMakeUp::TxtGoldsKeyDown(QLineEdit*, int key)
+{
+    if (key == 13) BtnCalcClick();
+}
