@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "pages/UFrmAnnualSalary.h"
+#include "pages/UFrmFiveGolds.h"
 #include "pages/UFrmMakeUp.h"
 #include "pages/UFrmSalary.h"
 #include "pages/UFrmSalaryOld.h"
 #include "pages/UFrmYearAward.h"
+#include "settings/UFrmGoldsSetup.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ const std::vector<TFormEntry>& Forms()
         Page<TFrmAnnualSalary>("TFrmAnnualSalary"),
         Page<TFrmSalaryOld>("TFrmSalaryOld"),
         Page<TFrmMakeUp>("TFrmMakeUp"),
+        Page<TFrmFiveGolds>("TFrmFiveGolds"),
+        Dialog<TFrmGoldsSetup>("TFrmGoldsSetup"),
     };
     return forms;
 }
