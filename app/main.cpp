@@ -2,11 +2,12 @@
 #include <QApplication>
 
 #include "app/UFrmMain.h"
+#include "common/UProductInfo.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("青算个税计算器"));
+    QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/qingsuan.png")));
     TFrmMain mainWindow;
     mainWindow.show();

@@ -115,12 +115,16 @@ void TPageDriver::Open(const QString& className)
             RootWidget = form;
         }
     }
-    QWidget* window = RootWidget->window();
-    window->show();
+    RootWidget->window()->show();
+    Activate(RootWidget->window());
+    QApplication::processEvents();
+}
+
+void TPageDriver::Activate(QWidget* window)
+{
     // Focus and selection are only real in the active window.
     window->activateWindow();
     QApplication::setActiveWindow(window);
-    QApplication::processEvents();
 }
 
 QWidget* TPageDriver::Top() const
@@ -202,6 +206,8 @@ void TPageDriver::Apply(const TDriverAction& action)
     } else {
         Fail(QStringLiteral("unknown action %1").arg(kind));
     }
+    // With no window manager nothing activates the page again once a dialog it opened has closed.
+    if (!QApplication::activeWindow() && RootWidget->window()->isVisible()) Activate(RootWidget->window());
 }
 
 QJsonObject TPageDriver::RunAll(const std::vector<TDriverAction>& actions)

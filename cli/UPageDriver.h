@@ -65,6 +65,7 @@ public:
 
 private:
     QObject* Find(const QString& name) const;
+    static void Activate(QWidget* window);
     QWidget* Top() const;
 
     TRecordingDesktop Recorder;

@@ -14,10 +14,10 @@
 
 namespace {
 
-// The title of the toolkit's standard error box: the application title.
-constexpr const char* ErrorBoxTitle = "青算个税计算器";
-
-void ShowError(const QString& text) { Desktop().ShowMessage(QString::fromUtf8(ErrorBoxTitle), text, TBoxIcon::Error); }
+void ShowError(const QString& text)
+{
+    Desktop().ShowMessage(QString::fromUtf8(ApplicationTitle), text, TBoxIcon::Error);
+}
 
 } // namespace
 

@@ -303,8 +303,7 @@ TEST_P(FiveGoldsSetup, PageShowsWhatWasSaved)
     EXPECT_EQ(texts["TxtSBasic"].toString().toStdString(), "9000.00");
     EXPECT_EQ(Stored() != before, c.Saved);
     EXPECT_EQ(Text("TxtPPension"), c.Pension) << "the page, once the dialog is gone";
-    // Offscreen no window manager hands activation back to the page's window: do it as one would.
-    QApplication::setActiveWindow(Driver.Root()->window());
+    EXPECT_EQ(shown["focus"].toString().toStdString(), "TxtIncome");
     EXPECT_EQ(Focus(), "TxtIncome");
     EXPECT_EQ(Selection(), "9000.00");
 }
