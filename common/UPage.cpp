@@ -175,7 +175,11 @@ private:
 
 void BindKeyPress(std::initializer_list<QLineEdit*> edits, TKeyPressHandler handler)
 {
-    for (QLineEdit* edit : edits) TKeyBinding::Of(edit)->KeyPress = handler;
+    for (QLineEdit* edit : edits) {
+        TKeyBinding::Of(edit)->KeyPress = handler;
+        // An input method would commit its text around the key filter (full-width digits, say).
+        edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
 }
 
 void BindKeyDown(std::initializer_list<QLineEdit*> edits, TKeyDownHandler handler)

@@ -228,6 +228,13 @@ TEST_F(SalaryPage, ShortcutsStillWork)
     EXPECT_EQ(Text("TxtIncome"), "");
 }
 
+// Text an input method composes would pass around the key filter.
+TEST_F(SalaryPage, NumericEditsTakeNoInputMethod)
+{
+    for (const char* name : {"TxtIncome", "TxtGolds", "TxtTax", "TxtIncomeAfterTax"})
+        EXPECT_FALSE(Driver.Root()->findChild<QLineEdit*>(name)->testAttribute(Qt::WA_InputMethodEnabled)) << name;
+}
+
 TEST_F(SalaryPage, ResetRestoresTheFirstTexts)
 {
     Check("RBtnForeign");
