@@ -16,9 +16,9 @@
 const TAmountCheck AboveZero{true, true, MsgEmpty, MsgInvalid, MsgAboveZero};
 const TAmountCheck OptionalNotBelowZero{false, false, "", MsgInvalid, MsgNotBelowZero};
 
-void StopAt(QLineEdit* edit, QLabel* message, const char* text, bool select)
+void StopAt(QLineEdit* edit, QLabel* message, const QString& text, bool select)
 {
-    message->setText(QString::fromUtf8(text));
+    message->setText(text);
     edit->setFocus();
     if (select) edit->selectAll();
 }

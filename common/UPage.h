@@ -2,6 +2,7 @@
 // input limits, and reading a numeric edit by the numeric input rule.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -29,7 +30,7 @@ extern const TAmountCheck OptionalNotBelowZero;
 // message, focuses the edit and gives nothing.
 std::optional<double> ReadAmount(QLineEdit* edit, QLabel* message, const TAmountCheck& check);
 // Shows a message for the edit and focuses it.
-void StopAt(QLineEdit* edit, QLabel* message, const char* text, bool select = true);
+void StopAt(QLineEdit* edit, QLabel* message, const QString& text, bool select = true);
 // Blanks every message label (named TxtMsg…) under the root.
 void ClearMessages(QWidget* root);
 // Number text for an edit or label, never through a locale.

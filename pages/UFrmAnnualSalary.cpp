@@ -46,10 +46,7 @@ void TFrmAnnualSalary::BtnCalcClick()
     const double leftAnnualSalary = SnapToCent(*annualSalary - *monthIncome * 12);
     if (leftAnnualSalary < 0) {
         const std::string text = MsgMonthMostBefore + FormatMoney(*annualSalary / 12) + MsgMonthMostAfter;
-        ui.TxtMsgMonthIncome->setText(QString::fromStdString(text));
-        ui.TxtMonthIncome->setFocus();
-        ui.TxtMonthIncome->selectAll();
-        return;
+        return StopAt(ui.TxtMonthIncome, ui.TxtMsgMonthIncome, QString::fromStdString(text));
     }
     const double yearAward = leftAnnualSalary + *otherAward;
     ShowMoney(ui.TxtLeftAnnualSalary, leftAnnualSalary);

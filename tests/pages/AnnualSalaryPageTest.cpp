@@ -225,14 +225,8 @@ TEST_F(AnnualSalaryPage, ResetRestoresTheFirstTexts)
 
 TEST_F(AnnualSalaryPage, ShowingAndSupportLinks)
 {
-    EXPECT_EQ(Focus(), "TxtAnnualSalary");
-    EXPECT_EQ(Text("Panel1"), "   工资薪金所得(年薪)");
     EXPECT_EQ(Text("StaticText20"), "年薪收入：  ");
-    EXPECT_EQ(Text("StatusBarMain"),
-              " 软件不断更新升级中 请及时到官网下载最新版本 当前版本1.9.2  在线客服QQ:800012345");
-    Click("TxtFeedBack");
-    Click("ImgQQ");
-    EXPECT_EQ(Driver.Recorded().Opened.size(), 2);
+    ExpectSkeleton("   工资薪金所得(年薪)", "TxtAnnualSalary");
 }
 
 } // namespace

@@ -59,8 +59,7 @@ TEST_F(FiveGoldsPage, OpensWithSettingsAndInitialTexts)
     EXPECT_EQ(Text("TxtPBasic"), "0");
     EXPECT_EQ(Text("TxtPTotal"), "");
     EXPECT_EQ(Text("TxtUTotal"), "");
-    EXPECT_EQ(Text("Panel1"), "   五险一金计算器");
-    EXPECT_EQ(Focus(), "TxtIncome");
+    ExpectSkeleton("   五险一金计算器", "TxtIncome");
 }
 
 TEST_F(FiveGoldsPage, WithoutSettingsFileEverythingIsZero)

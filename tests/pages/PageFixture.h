@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 #include <string>
 
 #include "cli/UPageDriver.h"
+
+// What every page shows in its status bar, and where its support link leads.
+inline const char* const StatusText =
+    " 软件不断更新升级中 请及时到官网下载最新版本 当前版本1.9.2  在线客服QQ:800012345";
+inline const char* const ChatAddress = "https://chat.qingsuan.example.com/msgrd?v=3&uin=800012345&site=qq&menu=yes";
 
 class PageTest : public ::testing::Test
 {
@@ -24,4 +30,17 @@ protected:
     bool Checked(const char* name) const { return Driver.Checked(name); }
     std::string Focus() const { return Driver.FocusName().toStdString(); }
     std::string Selection() const { return Driver.Selection().toStdString(); }
+
+    // The shared skeleton as the page shows itself: first input focused, title, status text, and
+    // the support link and its picture both opening the chat.
+    void ExpectSkeleton(const char* title, const char* firstInput)
+    {
+        EXPECT_EQ(Focus(), firstInput);
+        EXPECT_EQ(Text("Panel1"), title);
+        EXPECT_EQ(Text("StatusBarMain"), StatusText);
+        const qsizetype before = Driver.Recorded().Opened.size();
+        Click("TxtFeedBack");
+        Click("ImgQQ");
+        EXPECT_EQ(Driver.Recorded().Opened.mid(before), (QStringList{ChatAddress, ChatAddress}));
+    }
 };

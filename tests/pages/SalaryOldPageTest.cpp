@@ -167,14 +167,8 @@ TEST_F(SalaryOldPage, ResetShowsYuanAndKeepsTheMessage)
 
 TEST_F(SalaryOldPage, ShowingAndSupportLinks)
 {
-    EXPECT_EQ(Focus(), "TxtIncome");
-    EXPECT_EQ(Text("Panel1"), "   工资、薪金所得(月薪旧版)");
     EXPECT_EQ(Text("StaticText14"), "纳税类型： ");
-    EXPECT_EQ(Text("StatusBarMain"),
-              " 软件不断更新升级中 请及时到官网下载最新版本 当前版本1.9.2  在线客服QQ:800012345");
-    Click("TxtFeedBack");
-    Click("ImgQQ");
-    EXPECT_EQ(Driver.Recorded().Opened.size(), 2);
+    ExpectSkeleton("   工资、薪金所得(月薪旧版)", "TxtIncome");
 }
 
 } // namespace
