@@ -266,11 +266,6 @@ bool TPageDriver::Checked(const QString& name) const
     return As<QAbstractButton>(object, name, "a radio button or check box")->isChecked();
 }
 
-int TPageDriver::Index(const QString& name) const
-{
-    return As<QComboBox>(Find(name), name, "a drop-down list")->currentIndex();
-}
-
 QString TPageDriver::FocusName() const { return NamedOwner(QApplication::focusWidget()); }
 
 QString TPageDriver::Selection() const

@@ -56,7 +56,6 @@ public:
 
     QString Text(const QString& name) const;
     bool Checked(const QString& name) const;
-    int Index(const QString& name) const;
     QString FocusName() const;
     QString Selection() const;
     QWidget* Root() const { return RootWidget; }

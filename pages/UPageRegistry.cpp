@@ -45,10 +45,3 @@ const TFormEntry* FindForm(const QString& className)
         if (entry.ClassName.compare(className, Qt::CaseInsensitive) == 0) return &entry;
     return nullptr;
 }
-
-QStringList FormClassNames()
-{
-    QStringList names;
-    for (const TFormEntry& entry : Forms()) names << entry.ClassName;
-    return names;
-}

@@ -16,4 +16,3 @@ struct TFormEntry
 
 // Looks a class up without regard to letter case; nothing when it does not exist.
 const TFormEntry* FindForm(const QString& className);
-QStringList FormClassNames();
