@@ -35,11 +35,24 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
     BindPage(ui.N20, "TFrmSalaryOld", ui.N20);
     BindPage(ui.N21, "TFrmAnnualSalary", ui.N21);
     BindPage(ui.MYearAward, "TFrmYearAward", ui.MYearAward);
+    BindPage(ui.N3, "TFrmLaoWu", ui.N3);
+    BindPage(ui.N4, "TFrmWriting", ui.N4);
+    BindPage(ui.N7, "TFrmRent", ui.N7);
+    BindPage(ui.N10, "TFrmTransfer", ui.N10);
+    BindPage(ui.N11, "TFrmLicense", ui.N11);
+    BindPage(ui.N8, "TFrmPersonal", ui.N8);
+    BindPage(ui.N9, "TFrmCompany", ui.N9);
+    BindPage(ui.N6, "TFrmInterest", ui.N6);
+    BindPage(ui.N12, "TFrmChance", ui.N12);
+    BindPage(ui.N13, "TFrmOthers", ui.N13);
+    BindPage(ui.N14, "TFrmLateFee", ui.N14);
     BindPage(ui.N19, "TFrmMakeUp", ui.N19);
     BindPage(ui.N22, "TFrmFiveGolds", ui.N22);
     BindPage(ui.ToolButton1, "TFrmSalary", ui.MSalary);
     BindPage(ui.ToolButton7, "TFrmFiveGolds", ui.N22);
     BindPage(ui.ToolButton2, "TFrmYearAward", ui.MYearAward);
+    BindPage(ui.ToolButton5, "TFrmLaoWu", ui.N3);
+    BindPage(ui.ToolButton4, "TFrmWriting", ui.N4);
 
     connect(ui.MExit, &QAction::triggered, this, &TFrmMain::MExitClick);
     connect(ui.N24, &QAction::triggered, this, &TFrmMain::N24Click);

@@ -11,6 +11,16 @@
 #include "pages/UFrmYearAward.h"
 #include "settings/UFrmGoldsSetup.h"
 
+// Remuneration and property income.
+
+// Royalty, rental and transfer.
+
+// Business and flat-rate income.
+
+// Late fee.
+
+// Converter and About box.
+
 namespace {
 
 template <typename T> TFormEntry Page(const char* name)
@@ -33,6 +43,16 @@ const std::vector<TFormEntry>& Forms()
         Page<TFrmMakeUp>("TFrmMakeUp"),
         Page<TFrmFiveGolds>("TFrmFiveGolds"),
         Dialog<TFrmGoldsSetup>("TFrmGoldsSetup"),
+
+        // Remuneration and property income.
+
+        // Royalty, rental and transfer.
+
+        // Business and flat-rate income.
+
+        // Late fee.
+
+        // Converter and About box.
     };
     return forms;
 }
