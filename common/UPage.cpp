@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QValidator>
+#include <cmath>
 
 #include "common/UMessages.h"
 #include "common/UNumberText.h"
@@ -47,6 +48,17 @@ std::optional<double> ReadAmount(QLineEdit* edit, QLabel* message, const TAmount
     }
     if (check.WriteBack) ShowMoney(edit, value);
     return value;
+}
+
+bool RequireFinite(std::initializer_list<long double> results, QLineEdit* cause, QLabel* message,
+                   const QString& text, bool select)
+{
+    for (const long double value : results)
+        if (!std::isfinite(value)) {
+            StopAt(cause, message, text, select);
+            return false;
+        }
+    return true;
 }
 
 void ClearMessages(QWidget* root)
