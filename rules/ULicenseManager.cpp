@@ -1,0 +1,17 @@
+// ULicenseManager: tax on one payment of royalties, a flat rate after the fee deduction.
+#include "rules/ULicenseManager.h"
+
+#include "common/UNumberText.h"
+
+TLicenseInfo TLicenseManager::Calc(double income) const
+{
+    TLicenseInfo info;
+    info.Income = income;
+    info.DeductFee = SnapToCent(income) > LicenseFeeThreshold ? income * LicenseFeeRatio : LicenseFixedFee;
+    info.Rate = LicenseRate;
+    // As in the wage rules: an income less 800 is held as the cent amount the user reads.
+    info.TaxableIncome = SnapToCent(income - info.DeductFee);
+    info.Tax = info.TaxableIncome * info.Rate;
+    info.IncomeAfterTax = income - info.Tax;
+    return info;
+}
