@@ -14,6 +14,9 @@
 // Remuneration and property income.
 
 // Royalty, rental and transfer.
+#include "pages/UFrmLicense.h"
+#include "pages/UFrmRent.h"
+#include "pages/UFrmTransfer.h"
 
 // Business and flat-rate income.
 
@@ -47,6 +50,9 @@ const std::vector<TFormEntry>& Forms()
         // Remuneration and property income.
 
         // Royalty, rental and transfer.
+        Page<TFrmLicense>("TFrmLicense"),
+        Page<TFrmRent>("TFrmRent"),
+        Page<TFrmTransfer>("TFrmTransfer"),
 
         // Business and flat-rate income.
 

@@ -1,0 +1,74 @@
+// UFrmRent: the property rental page: 20% tax, or 10% for an individual's housing, after the
+// 800 or 20% fee deduction.
+#include "pages/UFrmRent.h"
+
+#include "common/UMessages.h"
+#include "common/UNumberText.h"
+#include "common/UUtils.h"
+#include "rules/URentManager.h"
+
+// The housing check box has no handler: it is read when the next calculation runs.
+TFrmRent::TFrmRent(QWidget* parent) : TPage(parent)
+{
+    ui.setupUi(this);
+    SetupPage(ui.TxtIncome);
+    connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmRent::BtnCalcClick);
+    connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmRent::BtnResetClick);
+    connect(ui.BtnCopyTax, &QPushButton::clicked, this, &TFrmRent::BtnCopyTaxClick);
+    connect(ui.BtnCopyIncome, &QPushButton::clicked, this, &TFrmRent::BtnCopyIncomeClick);
+    connect(ui.BtnHelp, &QPushButton::clicked, this, &TFrmRent::BtnHelpClick);
+    BindKeyPress({ui.TxtIncome, ui.TxtTax, ui.TxtIncomeAfterTax},
+                 [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
+    BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
+}
+
+void TFrmRent::BtnCalcClick()
+{
+    ClearMessages(this);
+    const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, AboveZero);
+    if (!income) return;
+    // Up to the fixed fee nothing is taxable, whatever the check box says: the income is kept
+    // whole and no rate applies.
+    const TRentInfo info = *income > RentFixedFee ? TRentManager().Calc(ui.chbIsHousing->isChecked(), *income)
+                                                  : TRentInfo{.Income = *income, .IncomeAfterTax = *income};
+    if (!RequireFinite({info.Income, info.DeductFee, info.TaxableIncome, info.Tax, info.IncomeAfterTax},
+                       ui.TxtIncome, ui.TxtMsgIncome, MsgInvalid))
+        return;
+    ShowMoney(ui.TxtTax, info.Tax);
+    ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
+    ShowMoney(ui.TxtIncome2, info.Income);
+    ShowMoney(ui.TxtTaxableIncome, info.TaxableIncome);
+    ShowMoney(ui.TxtDeductFee, info.DeductFee);
+    ui.TxtRate->setText(QString::fromStdString(FormatRate(info.Rate)));
+    ui.TxtIncome->setFocus();
+    ui.TxtIncome->selectAll();
+}
+
+void TFrmRent::BtnResetClick()
+{
+    ClearMessages(this);
+    ui.TxtTax->clear();
+    ui.TxtIncomeAfterTax->clear();
+    for (QLabel* label : {ui.TxtIncome2, ui.TxtTaxableIncome, ui.TxtDeductFee}) label->setText(QStringLiteral("0.00"));
+    ui.TxtRate->setText(QStringLiteral("0%"));
+    ui.chbIsHousing->setChecked(false);
+    ui.TxtIncome->clear();
+    ui.TxtIncome->setFocus();
+}
+
+void TFrmRent::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->text().toStdString()); }
+
+void TFrmRent::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
+
+void TFrmRent::BtnHelpClick() { TUtils::ShellOpen("008.htm"); }
+
+void TFrmRent::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
+{
+    if (key == 13) key = 0;
+    TUtils::FilterNumberKey(edit, key);
+}
+
+void TFrmRent::TxtIncomeKeyDown(QLineEdit*, int key)
+{
+    if (key == 13) BtnCalcClick();
+}
