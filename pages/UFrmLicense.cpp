@@ -25,11 +25,10 @@ void TFrmLicense::BtnCalcClick()
     const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, AboveZero);
     if (!income) return;
     // Up to the fixed fee nothing is taxable: the income is kept whole and no rate applies.
-    const TLicenseInfo info = *income > LicenseFixedFee
-                                  ? TLicenseManager().Calc(*income)
-                                  : TLicenseInfo{.Income = *income, .IncomeAfterTax = *income};
-    if (!RequireFinite({info.Income, info.DeductFee, info.TaxableIncome, info.Tax, info.IncomeAfterTax},
-                       ui.TxtIncome, ui.TxtMsgIncome, MsgInvalid))
+    const TLicenseInfo info = *income > LicenseFixedFee ? TLicenseManager().Calc(*income)
+                                                        : TLicenseInfo{.Income = *income, .IncomeAfterTax = *income};
+    if (!RequireFinite({info.Income, info.DeductFee, info.TaxableIncome, info.Tax, info.IncomeAfterTax}, ui.TxtIncome,
+                       ui.TxtMsgIncome, MsgInvalid))
         return;
     ShowMoney(ui.TxtIncome2, info.Income);
     ShowMoney(ui.TxtDeductFee, info.DeductFee);

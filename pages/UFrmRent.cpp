@@ -31,8 +31,8 @@ void TFrmRent::BtnCalcClick()
     // whole and no rate applies.
     const TRentInfo info = *income > RentFixedFee ? TRentManager().Calc(ui.chbIsHousing->isChecked(), *income)
                                                   : TRentInfo{.Income = *income, .IncomeAfterTax = *income};
-    if (!RequireFinite({info.Income, info.DeductFee, info.TaxableIncome, info.Tax, info.IncomeAfterTax},
-                       ui.TxtIncome, ui.TxtMsgIncome, MsgInvalid))
+    if (!RequireFinite({info.Income, info.DeductFee, info.TaxableIncome, info.Tax, info.IncomeAfterTax}, ui.TxtIncome,
+                       ui.TxtMsgIncome, MsgInvalid))
         return;
     ShowMoney(ui.TxtTax, info.Tax);
     ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);

@@ -27,8 +27,8 @@ void TFrmTransfer::BtnCalcClick()
     if (!income) return;
     // Every income above 0 is taxed: there is no untaxed amount.
     const TTransferInfo info = TTransferManager().Calc(*income);
-    if (!RequireFinite({info.Income, info.TaxableIncome, info.Tax, info.IncomeAfterTax}, ui.TxtIncome,
-                       ui.TxtMsgIncome, MsgInvalid))
+    if (!RequireFinite({info.Income, info.TaxableIncome, info.Tax, info.IncomeAfterTax}, ui.TxtIncome, ui.TxtMsgIncome,
+                       MsgInvalid))
         return;
     ShowMoney(ui.TxtIncome2, info.Income);
     ShowMoney(ui.TxtTaxableIncome, info.TaxableIncome);
@@ -50,10 +50,7 @@ void TFrmTransfer::BtnResetClick()
 
 void TFrmTransfer::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->text().toStdString()); }
 
-void TFrmTransfer::BtnCopyIncomeAfterTaxClick()
-{
-    TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString());
-}
+void TFrmTransfer::BtnCopyIncomeAfterTaxClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
 
 void TFrmTransfer::BtnHelpClick() { TUtils::ShellOpen("011.htm"); }
 
