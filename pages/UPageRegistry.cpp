@@ -12,6 +12,8 @@
 #include "settings/UFrmGoldsSetup.h"
 
 // Remuneration and property income.
+#include "pages/UFrmLaoWu.h"
+#include "pages/UFrmWriting.h"
 
 // Royalty, rental and transfer.
 #include "pages/UFrmLicense.h"
@@ -48,6 +50,8 @@ const std::vector<TFormEntry>& Forms()
         Dialog<TFrmGoldsSetup>("TFrmGoldsSetup"),
 
         // Remuneration and property income.
+        Page<TFrmLaoWu>("TFrmLaoWu"),
+        Page<TFrmWriting>("TFrmWriting"),
 
         // Royalty, rental and transfer.
         Page<TFrmLicense>("TFrmLicense"),

@@ -1,0 +1,49 @@
+// ULaoWuManager: labour remuneration tax, forwards and back from the income after tax.
+#include "rules/ULaoWuManager.h"
+
+#include "common/UNumberText.h"
+
+TLaoWuTaxInfo TLaoWuManager::Calc(double income) const
+{
+    TLaoWuTaxInfo info;
+    info.Income = income;
+    // An income of exactly the threshold takes the ratio, which gives the fixed fee too.
+    info.DeductFee = income < LaoWuFeeThreshold ? LaoWuFixedFee : income * LaoWuFeeRatio;
+    info.TaxableIncome = SnapToCent(income - info.DeductFee);
+    const int level = GetLevel(info.TaxableIncome);
+    info.Rate = LaoWuRates[level];
+    info.Deduct = LaoWuDeducts[level];
+    info.Tax = info.TaxableIncome * info.Rate - info.Deduct;
+    info.IncomeAfterTax = income - info.Tax;
+    return info;
+}
+
+int TLaoWuManager::GetLevel(double taxableIncome) const
+{
+    // A reverse candidate on a bound carries binary noise; it must land where the bound does.
+    const double value = SnapToCent(taxableIncome);
+    for (std::size_t level = 0; level < LaoWuTaxableBounds.size(); ++level)
+        if (value <= LaoWuTaxableBounds[level]) return static_cast<int>(level);
+    return static_cast<int>(LaoWuTaxableBounds.size());
+}
+
+double TLaoWuManager::AntiTaxableIncome(double incomeAfterTax) const
+{
+    if (SnapToCent(incomeAfterTax) <= LaoWuAfterTaxAtThreshold)
+        return (incomeAfterTax - LaoWuFixedFee) / LaoWuIncomeShare;
+    // With the ratio fee the income is T / 0.8, so A = T x (1.25 - r) + d for a level's r and d.
+    // The income after tax rises with T, so exactly one level's candidate lies in that level.
+    double taxableIncome = 0;
+    for (std::size_t level = 0; level < LaoWuRates.size(); ++level) {
+        taxableIncome =
+            (incomeAfterTax - LaoWuDeducts[level]) * LaoWuIncomeShare / (1 - LaoWuRates[level] * LaoWuIncomeShare);
+        if (GetLevel(taxableIncome) == static_cast<int>(level)) break;
+    }
+    return taxableIncome;
+}
+
+double TLaoWuManager::AntiIncome(double taxableIncome) const
+{
+    if (SnapToCent(taxableIncome) > LaoWuTaxableAtThreshold) return taxableIncome / LaoWuIncomeShare;
+    return taxableIncome + LaoWuFixedFee;
+}
