@@ -202,6 +202,12 @@ void TPageDriver::Apply(const TDriverAction& action)
         auto* picker = As<QDateEdit>(target, action.Name, "a date picker");
         const QDate date = QDate::fromString(action.Value, Qt::ISODate);
         if (!date.isValid()) Fail(QStringLiteral("not a date: %1").arg(action.Value));
+        // The picker would quietly pull an outside date into its range.
+        if (date < picker->minimumDate() || date > picker->maximumDate())
+            Fail(QStringLiteral("date %1 outside the range of %2").arg(action.Value, action.Name));
+        // As a user's pick: the picker takes the focus, and its change handler runs only when the
+        // date differs from the one it shows.
+        picker->setFocus(Qt::MouseFocusReason);
         picker->setDate(date);
     } else {
         Fail(QStringLiteral("unknown action %1").arg(kind));

@@ -1,8 +1,10 @@
 // UNumberText: number text rule, rounding rule and display formats.
 #include "common/UNumberText.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <system_error>
 
@@ -83,6 +85,25 @@ std::optional<long double> ParseNumber(std::string_view text)
     }
     if (value > DBL_MAX) return std::nullopt;
     return negative ? -value : value;
+}
+
+std::optional<int32_t> ParseWholeNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    const std::size_t digitsStart = i;
+    // The magnitude is capped just past the range, so any number of leading zeros still reads.
+    constexpr int64_t Beyond = int64_t{INT32_MAX} + 2;
+    int64_t magnitude = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) magnitude = std::min(magnitude * 10 + (text[i] - '0'), Beyond);
+    if (i == digitsStart) return std::nullopt;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i != text.size()) return std::nullopt;
+    const int64_t value = negative ? -magnitude : magnitude;
+    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(value);
 }
 
 std::string FormatFixed(long double value, int decimals)

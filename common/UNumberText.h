@@ -2,6 +2,7 @@
 // Everything here is locale-free: the decimal point is "." whatever the user's locale is.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@ std::string TrimText(std::string_view text);
 // A lone "." is 0. A value beyond the range of a double is not a number. Parsed at extended
 // precision so that rounding sees the typed digits, not their nearest double.
 std::optional<long double> ParseNumber(std::string_view text);
+
+// A count such as a number of days: blanks, an optional sign, decimal digits (leading zeros
+// allowed: "007" is 7), blanks, and a value in the 32-bit signed range. A decimal point, an
+// exponent or a value beyond the range is not a count.
+std::optional<int32_t> ParseWholeNumber(std::string_view text);
 
 // Fixed notation with the given number of decimals: the value is written to 18 significant
 // digits (ties to even), then that digit string is rounded halves away from zero.

@@ -23,6 +23,7 @@
 // Business and flat-rate income.
 
 // Late fee.
+#include "pages/UFrmLateFee.h"
 
 // Converter and About box.
 
@@ -61,6 +62,7 @@ const std::vector<TFormEntry>& Forms()
         // Business and flat-rate income.
 
         // Late fee.
+        Page<TFrmLateFee>("TFrmLateFee"),
 
         // Converter and About box.
     };

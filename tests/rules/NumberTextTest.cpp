@@ -51,6 +51,40 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"Tab", "\t1", std::nullopt}, ParseCase{"FullWidthDigits", "１２", std::nullopt}),
     [](const auto& p) { return std::string(p.param.Name); });
 
+struct WholeCase
+{
+    const char* Name;
+    const char* Text;
+    std::optional<int32_t> Value; // nothing for "not a count"
+};
+
+class WholeText : public ::testing::TestWithParam<WholeCase>
+{
+};
+
+TEST_P(WholeText, ReadsAsCountOrNot)
+{
+    const WholeCase& c = GetParam();
+    EXPECT_EQ(ParseWholeNumber(c.Text), c.Value) << '"' << c.Text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, WholeText,
+    ::testing::Values(
+        WholeCase{"Zero", "0", 0}, WholeCase{"LeadingZeros", "007", 7},
+        WholeCase{"ManyLeadingZeros", "000000000000000000000042", 42}, WholeCase{"BlanksAround", " 12 ", 12},
+        WholeCase{"PlusSign", "+5", 5}, WholeCase{"Negative", "-3", -3}, WholeCase{"NegativeZero", "-0", 0},
+        WholeCase{"Largest", "2147483647", 2147483647}, WholeCase{"Smallest", "-2147483648", -2147483647 - 1},
+        WholeCase{"OneAboveLargest", "2147483648", std::nullopt},
+        WholeCase{"OneBelowSmallest", "-2147483649", std::nullopt}, WholeCase{"TenNines", "9999999999", std::nullopt},
+        WholeCase{"FarAbove", "99999999999999999999999", std::nullopt}, WholeCase{"Fraction", "1.5", std::nullopt},
+        WholeCase{"TrailingDot", "1.", std::nullopt}, WholeCase{"LoneDot", ".", std::nullopt},
+        WholeCase{"Exponent", "1e3", std::nullopt}, WholeCase{"Empty", "", std::nullopt},
+        WholeCase{"LoneSign", "-", std::nullopt}, WholeCase{"TwoSigns", "--3", std::nullopt},
+        WholeCase{"Hex", "0x10", std::nullopt}, WholeCase{"InnerBlank", "1 2", std::nullopt},
+        WholeCase{"Grouping", "1,000", std::nullopt}, WholeCase{"FullWidthDigits", "１２", std::nullopt}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
 TEST(TrimText, DropsBlanksAndControlCharacters)
 {
     EXPECT_EQ(TrimText(" \t1500\r\n "), "1500");

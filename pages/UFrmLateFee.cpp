@@ -1,0 +1,116 @@
+// UFrmLateFee: the tax late-fee page: days overdue from two dates or typed, fee and total.
+#include "pages/UFrmLateFee.h"
+
+#include "common/UClock.h"
+#include "common/UMessages.h"
+#include "common/UNumberText.h"
+#include "common/UUtils.h"
+#include "rules/ULateFeeManager.h"
+
+namespace {
+
+// A tax of 0 is accepted. Only a paste can bring a "-" past the key filter, and a negative tax
+// has no late fee: it reads as an invalid number.
+const TAmountCheck TaxCheck{.Required = true,
+                            .AboveZero = false,
+                            .EmptyMessage = MsgEmpty,
+                            .InvalidMessage = MsgInvalid,
+                            .RangeMessage = MsgInvalid};
+
+// The date a picker shows. While the user types into it, its text can already show a date that
+// the picker takes on only when the entry ends (a day typed as 3 waits for a second digit); the
+// count follows the text, so the count shown is the one a calculation will find. A text that is
+// no date in the picker's range is given up when the entry ends: the picker's own date stands.
+QDate ShownDate(const QDateEdit* picker)
+{
+    const auto* entry = picker->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!entry) return picker->date();
+    // A month or day of one digit reads too.
+    QString format = picker->displayFormat();
+    format.replace(QLatin1String("MM"), QLatin1String("M")).replace(QLatin1String("dd"), QLatin1String("d"));
+    const QDate shown = QDate::fromString(entry->text(), format);
+    const bool inRange = shown.isValid() && shown >= picker->minimumDate() && shown <= picker->maximumDate();
+    return inRange ? shown : picker->date();
+}
+
+} // namespace
+
+TFrmLateFee::TFrmLateFee(QWidget* parent) : TPage(parent)
+{
+    ui.setupUi(this);
+    SetupPage(ui.TxtTax);
+    ui.dtpStart->setDate(Today());
+    ui.dtpEnd->setDate(Today());
+    connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmLateFee::BtnCalcClick);
+    connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmLateFee::BtnResetClick);
+    connect(ui.BtnCopyTax, &QPushButton::clicked, this, &TFrmLateFee::BtnCopyTaxClick);
+    connect(ui.BtnCopyIncome, &QPushButton::clicked, this, &TFrmLateFee::BtnCopyIncomeClick);
+    // Connected after the first dates are set, so the page opens with its own "0".
+    for (QDateEdit* picker : {ui.dtpStart, ui.dtpEnd}) {
+        connect(picker, &QDateEdit::dateChanged, this, &TFrmLateFee::dtpStartChange);
+        if (auto* entry = picker->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+            connect(entry, &QLineEdit::textChanged, this, &TFrmLateFee::dtpStartChange);
+    }
+    BindKeyPress({ui.TxtTax, ui.TxtDays, ui.TxtLateFee, ui.TxtTotal},
+                 [this](QLineEdit* edit, char16_t& key) { TxtTaxKeyPress(edit, key); });
+    BindKeyDown({ui.TxtTax, ui.TxtDays}, [this](QLineEdit* edit, int key) { TxtTaxKeyDown(edit, key); });
+}
+
+void TFrmLateFee::dtpStartChange()
+{
+    // Within the pickers' range (1752 to 9999) the difference is a few million days at most, so
+    // the text always reads back as the same whole number.
+    ui.TxtDays->setText(QString::number(ShownDate(ui.dtpStart).daysTo(ShownDate(ui.dtpEnd))));
+}
+
+void TFrmLateFee::BtnCalcClick()
+{
+    ClearMessages(this);
+    const auto tax = ReadAmount(ui.TxtTax, ui.TxtMsgIncome, TaxCheck);
+    if (!tax) return;
+    const std::string daysText = TrimText(ui.TxtDays->text().toStdString());
+    if (daysText.empty()) return StopAt(ui.TxtDays, ui.TxtMsgDays, MsgEmpty);
+    const auto days = ParseWholeNumber(daysText);
+    if (!days || *days < 0) return StopAt(ui.TxtDays, ui.TxtMsgDays, MsgInvalid);
+    ui.TxtDays->setText(QString::number(*days));
+    const TLateFeeInfo info = TLateFeeManager().Calc(*days, *tax);
+    // Only a pasted tax in exponent form can carry the fee past the largest double.
+    if (!RequireFinite({info.LateFee, info.Total}, ui.TxtTax, ui.TxtMsgIncome, MsgInvalid)) return;
+    ShowMoney(ui.TxtLateFee, info.LateFee);
+    ShowMoney(ui.TxtTotal, info.Total);
+    ui.TxtDays2->setText(QString::number(info.Days) + QStringLiteral("天"));
+    ShowMoney(ui.TxtTax2, info.Tax);
+    ui.TxtRate->setText(QString::fromStdString(FormatRate(info.Rate)));
+    ui.TxtTax->setFocus();
+    ui.TxtTax->selectAll();
+}
+
+void TFrmLateFee::BtnResetClick()
+{
+    ClearMessages(this);
+    ui.TxtTax->clear();
+    ui.TxtTax->setFocus();
+    ui.dtpStart->setDate(Today());
+    ui.dtpEnd->setDate(Today());
+    ui.TxtDays->setText(QStringLiteral("0"));
+    ui.TxtDays2->setText(QStringLiteral("0天"));
+    ui.TxtRate->setText(QStringLiteral("0%"));
+    ui.TxtTotal->clear();
+    ui.TxtLateFee->clear();
+    ui.TxtTax2->setText(QStringLiteral("0.00"));
+}
+
+void TFrmLateFee::TxtTaxKeyPress(QLineEdit* edit, char16_t& key)
+{
+    if (key == 13) key = 0;
+    TUtils::FilterNumberKey(edit, key);
+}
+
+void TFrmLateFee::TxtTaxKeyDown(QLineEdit*, int key)
+{
+    if (key == 13) BtnCalcClick();
+}
+
+void TFrmLateFee::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtLateFee->text().toStdString()); }
+
+void TFrmLateFee::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtTotal->text().toStdString()); }
