@@ -20,6 +20,8 @@
 // Late fee.
 
 // Converter and About box.
+#include "common/UFrmAbout.h"
+#include "pages/UFrmMoney.h"
 
 namespace {
 
@@ -53,6 +55,8 @@ const std::vector<TFormEntry>& Forms()
         // Late fee.
 
         // Converter and About box.
+        Dialog<TFrmAbout>("TFrmAbout"),
+        Dialog<TFrmMoney>("TFrmMoney"),
     };
     return forms;
 }
