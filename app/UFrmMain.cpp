@@ -7,9 +7,11 @@
 #include <QVBoxLayout>
 
 #include "common/UDesktop.h"
+#include "common/UFrmAbout.h"
 #include "common/UPage.h"
 #include "common/UProductInfo.h"
 #include "common/UUtils.h"
+#include "pages/UFrmMoney.h"
 #include "pages/UPageRegistry.h"
 
 TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
@@ -61,6 +63,9 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
     connect(ui.TBtnOpenCalc, &QAction::triggered, this, &TFrmMain::NSysCalcClick);
     connect(ui.ToolButton8, &QAction::triggered, this, &TFrmMain::ToolButton8Click);
     connect(ui.MHomePage, &QAction::triggered, this, &TFrmMain::MHomePageClick);
+    connect(ui.N5, &QAction::triggered, this, &TFrmMain::N5Click);
+    connect(ui.ToolButton3, &QAction::triggered, this, &TFrmMain::ToolButton3Click);
+    connect(ui.MAbout, &QAction::triggered, this, &TFrmMain::MAboutClick);
 
     FormCreate();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -110,3 +115,18 @@ void TFrmMain::MHomePageClick() { TUtils::ShellOpen(HomePageAddress); }
 void TFrmMain::ImgLogoClick() { TUtils::ShellOpen(HomePageAddress); }
 
 void TFrmMain::ToolButton8Click() { TUtils::RunNotepad(); }
+
+// The dialogs are made for one use each, so every opening starts empty.
+void TFrmMain::N5Click()
+{
+    TFrmMoney dialog(this);
+    dialog.exec();
+}
+
+void TFrmMain::ToolButton3Click() { N5Click(); }
+
+void TFrmMain::MAboutClick()
+{
+    TFrmAbout dialog(this);
+    dialog.exec();
+}

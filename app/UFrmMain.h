@@ -24,6 +24,9 @@ public:
     void MHomePageClick();
     void ImgLogoClick();
     void ToolButton8Click();
+    void N5Click();
+    void ToolButton3Click();
+    void MAboutClick();
 
 private:
     void FormCreate();

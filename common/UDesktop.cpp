@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -33,10 +34,10 @@ public:
             QDesktopServices::openUrl(url);
             return;
         }
-        // A bare name is relative to the current folder; a missing file is no error.
-        const QFileInfo file(target);
-        if (!file.exists()) return;
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+        // A missing file is no error.
+        const QString path = LocateFile(target);
+        if (path.isEmpty()) return;
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     }
 
     void Start(const QString&, const QStringList& candidates) override
@@ -54,6 +55,15 @@ TDesktop* Current = &RealDesktop;
 } // namespace
 
 TDesktop& Desktop() { return *Current; }
+
+QString LocateFile(const QString& target)
+{
+    const QFileInfo asWritten(target);
+    if (asWritten.exists()) return target;
+    if (target.isEmpty() || !asWritten.isRelative()) return {};
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(target);
+    return QFileInfo::exists(besideProgram) ? besideProgram : QString();
+}
 
 TDesktopOverride::TDesktopOverride(TDesktop& replacement) : Previous(Current) { Current = &replacement; }
 

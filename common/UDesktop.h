@@ -24,6 +24,11 @@ public:
 
 TDesktop& Desktop();
 
+// The file that opening `target` reaches: the target as written when it exists (a bare name in
+// the current folder), else for a relative name its copy beside the executable, so that help
+// opens however the program was started; empty when neither exists.
+QString LocateFile(const QString& target);
+
 // Puts another desktop in place of the current one while it lives.
 class TDesktopOverride
 {

@@ -39,3 +39,6 @@ inline constexpr const char* MsgEmployeeRates = "个人部分缴费比例合计�
 inline constexpr const char* MsgEmployerRates = "单位部分缴费比例合计不能大于100%。";
 // The toolkit's own conversion error, the edit's text in place of %1.
 inline constexpr const char* MsgNotFloat = "'%1' is not a valid floating point value";
+
+// RMB capitals converter.
+inline constexpr const char* MsgLowercaseInvalid = "人民币小写金额数据无效，请重新输入。";

@@ -13,8 +13,8 @@ class TUtils
 public:
     static std::string GetStatusText();
     static void CopyToClipboard(const std::string& text);
-    // Opens a file (a bare name is looked up in the current folder) or a web address with the
-    // desktop's default program. Every failure is silent.
+    // Opens a file or a web address with the desktop's default program. A bare name is looked up
+    // in the current folder, then beside the executable. Every failure is silent.
     static void ShellOpen(const std::string& target);
     static std::string QQChatAddress();
     static void OpenQQChat();

@@ -26,6 +26,8 @@
 #include "pages/UFrmLateFee.h"
 
 // Converter and About box.
+#include "common/UFrmAbout.h"
+#include "pages/UFrmMoney.h"
 
 namespace {
 
@@ -65,6 +67,8 @@ const std::vector<TFormEntry>& Forms()
         Page<TFrmLateFee>("TFrmLateFee"),
 
         // Converter and About box.
+        Dialog<TFrmAbout>("TFrmAbout"),
+        Dialog<TFrmMoney>("TFrmMoney"),
     };
     return forms;
 }
