@@ -39,3 +39,9 @@ inline constexpr const char* MsgEmployeeRates = "个人部分缴费比例合计�
 inline constexpr const char* MsgEmployerRates = "单位部分缴费比例合计不能大于100%。";
 // The toolkit's own conversion error, the edit's text in place of %1.
 inline constexpr const char* MsgNotFloat = "'%1' is not a valid floating point value";
+
+// Contracted operation: the months of operation as the result shows them, "12个月".
+inline constexpr const char* MonthsSuffix = "个月";
+
+// Other taxable income: its own message for an income not above 0.
+inline constexpr const char* MsgIncomeAboveZero = "收入金额应大于0，请重新输入。";

@@ -16,6 +16,11 @@
 // Royalty, rental and transfer.
 
 // Business and flat-rate income.
+#include "pages/UFrmChance.h"
+#include "pages/UFrmCompany.h"
+#include "pages/UFrmInterest.h"
+#include "pages/UFrmOthers.h"
+#include "pages/UFrmPersonal.h"
 
 // Late fee.
 
@@ -49,6 +54,11 @@ const std::vector<TFormEntry>& Forms()
         // Royalty, rental and transfer.
 
         // Business and flat-rate income.
+        Page<TFrmPersonal>("TFrmPersonal"),
+        Page<TFrmCompany>("TFrmCompany"),
+        Page<TFrmOthers>("TFrmOthers"),
+        Page<TFrmInterest>("TFrmInterest"),
+        Page<TFrmChance>("TFrmChance"),
 
         // Late fee.
 
