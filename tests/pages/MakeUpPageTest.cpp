@@ -42,6 +42,7 @@ TEST_P(MakeUpPageCalc, ShowsTaxAndAfterTax)
     EXPECT_EQ(Selection(), Text("TxtIncome"));
 }
 
+// Each year's share of the excess is taxed as a month's wage under the 2011 table, 3500 off.
 INSTANTIATE_TEST_SUITE_P(
     Flows, MakeUpPageCalc,
     ::testing::Values(MakeUpFlow{"BelowThreeAverages", "100000", "40000", "500", 1, "0.00", "100000.00"},
