@@ -42,3 +42,8 @@ inline constexpr const char* MsgNotFloat = "'%1' is not a valid floating point v
 
 // RMB capitals converter.
 inline constexpr const char* MsgLowercaseInvalid = "人民币小写金额数据无效，请重新输入。";
+// Contracted operation: the months of operation as the result shows them, "12个月".
+inline constexpr const char* MonthsSuffix = "个月";
+
+// Other taxable income: its own message for an income not above 0.
+inline constexpr const char* MsgIncomeAboveZero = "收入金额应大于0，请重新输入。";

@@ -42,11 +42,13 @@ std::optional<double> ReadAmount(QLineEdit* edit, QLabel* message, const TAmount
         }
         value = *parsed;
     }
+    const bool writeBackFirst = check.WriteBack && check.WriteBackBeforeRange;
+    if (writeBackFirst) ShowMoney(edit, value);
     if (check.AboveZero ? !(value > 0) : value < 0) {
         StopAt(edit, message, check.RangeMessage, check.SelectOnStop);
         return std::nullopt;
     }
-    if (check.WriteBack) ShowMoney(edit, value);
+    if (check.WriteBack && !writeBackFirst) ShowMoney(edit, value);
     return value;
 }
 

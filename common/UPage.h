@@ -21,6 +21,8 @@ struct TAmountCheck
     const char* RangeMessage = "";
     bool SelectOnStop = true; // select the text of the edit a message stops at
     bool WriteBack = true;    // write the rounded value back with "0.00"
+    // Write back before the range check, so a refused value is shown rounded too.
+    bool WriteBackBeforeRange = false;
 };
 
 extern const TAmountCheck AboveZero;

@@ -21,6 +21,11 @@
 #include "pages/UFrmTransfer.h"
 
 // Business and flat-rate income.
+#include "pages/UFrmChance.h"
+#include "pages/UFrmCompany.h"
+#include "pages/UFrmInterest.h"
+#include "pages/UFrmOthers.h"
+#include "pages/UFrmPersonal.h"
 
 // Late fee.
 #include "pages/UFrmLateFee.h"
@@ -62,6 +67,11 @@ const std::vector<TFormEntry>& Forms()
         Page<TFrmTransfer>("TFrmTransfer"),
 
         // Business and flat-rate income.
+        Page<TFrmPersonal>("TFrmPersonal"),
+        Page<TFrmCompany>("TFrmCompany"),
+        Page<TFrmOthers>("TFrmOthers"),
+        Page<TFrmInterest>("TFrmInterest"),
+        Page<TFrmChance>("TFrmChance"),
 
         // Late fee.
         Page<TFrmLateFee>("TFrmLateFee"),

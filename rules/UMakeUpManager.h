@@ -7,9 +7,6 @@
 
 // Compensation up to this many times the average annual wage is free of tax.
 constexpr int32_t MakeUpExemptFactor = 3;
-// The resident start point, added to the monthly amount so that the wage rules, which take it
-// off again, tax the monthly amount itself.
-constexpr int32_t MakeUpStartPoint = 3500;
 
 class TMakeUpManager
 {

@@ -42,19 +42,20 @@ TEST_P(MakeUpPageCalc, ShowsTaxAndAfterTax)
     EXPECT_EQ(Selection(), Text("TxtIncome"));
 }
 
+// Each year's share of the excess is taxed as a month's wage under the 2011 table, 3500 off.
 INSTANTIATE_TEST_SUITE_P(
     Flows, MakeUpPageCalc,
     ::testing::Values(MakeUpFlow{"BelowThreeAverages", "100000", "40000", "500", 1, "0.00", "100000.00"},
                       MakeUpFlow{"ExactlyThreeAverages", "120000", "40000", "500", 1, "0.00", "120000.00"},
                       MakeUpFlow{"ContributionsCoverTheExcess", "130000", "40000", "3000", 12, "0.00", "130000.00"},
-                      MakeUpFlow{"FiveYears", "200000", "40000", "500", 5, "14350.00", "185650.00"},
-                      MakeUpFlow{"OneYear", "150000", "40000", "100", 1, "6470.00", "143530.00"},
-                      MakeUpFlow{"TwelveYears", "600000", "50000", "1000", 12, "98340.00", "501660.00"},
+                      MakeUpFlow{"FiveYears", "200000", "40000", "500", 5, "9975.00", "190025.00"},
+                      MakeUpFlow{"OneYear", "150000", "40000", "100", 1, "5595.00", "144405.00"},
+                      MakeUpFlow{"TwelveYears", "600000", "50000", "1000", 12, "86940.00", "513060.00"},
                       MakeUpFlow{"CentOfExcessEatenByContributions", "120000.01", "40000", "0.01", 1, "0.00",
                                  "120000.01"},
-                      // The monthly amount 1500 itself is taxed at 3%, no start point off: 12 x 45.
-                      MakeUpFlow{"MonthlyAtTopOfFirstBracket", "49200", "10000", "100", 12, "540.00", "48660.00"},
-                      MakeUpFlow{"MonthlyCentIntoSecondBracket", "49200.12", "10000", "100", 12, "540.01", "48660.11"}),
+                      // A monthly amount of 5000 is taxed as a month's wage, 1500 of it at 3%: 12 x 45.
+                      MakeUpFlow{"MonthlyAtTopOfFirstBracket", "91200", "10000", "100", 12, "540.00", "90660.00"},
+                      MakeUpFlow{"MonthlyCentIntoSecondBracket", "91200.12", "10000", "100", 12, "540.01", "90660.11"}),
     [](const auto& p) { return std::string(p.param.Name); });
 
 TEST_F(MakeUpPage, InputsAreWrittenBackRounded)
@@ -93,7 +94,7 @@ TEST_P(MakeUpPageStop, MessageAndFocusWithoutSelection)
         }
     EXPECT_EQ(Focus(), c.Field);
     EXPECT_EQ(Selection(), "");
-    EXPECT_EQ(Text("TxtTax"), "14350.00");
+    EXPECT_EQ(Text("TxtTax"), "9975.00");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,15 +155,15 @@ TEST_F(MakeUpPage, EnterCalculatesFromTheInputsOnly)
     Fill("200000", "40000", "500");
     Select("CmbYears", 4);
     Type("TxtAverage", "\n");
-    EXPECT_EQ(Text("TxtTax"), "14350.00");
+    EXPECT_EQ(Text("TxtTax"), "9975.00");
     EXPECT_EQ(Focus(), "TxtIncome");
 
     Set("TxtIncome", "150000");
     Select("CmbYears", 0);
     Enter("TxtTax");
-    EXPECT_EQ(Text("TxtIncomeAfterTax"), "185650.00");
+    EXPECT_EQ(Text("TxtIncomeAfterTax"), "190025.00");
     Enter("TxtGolds");
-    EXPECT_EQ(Text("TxtIncomeAfterTax"), "143630.00");
+    EXPECT_EQ(Text("TxtIncomeAfterTax"), "144505.00");
 }
 
 TEST_F(MakeUpPage, KeyFilterOnInputsAndResults)
@@ -182,11 +183,11 @@ TEST_F(MakeUpPage, CopyTakesTheEditAsItStands)
     Select("CmbYears", 4);
     Click("BtnCalc");
     Click("BtnCopyIncome");
-    EXPECT_EQ(Driver.Recorded().Clipboard->toStdString(), "185650.00");
+    EXPECT_EQ(Driver.Recorded().Clipboard->toStdString(), "190025.00");
     Set("TxtGolds", "");
     Click("BtnCalc");
     Click("BtnCopyTax");
-    EXPECT_EQ(Driver.Recorded().Clipboard->toStdString(), "14350.00");
+    EXPECT_EQ(Driver.Recorded().Clipboard->toStdString(), "9975.00");
     EXPECT_EQ(Text("TxtMsgGolds"), "数据为空，请重新输入。");
 }
 

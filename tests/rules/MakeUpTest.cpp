@@ -1,4 +1,5 @@
-// Severance compensation rules: three average annual wages free, the excess spread over the years.
+// Severance compensation rules: three average annual wages free, the excess spread over the years
+// and each year's share taxed as a month's wage under the 2011 table (start point 3500 off).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,22 +37,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MakeUpCase{"BelowExemption", 1, 100000, 40000, 500, "0.00", "100000.00"},
                       MakeUpCase{"ExactlyThreeAverages", 1, 120000, 40000, 500, "0.00", "120000.00"},
                       MakeUpCase{"ExcessPerYearBelowGolds", 12, 130000, 40000, 3000, "0.00", "130000.00"},
-                      MakeUpCase{"FiveYears", 5, 200000, 40000, 500, "14350.00", "185650.00"},
-                      MakeUpCase{"OneYear", 1, 150000, 40000, 100, "6470.00", "143530.00"},
-                      MakeUpCase{"TwelveYears", 12, 600000, 50000, 1000, "98340.00", "501660.00"}),
+                      MakeUpCase{"FiveYears", 5, 200000, 40000, 500, "9975.00", "190025.00"},
+                      MakeUpCase{"OneYear", 1, 150000, 40000, 100, "5595.00", "144405.00"},
+                      MakeUpCase{"TwelveYears", 12, 600000, 50000, 1000, "86940.00", "513060.00"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, MakeUpCalc,
     ::testing::Values(MakeUpCase{"CentOfExcess", 1, 120000.01, 40000, 500, "0.00", "120000.01"},
                       MakeUpCase{"ExcessPerYearEqualsGolds", 2, 121000, 40000, 500, "0.00", "121000.00"},
-                      // No start point comes off the monthly amount: 1500 is taxed at 3%, 1500.01 at 10%. Over
-                      // twelve years the 10% bracket's extra tenth of a cent a month shows as a cent.
-                      MakeUpCase{"Monthly1500", 12, 139200, 40000, 100, "540.00", "138660.00"},
-                      MakeUpCase{"MonthlyCentAbove1500", 12, 139200.12, 40000, 100, "540.01", "138660.11"},
-                      MakeUpCase{"MonthlyHundredYuan", 1, 120600, 40000, 500, "3.00", "120597.00"},
-                      MakeUpCase{"ExcessOverOneYear", 1, 200000, 40000, 500, "22320.00", "177680.00"},
-                      MakeUpCase{"ExcessOverTwelveYears", 12, 200000, 40000, 500, "8140.00", "191860.00"}),
+                      // The monthly amount is taxed as a month's wage, 3500 off: nothing up to 3500, then
+                      // 5000 (1500 taxable) at 3% and 5000.01 at 10%. Over twelve years the 10% bracket's
+                      // extra tenth of a cent a month shows as a cent.
+                      MakeUpCase{"MonthlyAtStartPoint", 1, 124000, 40000, 500, "0.00", "124000.00"},
+                      MakeUpCase{"MonthlyHundredAboveStartPoint", 1, 124100, 40000, 500, "3.00", "124097.00"},
+                      MakeUpCase{"Monthly5000", 12, 181200, 40000, 100, "540.00", "180660.00"},
+                      MakeUpCase{"MonthlyCentAbove5000", 12, 181200.12, 40000, 100, "540.01", "180660.11"},
+                      MakeUpCase{"ExcessOverOneYear", 1, 200000, 40000, 500, "21095.00", "178905.00"},
+                      MakeUpCase{"ExcessOverTwelveYears", 12, 200000, 40000, 500, "1940.00", "198060.00"}),
     CaseName);
 
 } // namespace

@@ -1,0 +1,72 @@
+// UFlatRatePage: what the three flat 20 per cent pages share.
+#include "pages/UFlatRatePage.h"
+
+#include "common/UMessages.h"
+#include "common/UNumberText.h"
+#include "common/UUtils.h"
+#include "rules/UOthersManager.h"
+
+TFlatRatePage::TFlatRatePage(const TFlatRateKind& kind, QWidget* parent) : TPage(parent), Kind(kind) {}
+
+void TFlatRatePage::SetupFlatRatePage(const TFlatRateControls& controls)
+{
+    Controls = controls;
+    SetupPage(Controls.TxtIncome);
+    connect(Controls.BtnCalc, &QPushButton::clicked, this, &TFlatRatePage::BtnCalcClick);
+    connect(Controls.BtnReset, &QPushButton::clicked, this, &TFlatRatePage::BtnResetClick);
+    connect(Controls.BtnCopyTax, &QPushButton::clicked, this, &TFlatRatePage::BtnCopyTaxClick);
+    connect(Controls.BtnCopyIncome, &QPushButton::clicked, this, &TFlatRatePage::BtnCopyIncomeClick);
+    connect(Controls.BtnHelp, &QPushButton::clicked, this, &TFlatRatePage::BtnHelpClick);
+    BindKeyPress({Controls.TxtIncome, Controls.TxtTax, Controls.TxtIncomeAfterTax},
+                 [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
+    BindKeyDown({Controls.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
+}
+
+void TFlatRatePage::BtnCalcClick()
+{
+    ClearMessages(this);
+    const auto income = ReadAmount(Controls.TxtIncome, Controls.TxtMsgIncome, Kind.IncomeCheck);
+    if (!income) return;
+    const TOthersInfo info = TOthersManager().Calc(*income);
+    if (!RequireFinite({info.Tax, info.IncomeAfterTax, info.TaxableIncome, info.Income}, Controls.TxtIncome,
+                       Controls.TxtMsgIncome, Kind.IncomeCheck.InvalidMessage))
+        return;
+    ShowMoney(Controls.TxtTax, info.Tax);
+    ShowMoney(Controls.TxtIncomeAfterTax, info.IncomeAfterTax);
+    ShowMoney(Controls.TxtTaxableIncome, info.TaxableIncome);
+    ShowMoney(Controls.TxtIncome2, info.Income);
+    Controls.TxtRate->setText(QString::fromStdString(FormatRate(info.Rate)));
+    Controls.TxtIncome->setFocus();
+    Controls.TxtIncome->selectAll();
+}
+
+void TFlatRatePage::BtnResetClick()
+{
+    ClearMessages(this);
+    Controls.TxtTax->clear();
+    Controls.TxtIncomeAfterTax->clear();
+    // Without the unit even where the page first showed "0.00元".
+    Controls.TxtTaxableIncome->setText(QStringLiteral("0.00"));
+    Controls.TxtIncome2->setText(QStringLiteral("0.00"));
+    Controls.TxtRate->setText(QStringLiteral("0%"));
+    Controls.TxtIncome->clear();
+    Controls.TxtIncome->setFocus();
+    Controls.TxtIncome->selectAll();
+}
+
+void TFlatRatePage::BtnCopyTaxClick() { TUtils::CopyToClipboard(Controls.TxtTax->text().toStdString()); }
+
+void TFlatRatePage::BtnCopyIncomeClick() { TUtils::CopyToClipboard(Controls.TxtIncomeAfterTax->text().toStdString()); }
+
+void TFlatRatePage::BtnHelpClick() { TUtils::ShellOpen(Kind.HelpFile); }
+
+void TFlatRatePage::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
+{
+    if (key == 13) key = 0;
+    TUtils::FilterNumberKey(edit, key);
+}
+
+void TFlatRatePage::TxtIncomeKeyDown(QLineEdit*, int key)
+{
+    if (key == 13) BtnCalcClick();
+}

@@ -1,0 +1,15 @@
+// UFrmChance: the page for incidental income such as prizes, taxed at the flat 20 per cent.
+#include "pages/UFrmChance.h"
+
+namespace {
+
+// As the interest page: a refused income stays as typed.
+const TFlatRateKind ChanceKind{"012.htm", AboveZero};
+
+} // namespace
+
+TFrmChance::TFrmChance(QWidget* parent) : TFlatRatePage(ChanceKind, parent)
+{
+    ui.setupUi(this);
+    SetupFlatRatePage(FlatRateControlsOf(ui));
+}

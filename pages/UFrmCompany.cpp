@@ -1,0 +1,80 @@
+// UFrmCompany: the contracted and leased operation page: the year's income less a monthly
+// expense for each month of operation, taxed on the five-level table.
+#include "pages/UFrmCompany.h"
+
+#include "common/UMessages.h"
+#include "common/UNumberText.h"
+#include "common/UUtils.h"
+#include "rules/UCompanyManager.h"
+
+namespace {
+
+QString MonthsText(int32_t months) { return QString::number(months) + QString::fromUtf8(MonthsSuffix); }
+
+} // namespace
+
+TFrmCompany::TFrmCompany(QWidget* parent) : TPage(parent)
+{
+    ui.setupUi(this);
+    SetupPage(ui.TxtIncome);
+    connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmCompany::BtnCalcClick);
+    connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmCompany::BtnResetClick);
+    connect(ui.BtnCopyTax, &QPushButton::clicked, this, &TFrmCompany::BtnCopyTaxClick);
+    connect(ui.BtnCopyIncome, &QPushButton::clicked, this, &TFrmCompany::BtnCopyIncomeClick);
+    connect(ui.BtnHelp, &QPushButton::clicked, this, &TFrmCompany::BtnHelpClick);
+    BindKeyPress({ui.TxtIncome, ui.TxtTax, ui.TxtIncomeAfterTax},
+                 [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
+    BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
+}
+
+void TFrmCompany::BtnCalcClick()
+{
+    ClearMessages(this);
+    const int32_t months = ui.CmbMonths->currentIndex() + 1;
+    const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, AboveZero);
+    if (!income) return;
+    // An income up to the months' expenses comes back untaxed: taxable 0.00, rate 0%, all of it after tax.
+    const TCompanyInfo info = TCompanyManager().Calc(months, *income);
+    if (!RequireFinite({info.Tax, info.IncomeAfterTax, info.Income, info.TaxableIncome}, ui.TxtIncome, ui.TxtMsgIncome,
+                       MsgInvalid))
+        return;
+    ShowMoney(ui.TxtTax, info.Tax);
+    ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
+    ShowMoney(ui.TxtIncome2, info.Income);
+    ShowMoney(ui.TxtTaxableIncome, info.TaxableIncome);
+    ui.TxtRate->setText(QString::fromStdString(FormatRate(info.Rate)));
+    ShowMoney(ui.TxtDeduct, info.Deduct);
+    ui.TxtMonths->setText(MonthsText(info.Months));
+    ui.TxtIncome->setFocus();
+    ui.TxtIncome->selectAll();
+}
+
+void TFrmCompany::BtnResetClick()
+{
+    ClearMessages(this);
+    ui.TxtTax->clear();
+    ui.TxtIncomeAfterTax->clear();
+    for (QLabel* label : {ui.TxtIncome2, ui.TxtTaxableIncome, ui.TxtDeduct}) label->setText(QStringLiteral("0.00"));
+    ui.TxtRate->setText(QStringLiteral("0%"));
+    ui.TxtMonths->setText(MonthsText(0));
+    ui.TxtIncome->clear();
+    ui.TxtIncome->setFocus();
+    ui.CmbMonths->setCurrentIndex(0);
+}
+
+void TFrmCompany::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->text().toStdString()); }
+
+void TFrmCompany::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
+
+void TFrmCompany::BtnHelpClick() { TUtils::ShellOpen("010.htm"); }
+
+void TFrmCompany::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
+{
+    if (key == 13) key = 0;
+    TUtils::FilterNumberKey(edit, key);
+}
+
+void TFrmCompany::TxtIncomeKeyDown(QLineEdit*, int key)
+{
+    if (key == 13) BtnCalcClick();
+}

@@ -1,0 +1,15 @@
+// UFrmInterest: the page for interest, dividends and bonuses, taxed at the flat 20 per cent.
+#include "pages/UFrmInterest.h"
+
+namespace {
+
+// A refused income stays as typed: it is written back only once it passes the range check.
+const TFlatRateKind InterestKind{"007.htm", AboveZero};
+
+} // namespace
+
+TFrmInterest::TFrmInterest(QWidget* parent) : TFlatRatePage(InterestKind, parent)
+{
+    ui.setupUi(this);
+    SetupFlatRatePage(FlatRateControlsOf(ui));
+}
