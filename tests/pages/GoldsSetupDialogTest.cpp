@@ -345,12 +345,13 @@ TEST_P(GoldsSetupCancel, ClosesAsCancelAndSavesNothing)
     EXPECT_EQ(Stored(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, GoldsSetupCancel,
-                         ::testing::Values(CancelCase{"EscapeInEdit", [](TPageDriver&) { PressKey(Qt::Key_Escape); }},
-                                           CancelCase{"CancelButton",
-                                                      [](TPageDriver& driver) { driver.Click("BtnCancel"); }},
-                                           CancelCase{"CloseBox", [](TPageDriver& driver) { driver.Root()->close(); }}),
-                         [](const auto& p) { return std::string(p.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, GoldsSetupCancel,
+    ::testing::Values(CancelCase{"EscapeInEdit", [](TPageDriver&) { PressKey(Qt::Key_Escape); }},
+                      CancelCase{"CancelButton", [](TPageDriver& driver) { driver.Click("BtnCancel"); }},
+                      CancelCase{"CloseBox", [](TPageDriver& driver) { driver.Root()->close(); }},
+                      CancelCase{"EnterOnCancelButton", [](TPageDriver& driver) { driver.Enter("BtnCancel"); }}),
+    [](const auto& p) { return std::string(p.param.Name); });
 
 TEST_F(GoldsSetupDialog, EnterInEditDoesNotConfirm)
 {
