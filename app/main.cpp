@@ -2,11 +2,13 @@
 #include <QApplication>
 
 #include "app/UFrmMain.h"
+#include "common/UApplication.h"
 #include "common/UProductInfo.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    PrepareApplication(app);
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/qingsuan.png")));
     TFrmMain mainWindow;

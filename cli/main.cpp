@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "cli/UPageDriver.h"
+#include "common/UApplication.h"
 #include "common/UClock.h"
 #include "pages/UPageRegistry.h"
 #include "settings/UFileManager.h"
@@ -55,6 +56,8 @@ int main(int argc, char* argv[])
         if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", text.toUtf8().constData());
     });
     QApplication app(argc, argv);
+    // As the program: what a dialog's standard buttons say, what Enter on a button does.
+    PrepareApplication(app);
     const QStringList args = QApplication::arguments().mid(1);
     if (args.isEmpty() || args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
         std::fputs(Usage, args.isEmpty() ? stderr : stdout);

@@ -62,6 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
                                  "0.00", "0.00", "0.00"}),
     [](const auto& p) { return std::string(p.param.Name); });
 
+TEST_F(AnnualSalaryPage, FieldsReadBeforeAStopKeepTheirRewrittenText)
+{
+    Fill("50000.126", "1000.004", "x", "5.005");
+    Click("BtnCalc");
+    EXPECT_EQ(Text("TxtAnnualSalary"), "50000.13");
+    EXPECT_EQ(Text("TxtMonthIncome"), "1000.00");
+    EXPECT_EQ(Text("TxtMsgGolds"), "数据无效，请重新输入。");
+    EXPECT_EQ(Text("TxtOtherAward"), "5.005");
+}
+
 TEST_F(AnnualSalaryPage, EmptyOptionalFieldsAreWrittenBackAsZero)
 {
     Fill(" 50000 ", "", "", "");
@@ -159,7 +169,14 @@ INSTANTIATE_TEST_SUITE_P(Faults, AnnualSalaryPageStop,
                                                     "TxtMsgOtherAward", "数据不能小于0，请重新输入。"},
                                            // The field checks come before the twelve-month check.
                                            StopCase{"OtherAwardBeforeTwelveMonths", "50000", "9000", "0", "x",
-                                                    "TxtOtherAward", "TxtMsgOtherAward", "数据无效，请重新输入。"}),
+                                                    "TxtOtherAward", "TxtMsgOtherAward", "数据无效，请重新输入。"},
+                                           // Read top to bottom: the first bad field speaks.
+                                           StopCase{"AllBad", "abc", "-1", "x", "-5", "TxtAnnualSalary",
+                                                    "TxtMsgAnnualSalary", "数据无效，请重新输入。"},
+                                           StopCase{"MonthAndGoldsBad", "50000", "-1", "x", "0", "TxtMonthIncome",
+                                                    "TxtMsgMonthIncome", "数据不能小于0，请重新输入。"},
+                                           StopCase{"GoldsAndOtherAwardBad", "50000", "1000", "-1", "x", "TxtGolds",
+                                                    "TxtMsgGolds", "数据不能小于0，请重新输入。"}),
                          [](const auto& p) { return std::string(p.param.Name); });
 
 TEST_F(AnnualSalaryPage, EnterCalculatesFromEveryInput)

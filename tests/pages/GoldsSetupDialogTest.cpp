@@ -117,6 +117,8 @@ struct CheckCase
     Typed Changes;       // typed over the valid set
     const char* Message; // nullptr: saved
     const char* FocusOn;
+    // When saved: the changed values as they must be saved, rounded to cents by hand.
+    std::vector<std::pair<const char*, double>> SavedAs = {};
 };
 
 class GoldsSetupChecks : public GoldsSetupDialog, public ::testing::WithParamInterface<CheckCase>
@@ -143,13 +145,12 @@ TEST_P(GoldsSetupChecks, RefusesOrSaves)
     } else {
         EXPECT_TRUE(BoxTexts().empty());
         EXPECT_EQ(Result(), "OK");
+        TGoldsSetupInfo expected = Valid;
+        for (const auto& [changed, value] : c.SavedAs)
+            for (const auto& [name, field] : Edits)
+                if (std::string(name) == changed) expected.*field = value;
         const TGoldsSetupInfo saved = Saved();
-        for (const auto& [name, field] : Edits) {
-            const auto typed = ParseMoney(Text(name));
-            ASSERT_TRUE(typed) << name;
-            EXPECT_EQ(FormatMoney(saved.*field), FormatMoney(*typed)) << name;
-            EXPECT_NEAR(saved.*field, *typed, 1e-9) << name;
-        }
+        for (const auto& [name, field] : Edits) EXPECT_NEAR(saved.*field, expected.*field, 1e-9) << name;
     }
 }
 
@@ -157,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
     Checks, GoldsSetupChecks,
     ::testing::Values(
         CheckCase{"FundLimitsEqual", {{"TxtPmin", "28000"}}, MsgFundLimits, "TxtPmin"},
-        CheckCase{"FundLowerCentBelowUpper", {{"TxtPmin", "27999.99"}}, nullptr, nullptr},
+        CheckCase{"FundLowerCentBelowUpper", {{"TxtPmin", "27999.99"}}, nullptr, nullptr, {{"TxtPmin", 27999.99}}},
         CheckCase{"FundLowerAboveUpper", {{"TxtPmin", "30000"}}, MsgFundLimits, "TxtPmin"},
         CheckCase{"FundLimitsRoundToEqual", {{"TxtPmin", "100.004"}, {"TxtPMax", "100.001"}}, MsgFundLimits, "TxtPmin"},
         CheckCase{"FundLimitsRoundToEqualFromBelow",
@@ -165,16 +166,21 @@ INSTANTIATE_TEST_SUITE_P(
                   MsgFundLimits,
                   "TxtPmin"},
         CheckCase{"InsuranceLimitsEqual", {{"TxtSMin", "9339"}}, MsgInsuranceLimits, "TxtSMin"},
-        CheckCase{"InsuranceLowerCentBelowUpper", {{"TxtSMin", "9338.99"}}, nullptr, nullptr},
+        CheckCase{"InsuranceLowerCentBelowUpper", {{"TxtSMin", "9338.99"}}, nullptr, nullptr, {{"TxtSMin", 9338.99}}},
         CheckCase{"InsuranceLimitsRoundToEqual",
                   {{"TxtSMin", "100.004"}, {"TxtSMax", "100.001"}},
                   MsgInsuranceLimits,
                   "TxtSMin"},
-        CheckCase{"InsuranceLimitsHalfCentApart", {{"TxtSMin", "100.004"}, {"TxtSMax", "100.005"}}, nullptr, nullptr},
+        CheckCase{"InsuranceLimitsHalfCentApart",
+                  {{"TxtSMin", "100.004"}, {"TxtSMax", "100.005"}},
+                  nullptr,
+                  nullptr,
+                  {{"TxtSMin", 100.00}, {"TxtSMax", 100.01}}},
         CheckCase{"EmployeeRatesExactlyHundred",
                   {{"TxtPPension", "8"}, {"TxtPMedical", "2"}, {"TxtPLostJob", "0"}, {"TxtPFund", "90"}},
                   nullptr,
-                  nullptr},
+                  nullptr,
+                  {{"TxtPPension", 8}, {"TxtPMedical", 2}, {"TxtPLostJob", 0}, {"TxtPFund", 90}}},
         CheckCase{"EmployeeRatesCentOverHundred",
                   {{"TxtPPension", "8"}, {"TxtPMedical", "2"}, {"TxtPLostJob", "0.01"}, {"TxtPFund", "90"}},
                   MsgEmployeeRates,
@@ -182,12 +188,14 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"EmployeeRateRoundsToHundred",
                   {{"TxtPPension", "8"}, {"TxtPMedical", "2"}, {"TxtPLostJob", "0.004"}, {"TxtPFund", "90"}},
                   nullptr,
-                  nullptr},
+                  nullptr,
+                  {{"TxtPPension", 8}, {"TxtPMedical", 2}, {"TxtPLostJob", 0}, {"TxtPFund", 90}}},
         // Cents that add up to 100 exactly, though their doubles add up to a little more.
         CheckCase{"EmployeeRatesHundredDespiteBinaryNoise",
                   {{"TxtPPension", "1"}, {"TxtPMedical", "0.01"}, {"TxtPLostJob", "71.79"}, {"TxtPFund", "27.2"}},
                   nullptr,
-                  nullptr},
+                  nullptr,
+                  {{"TxtPPension", 1}, {"TxtPMedical", 0.01}, {"TxtPLostJob", 71.79}, {"TxtPFund", 27.2}}},
         CheckCase{"EmployerRatesExactlyHundred",
                   {{"TxtUPension", "20"},
                    {"TxtUMedical", "10"},
@@ -196,7 +204,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {"TxtGiveBirth", "0.8"},
                    {"TxtUFund", "67.2"}},
                   nullptr,
-                  nullptr},
+                  nullptr,
+                  {{"TxtUPension", 20},
+                   {"TxtUMedical", 10},
+                   {"TxtULostJob", 1.5},
+                   {"TxtInjury", 0.5},
+                   {"TxtGiveBirth", 0.8},
+                   {"TxtUFund", 67.2}}},
         CheckCase{"EmployerRatesCentOverHundred",
                   {{"TxtUPension", "20"},
                    {"TxtUMedical", "10"},
@@ -214,12 +228,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {"TxtInjury", "0"},
                    {"TxtGiveBirth", "0"}},
                   nullptr,
-                  nullptr},
+                  nullptr,
+                  {{"TxtUPension", 1},
+                   {"TxtUMedical", 0.01},
+                   {"TxtULostJob", 71.79},
+                   {"TxtUFund", 27.2},
+                   {"TxtInjury", 0},
+                   {"TxtGiveBirth", 0}}},
         CheckCase{"InjuryAloneOverHundred", {{"TxtInjury", "100.01"}}, MsgEmployerRates, "TxtUPension"},
         CheckCase{"LimitsAndRatesMayBeZero",
                   {{"TxtPmin", "0"}, {"TxtSMin", "0"}, {"TxtPPension", "0"}, {"TxtUFund", "."}},
                   nullptr,
-                  nullptr}),
+                  nullptr,
+                  {{"TxtPmin", 0}, {"TxtSMin", 0}, {"TxtPPension", 0}, {"TxtUFund", 0}}}),
     [](const auto& p) { return std::string(p.param.Name); });
 
 // Only the first failing check speaks; each correction brings the next one forward.
@@ -345,12 +366,13 @@ TEST_P(GoldsSetupCancel, ClosesAsCancelAndSavesNothing)
     EXPECT_EQ(Stored(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, GoldsSetupCancel,
-                         ::testing::Values(CancelCase{"EscapeInEdit", [](TPageDriver&) { PressKey(Qt::Key_Escape); }},
-                                           CancelCase{"CancelButton",
-                                                      [](TPageDriver& driver) { driver.Click("BtnCancel"); }},
-                                           CancelCase{"CloseBox", [](TPageDriver& driver) { driver.Root()->close(); }}),
-                         [](const auto& p) { return std::string(p.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, GoldsSetupCancel,
+    ::testing::Values(CancelCase{"EscapeInEdit", [](TPageDriver&) { PressKey(Qt::Key_Escape); }},
+                      CancelCase{"CancelButton", [](TPageDriver& driver) { driver.Click("BtnCancel"); }},
+                      CancelCase{"CloseBox", [](TPageDriver& driver) { driver.Root()->close(); }},
+                      CancelCase{"EnterOnCancelButton", [](TPageDriver& driver) { driver.Enter("BtnCancel"); }}),
+    [](const auto& p) { return std::string(p.param.Name); });
 
 TEST_F(GoldsSetupDialog, EnterInEditDoesNotConfirm)
 {

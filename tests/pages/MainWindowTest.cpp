@@ -1,4 +1,5 @@
 // The main window: the page shown at start, page commands and the menu's radio check.
+#include <QLabel>
 #include <QPointer>
 
 #include "PageFixture.h"
@@ -68,6 +69,24 @@ TEST_F(MainWindow, BannerShowsTheDomain)
     EXPECT_EQ(Text("StaticText2"), "qingsuan.example.com");
     EXPECT_EQ(Text("StaticText3"), "就青算");
     EXPECT_EQ(Text("StaticText4"), "青算网");
+}
+
+// Whatever the font, each banner label is wide enough for its text, stays inside the banner and
+// stands clear of the label after it.
+TEST_F(MainWindow, BannerLabelsShowWholeAndApart)
+{
+    const auto* banner = Window()->findChild<QWidget*>("Panel2");
+    const QLabel* previous = nullptr;
+    for (const char* name : {"StaticText1", "StaticText2", "StaticText3", "StaticText4"}) {
+        const auto* label = banner->findChild<QLabel*>(name);
+        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
+        EXPECT_LE(label->geometry().right(), banner->width() - 1) << name;
+        EXPECT_LE(label->geometry().bottom(), banner->height() - 1) << name;
+        if (previous && previous->y() == label->y()) {
+            EXPECT_GE(label->x() - previous->geometry().right(), 5) << name;
+        }
+        previous = label;
+    }
 }
 
 } // namespace

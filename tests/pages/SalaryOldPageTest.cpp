@@ -58,6 +58,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "2000.00"}),
     [](const auto& p) { return std::string(p.param.Name); });
 
+TEST_F(SalaryOldPage, FieldStoppedAfterTheIncomeLeavesItRewritten)
+{
+    Set("TxtIncome", "3000.126");
+    Set("TxtGolds", "-1");
+    Click("BtnCalc");
+    EXPECT_EQ(Text("TxtIncome"), "3000.13");
+    EXPECT_EQ(Text("TxtMsgGolds"), "数据不能小于0，请重新输入。");
+}
+
 TEST_F(SalaryOldPage, InputsAreWrittenBackRounded)
 {
     EXPECT_EQ(Text("TxtGolds"), "");
@@ -100,8 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"PastedLetters", "abc", "0", "TxtIncome", "TxtMsgIncome", "数据无效，请重新输入。"},
                       StopCase{"LoneDotIsZero", ".", "0", "TxtIncome", "TxtMsgIncome", "数据应大于0，请重新输入。"},
                       StopCase{"GoldsInvalid", "5000", "1,5", "TxtGolds", "TxtMsgGolds", "数据无效，请重新输入。"},
-                      StopCase{"GoldsNegative", "5000", "-1", "TxtGolds", "TxtMsgGolds",
-                               "数据不能小于0，请重新输入。"}),
+                      StopCase{"GoldsNegative", "5000", "-1", "TxtGolds", "TxtMsgGolds", "数据不能小于0，请重新输入。"},
+                      // Read top to bottom: the income speaks first.
+                      StopCase{"BothBad", "abc", "-1", "TxtIncome", "TxtMsgIncome", "数据无效，请重新输入。"}),
     [](const auto& p) { return std::string(p.param.Name); });
 
 // Enter calculates from the two inputs, and unlike the other pages it also reaches the edit.

@@ -99,9 +99,20 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"RoundsToZero", "0.004", "0", "TxtIncome", "TxtMsgIncome", "数据应大于0，请重新输入。"},
                       StopCase{"InfIsNoNumber", "inf", "0", "TxtIncome", "TxtMsgIncome", "数据无效，请重新输入。"},
                       StopCase{"GoldsInvalid", "5000", "1,5", "TxtGolds", "TxtMsgGolds", "数据无效，请重新输入。"},
-                      StopCase{"GoldsNegative", "5000", "-1", "TxtGolds", "TxtMsgGolds",
-                               "数据不能小于0，请重新输入。"}),
+                      StopCase{"GoldsNegative", "5000", "-1", "TxtGolds", "TxtMsgGolds", "数据不能小于0，请重新输入。"},
+                      // Read top to bottom: the income speaks first.
+                      StopCase{"BothBad", "abc", "-1", "TxtIncome", "TxtMsgIncome", "数据无效，请重新输入。"}),
     [](const auto& p) { return std::string(p.param.Name); });
+
+TEST_F(SalaryPage, FieldStoppedAfterTheIncomeLeavesItRewritten)
+{
+    Set("TxtIncome", "5000.126");
+    Set("TxtGolds", "abc");
+    Click("BtnCalc");
+    EXPECT_EQ(Text("TxtIncome"), "5000.13");
+    EXPECT_EQ(Text("TxtMsgIncome"), "");
+    EXPECT_EQ(Text("TxtMsgGolds"), "数据无效，请重新输入。");
+}
 
 TEST_F(SalaryPage, ReverseFromTax)
 {
@@ -143,11 +154,21 @@ TEST_F(SalaryPage, ReverseFromTaxFaults)
         EXPECT_EQ(Selection(), "") << tax;
         EXPECT_EQ(Text("TxtIncome"), "") << tax;
     }
-    Set("TxtTax", "545");
-    Set("TxtGolds", "-1");
-    Click("BtnAntiTax");
-    EXPECT_EQ(Text("TxtMsgGolds"), "数据不能小于0，请重新输入");
-    EXPECT_EQ(Selection(), "-1");
+    // The reverse calculations' contribution messages have no final full stop; the tax is not
+    // written back.
+    const std::pair<const char*, const char*> golds[] = {{"-1", "数据不能小于0，请重新输入"},
+                                                         {"abc", "数据无效，请重新输入"}};
+    for (const auto& [typed, message] : golds) {
+        Set("TxtTax", "545.129");
+        Set("TxtGolds", typed);
+        Click("BtnAntiTax");
+        EXPECT_EQ(Text("TxtMsgGolds"), message) << typed;
+        EXPECT_EQ(Text("TxtMsgAntiTax"), "") << typed;
+        EXPECT_EQ(Focus(), "TxtGolds") << typed;
+        EXPECT_EQ(Selection(), typed);
+        EXPECT_EQ(Text("TxtTax"), "545.129") << typed;
+        EXPECT_EQ(Text("TxtIncome"), "") << typed;
+    }
 }
 
 TEST_F(SalaryPage, ReverseFromAfterTax)
@@ -159,6 +180,13 @@ TEST_F(SalaryPage, ReverseFromAfterTax)
     EXPECT_EQ(Text("TxtTax"), "545.00");
     EXPECT_EQ(Focus(), "TxtIncomeAfterTax");
     EXPECT_EQ(Selection(), "8455.00");
+
+    // Level 4: (30800 - 3500 - 2755) / 0.7 + 3500, worked out by hand.
+    Set("TxtGolds", "0");
+    Set("TxtIncomeAfterTax", "30800");
+    Click("BtnAntiIncomeAfterTax");
+    EXPECT_EQ(Text("TxtIncome"), "38564.29");
+    EXPECT_EQ(Text("TxtIncomeAfterTax"), "30800.00");
 }
 
 TEST_F(SalaryPage, ReverseFromAfterTaxAtTheStartPoint)
@@ -193,6 +221,19 @@ TEST_F(SalaryPage, ReverseFromAfterTaxFaults)
         EXPECT_EQ(Text("TxtMsgAntiIncomeAfterTax"), message) << afterTax;
         EXPECT_EQ(Focus(), "TxtIncomeAfterTax") << afterTax;
         EXPECT_EQ(Selection(), "") << afterTax;
+    }
+    // Stopped by the contributions, the after-tax amount read before them is already rewritten.
+    const std::pair<const char*, const char*> golds[] = {{"-1", "数据不能小于0，请重新输入"},
+                                                         {"abc", "数据无效，请重新输入"}};
+    for (const auto& [typed, message] : golds) {
+        Set("TxtIncomeAfterTax", "9000.129");
+        Set("TxtGolds", typed);
+        Click("BtnAntiIncomeAfterTax");
+        EXPECT_EQ(Text("TxtMsgGolds"), message) << typed;
+        EXPECT_EQ(Text("TxtMsgAntiIncomeAfterTax"), "") << typed;
+        EXPECT_EQ(Focus(), "TxtGolds") << typed;
+        EXPECT_EQ(Text("TxtIncomeAfterTax"), "9000.13") << typed;
+        EXPECT_EQ(Text("TxtIncome"), "") << typed;
     }
 }
 

@@ -219,7 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"SalaryInvalid", "18001", "1,5", "0", "TxtIncome", "TxtMsgIncome", "数据无效，请重新输入。"},
         StopCase{"SalaryNegative", "18001", "-1", "0", "TxtIncome", "TxtMsgIncome", "数据不能小于0，请重新输入。"},
         StopCase{"GoldsInvalid", "18001", "5000", "1..2", "TxtGolds", "TxtMsgGolds", "数据无效，请重新输入。"},
-        StopCase{"GoldsNegative", "18001", "5000", "-0.01", "TxtGolds", "TxtMsgGolds", "数据不能小于0，请重新输入。"}),
+        StopCase{"GoldsNegative", "18001", "5000", "-0.01", "TxtGolds", "TxtMsgGolds", "数据不能小于0，请重新输入。"},
+        // Read top to bottom: the first bad field speaks, the later ones are not read.
+        StopCase{"AllBad", "abc", "-1", "x", "TxtYearAward", "TxtMsgYearAward", "数据无效，请重新输入。"},
+        StopCase{"SalaryAndGoldsBad", "18001", "x", "-1", "TxtIncome", "TxtMsgIncome", "数据无效，请重新输入。"}),
     [](const auto& p) { return std::string(p.param.Name); });
 
 TEST_F(YearAwardPage, FieldsCheckedBeforeAFaultKeepTheirRewrittenText)

@@ -1,6 +1,8 @@
-// Page tests run offscreen with one application object for the whole run.
+// Page tests run offscreen with one application object for the whole run, set up as the program's.
 #include <QApplication>
 #include <gtest/gtest.h>
+
+#include "common/UApplication.h"
 
 int main(int argc, char* argv[])
 {
@@ -9,6 +11,7 @@ int main(int argc, char* argv[])
         if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", text.toUtf8().constData());
     });
     QApplication app(argc, argv);
+    PrepareApplication(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

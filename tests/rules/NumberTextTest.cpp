@@ -110,6 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FixedCase{"Zero", 0, "0.00"}, FixedCase{"NoGrouping", 1234567.5, "1234567.50"},
                       // A computed double is rounded from its stored value: 1.005 is stored below the half.
                       FixedCase{"StoredDoubleBelowHalf", static_cast<double>(1.005), "1.00"},
+                      // Stored within a few units of the 18th digit below the half: 17 digits would round up.
+                      FixedCase{"StoredDoubleJustBelowHalf", static_cast<double>(0.435), "0.43"},
+                      FixedCase{"StoredDoubleJustBelowHalf2", static_cast<double>(1.115), "1.11"},
                       FixedCase{"ExtendedHalf", 1.005L, "1.01"}, FixedCase{"CarryIntoNewDigit", 999.995L, "1000.00"},
                       FixedCase{"BonusTax", 45.001, "45.00"}, FixedCase{"NegativeRoundsToZero", -0.001, "0.00"},
                       FixedCase{"Negative", -12.345L, "-12.35"}, FixedCase{"SmallHalf", 0.005L, "0.01"},

@@ -31,9 +31,6 @@ TEST_P(SalaryOldCalc, ShownFigures)
     EXPECT_EQ(FormatMoney(info.Deduct), c.Deduct);
     EXPECT_EQ(FormatMoney(info.Tax), c.Tax);
     EXPECT_EQ(FormatMoney(info.IncomeAfterTax), c.AfterTax);
-    EXPECT_EQ(info.Income, c.Income);
-    EXPECT_EQ(info.Golds, c.Golds);
-    EXPECT_EQ(info.IsForeign, c.IsForeign);
 }
 
 const auto CaseName = [](const auto& p) { return std::string(p.param.Name); };

@@ -41,11 +41,15 @@ INSTANTIATE_TEST_SUITE_P(
         SalaryCase{"Level2WithGolds", false, 10000, 1000, "5500.00", "20%", "555.00", "545.00", "8455.00"},
         SalaryCase{"TopOfLevel2", false, 12500, 0, "9000.00", "20%", "555.00", "1245.00", "11255.00"},
         SalaryCase{"CentIntoLevel3", false, 12500.01, 0, "9000.01", "25%", "1005.00", "1245.00", "11255.01"},
+        // 36500 x 30% - 2755 = 8195.
+        SalaryCase{"Level4", false, 40000, 0, "36500.00", "30%", "2755.00", "8195.00", "31805.00"},
         SalaryCase{"TopOfLevel5", false, 83500, 0, "80000.00", "35%", "5505.00", "22495.00", "61005.00"},
         SalaryCase{"CentIntoLevel6", false, 83500.01, 0, "80000.01", "45%", "13505.00", "22495.00", "61005.01"},
         SalaryCase{"ForeignAtStartPoint", true, 4800, 0, "0.00", "0%", "0.00", "0.00", "0.00"},
         SalaryCase{"ForeignStartPoint", true, 6300, 0, "1500.00", "3%", "0.00", "45.00", "6255.00"},
         SalaryCase{"NothingTaxable", false, 4000, 1000, "-500.00", "0%", "0.00", "0.00", "0.00"},
+        // 14.50 x 3% is stored a hair below 0.435 and shown as 0.43.
+        SalaryCase{"TaxJustBelowHalfCent", false, 3514.50, 0, "14.50", "3%", "0.00", "0.43", "3514.07"},
         // 8192.29 - 192.29 - 3500 is a hair above 4500 in binary; on the bound it stays in level 1.
         SalaryCase{"CentsOnTheBound", false, 8192.29, 192.29, "4500.00", "10%", "105.00", "345.00", "7655.00"}),
     [](const auto& p) { return std::string(p.param.Name); });
@@ -78,6 +82,29 @@ TEST(SalaryAntiTax, WorkedExamples)
 TEST(SalaryAntiIncomeAfterTax, WorkedExample)
 {
     EXPECT_NEAR(TSalaryTaxManager().AntiIncomeAfterTax(false, 8455, 1000), 10000, 1e-9);
+}
+
+// Resident, no contributions; incomes worked out by hand from the bracket table: with x the
+// after-tax amount less 3500, the taxable income is (x - deduction) / (1 - rate).
+TEST(SalaryAntiIncomeAfterTax, AmountInsideEveryLevelAndAtEachSwitchPoint)
+{
+    const std::pair<double, const char*> cases[] = {
+        {4000, "4015.46"},     // level 0: 500 / 0.97
+        {4955, "5000.00"},     // switch to level 1 at x = 1455
+        {6000, "6161.11"},     // level 1: (2500 - 105) / 0.9
+        {7655, "8000.00"},     // switch to level 2 at x = 4155
+        {10000, "10931.25"},   // level 2: (6500 - 555) / 0.8
+        {11255, "12500.00"},   // switch to level 3 at x = 7755
+        {20000, "24160.00"},   // level 3: (16500 - 1005) / 0.75
+        {30755, "38500.00"},   // switch to level 4 at x = 27255
+        {30800, "38564.29"},   // level 4: (27300 - 2755) / 0.7
+        {44755, "58500.00"},   // switch to level 5 at x = 41255
+        {50000, "66569.23"},   // level 5: (46500 - 5505) / 0.65
+        {61005, "83500.00"},   // switch to level 6 at x = 57505
+        {100000, "154400.00"}, // level 6: (96500 - 13505) / 0.55
+    };
+    for (const auto& [afterTax, income] : cases)
+        EXPECT_EQ(FormatMoney(TSalaryTaxManager().AntiIncomeAfterTax(false, afterTax, 0)), income) << afterTax;
 }
 
 // Reverse calculations land on the income that produced the tax or the after-tax amount.
