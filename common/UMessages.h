@@ -42,6 +42,7 @@ inline constexpr const char* MsgNotFloat = "'%1' is not a valid floating point v
 
 // RMB capitals converter.
 inline constexpr const char* MsgLowercaseInvalid = "人民币小写金额数据无效，请重新输入。";
+
 // Contracted operation: the months of operation as the result shows them, "12个月".
 inline constexpr const char* MonthsSuffix = "个月";
 
