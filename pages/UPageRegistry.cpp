@@ -24,6 +24,9 @@
 
 // Converter and About box.
 
+// Current law: cumulative withholding of wages.
+#include "pages/UFrmSalary2019.h"
+
 namespace {
 
 template <typename T> TFormEntry Page(const char* name)
@@ -59,6 +62,9 @@ const std::vector<TFormEntry>& Forms()
         // Late fee.
 
         // Converter and About box.
+
+        // Current law: cumulative withholding of wages.
+        Page<TFrmSalary2019>("TFrmSalary2019"),
     };
     return forms;
 }
