@@ -288,10 +288,7 @@ QString TPageDriver::Text(const QString& name) const
     Fail(QStringLiteral("control %1 has no text").arg(name));
 }
 
-int TPageDriver::Row(const QString& name) const
-{
-    return SelectedRow(As<QTableWidget>(Find(name), name, "a grid"));
-}
+int TPageDriver::Row(const QString& name) const { return SelectedRow(As<QTableWidget>(Find(name), name, "a grid")); }
 
 bool TPageDriver::Checked(const QString& name) const
 {

@@ -14,10 +14,8 @@
 namespace {
 
 // Written back only once the upper limit has passed too.
-const TAmountCheck ShareCheck{.EmptyMessage = MsgEmpty,
-                              .InvalidMessage = MsgInvalid,
-                              .RangeMessage = MsgAboveZero,
-                              .WriteBack = false};
+const TAmountCheck ShareCheck{
+    .EmptyMessage = MsgEmpty, .InvalidMessage = MsgInvalid, .RangeMessage = MsgAboveZero, .WriteBack = false};
 constexpr int ElderlyShareKind = 2;
 
 QString RateText(double rate) { return QString::fromStdString(FormatRate(rate)); }
@@ -111,8 +109,8 @@ void TFrmSalary2019::BtnCalcClick()
         ui.chbInfantCareHalf->isChecked(), ui.chbDegreeEdu->isChecked(), ui.chbCertEdu->isChecked(),
         ui.CmbHousing->currentIndex(), elderlyKind, share);
     const TSalary2019YearInfo year =
-        TSalary2019Manager().CalcYear(*income, *golds, special.Monthly, special.Once, ui.CmbCertMonth->currentIndex() + 1,
-                                      *other, ui.chbFullYearBasic->isChecked());
+        TSalary2019Manager().CalcYear(*income, *golds, special.Monthly, special.Once,
+                                      ui.CmbCertMonth->currentIndex() + 1, *other, ui.chbFullYearBasic->isChecked());
     // December holds the largest cumulative amounts: an amount too large for a double shows there first.
     const TSalary2019Info& december = year.Months[11];
     if (!RequireFinite({december.CumGolds}, ui.TxtGolds, ui.TxtMsgGolds, MsgInvalid)) return;
@@ -166,23 +164,25 @@ void TFrmSalary2019::BtnResetClick()
     ui.CmbMonth->setCurrentIndex(Today().month() - 1);
     ui.CmbChildEdu->setCurrentIndex(0);
     ui.CmbInfantCare->setCurrentIndex(0);
-    for (QCheckBox* box : {ui.chbChildEduHalf, ui.chbInfantCareHalf, ui.chbDegreeEdu, ui.chbCertEdu, ui.chbFullYearBasic})
+    for (QCheckBox* box :
+         {ui.chbChildEduHalf, ui.chbInfantCareHalf, ui.chbDegreeEdu, ui.chbCertEdu, ui.chbFullYearBasic})
         box->setChecked(false);
     // Unticking the certificate box disables the month list and puts it back on "1".
     chbCertEduClick();
     ui.CmbHousing->setCurrentIndex(0);
     ui.CmbElderly->setCurrentIndex(0);
     CmbElderlyChange();
-    for (QLabel* label : {ui.TxtSpecial, ui.TxtCumIncome, ui.TxtCumBasic, ui.TxtCumGolds, ui.TxtCumSpecial,
-                          ui.TxtCumOther, ui.TxtTaxableIncome, ui.TxtDeduct, ui.TxtCumTax, ui.TxtPaidBefore,
-                          ui.TxtYearTax, ui.TxtYearAfterTax})
+    for (QLabel* label :
+         {ui.TxtSpecial, ui.TxtCumIncome, ui.TxtCumBasic, ui.TxtCumGolds, ui.TxtCumSpecial, ui.TxtCumOther,
+          ui.TxtTaxableIncome, ui.TxtDeduct, ui.TxtCumTax, ui.TxtPaidBefore, ui.TxtYearTax, ui.TxtYearAfterTax})
         label->setText(QStringLiteral("0.00"));
     ui.TxtRate->setText(QStringLiteral("0%"));
     ui.TxtTax->clear();
     ui.TxtIncomeAfterTax->clear();
     ui.GridMonths->clearSelection();
     for (int row = 0; row < ui.GridMonths->rowCount(); ++row)
-        for (int column = 1; column < ui.GridMonths->columnCount(); ++column) delete ui.GridMonths->takeItem(row, column);
+        for (int column = 1; column < ui.GridMonths->columnCount(); ++column)
+            delete ui.GridMonths->takeItem(row, column);
     ui.GridMonths->setCurrentItem(nullptr);
     FitColumns(ui.GridMonths, false);
     ui.TxtIncome->setFocus();

@@ -26,9 +26,8 @@ int TSalary2019Manager::FindLevel(std::span<const int32_t> bounds, double value)
 
 // Every amount is rounded to cents where it arises, so that a shown figure equals the stored one,
 // the months add up, and a cumulative taxable income built from cents lands on a bound exactly.
-TSalary2019YearInfo TSalary2019Manager::CalcYear(double income, double golds, double specialMonthly,
-                                                 double specialOnce, int onceMonth, double other,
-                                                 bool fullYearBasic) const
+TSalary2019YearInfo TSalary2019Manager::CalcYear(double income, double golds, double specialMonthly, double specialOnce,
+                                                 int onceMonth, double other, bool fullYearBasic) const
 {
     TSalary2019YearInfo year;
     long double paid = 0;
@@ -46,11 +45,10 @@ TSalary2019YearInfo TSalary2019Manager::CalcYear(double income, double golds, do
         info.CumIncome = Cents(static_cast<long double>(income) * m);
         info.CumBasic = fullYearBasic ? FullYearBasicDeduction : MonthlyBasicDeduction * m;
         info.CumGolds = Cents(static_cast<long double>(golds) * m);
-        info.CumSpecial =
-            Cents(static_cast<long double>(specialMonthly) * m + (m >= onceMonth ? specialOnce : 0));
+        info.CumSpecial = Cents(static_cast<long double>(specialMonthly) * m + (m >= onceMonth ? specialOnce : 0));
         info.CumOther = Cents(static_cast<long double>(other) * m);
-        info.CumDeductions = Cents(static_cast<long double>(info.CumBasic) + info.CumGolds + info.CumSpecial +
-                                        info.CumOther);
+        info.CumDeductions =
+            Cents(static_cast<long double>(info.CumBasic) + info.CumGolds + info.CumSpecial + info.CumOther);
         const double taxable = Cents(static_cast<long double>(info.CumIncome) - info.CumDeductions);
         if (taxable > 0) {
             const int level = FindLevel(WithholdBounds, taxable);

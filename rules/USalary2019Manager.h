@@ -25,8 +25,8 @@ public:
     // Every month of the year, with the same monthly figures from January on. The caller
     // guarantees an income above 0, other amounts of 0 or more, all in cents, and a onceMonth of
     // 1 to 12 (of no effect when specialOnce is 0).
-    TSalary2019YearInfo CalcYear(double income, double golds, double specialMonthly, double specialOnce,
-                                 int onceMonth, double other, bool fullYearBasic) const;
+    TSalary2019YearInfo CalcYear(double income, double golds, double specialMonthly, double specialOnce, int onceMonth,
+                                 double other, bool fullYearBasic) const;
     // The record of one month (1 to 12) of CalcYear.
     TSalary2019Info Calc(int month, double income, double golds, double specialMonthly, double specialOnce,
                          int onceMonth, double other, bool fullYearBasic) const;

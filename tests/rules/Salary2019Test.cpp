@@ -68,15 +68,15 @@ INSTANTIATE_TEST_SUITE_P(
         WithholdCase{"Wage50000CentGolds", 50000, 6527.71, 0, 0, 1, 0, false, 1, "38472.29", "10%", "2520.00",
                      "1327.23", "0.00", "1327.23", "42145.06", "85580.24", "85580.24"},
         // Built from cents, the taxable income lands on 36000.00 and keeps 3%; a cent more takes 10%.
-        WithholdCase{"ExactlyOnTheBound", 47527.71, 6527.71, 0, 0, 1, 0, false, 1, "36000.00", "3%", "0.00",
-                     "1080.00", "0.00", "1080.00", "39920.00", "76680.00", "76680.00"},
+        WithholdCase{"ExactlyOnTheBound", 47527.71, 6527.71, 0, 0, 1, 0, false, 1, "36000.00", "3%", "0.00", "1080.00",
+                     "0.00", "1080.00", "39920.00", "76680.00", "76680.00"},
         WithholdCase{"CentAboveTheBound", 47527.72, 6527.71, 0, 0, 1, 0, false, 1, "36000.01", "10%", "2520.00",
                      "1080.00", "0.00", "1080.00", "39920.01", "76680.04", "76680.04"},
         WithholdCase{"NothingTaxable", 5000, 500, 0, 0, 1, 0, false, 12, "0.00", "0%", "0.00", "0.00", "0.00", "0.00",
                      "4500.00", "0.00", "0.00"},
         // The certificate counted from January: nothing taxable in January, taxed from February.
-        WithholdCase{"CertificateFromJanuary", 15000, 2000, 4000, 3600, 1, 1000, false, 1, "0.00", "0%", "0.00",
-                     "0.00", "0.00", "0.00", "13000.00", "972.00", "972.00"},
+        WithholdCase{"CertificateFromJanuary", 15000, 2000, 4000, 3600, 1, 1000, false, 1, "0.00", "0%", "0.00", "0.00",
+                     "0.00", "0.00", "13000.00", "972.00", "972.00"},
         WithholdCase{"CertificateFromJanuaryFebruary", 15000, 2000, 4000, 3600, 1, 1000, false, 2, "2400.00", "3%",
                      "0.00", "72.00", "0.00", "72.00", "12928.00", "972.00", "972.00"},
         WithholdCase{"CertificateFromJanuaryMarch", 15000, 2000, 4000, 3600, 1, 1000, false, 3, "5400.00", "3%", "0.00",
@@ -179,9 +179,9 @@ class SpecialDeduction : public ::testing::TestWithParam<DeductionCase>
 TEST_P(SpecialDeduction, Categories)
 {
     const DeductionCase& c = GetParam();
-    const TSpecialDeduction2019Info info = TSpecialDeduction2019Manager().Calc(
-        c.ChildCount, c.ChildHalf, c.InfantCount, c.InfantHalf, c.DegreeEdu, c.CertEdu, c.HousingKind, c.ElderlyKind,
-        c.ElderlyShare);
+    const TSpecialDeduction2019Info info =
+        TSpecialDeduction2019Manager().Calc(c.ChildCount, c.ChildHalf, c.InfantCount, c.InfantHalf, c.DegreeEdu,
+                                            c.CertEdu, c.HousingKind, c.ElderlyKind, c.ElderlyShare);
     EXPECT_EQ(FormatMoney(info.ChildEdu), c.ChildEdu);
     EXPECT_EQ(FormatMoney(info.InfantCare), c.InfantCare);
     EXPECT_EQ(FormatMoney(info.DegreeEdu), c.Degree);
@@ -194,20 +194,19 @@ TEST_P(SpecialDeduction, Categories)
 
 INSTANTIATE_TEST_SUITE_P(
     Categories, SpecialDeduction,
-    ::testing::Values(
-        DeductionCase{"WorkedExample", 2, true, 1, false, true, false, 3, 2, 1000, "2000.00", "2000.00", "400.00",
-                      "1500.00", "1000.00", "6900.00", "0.00"},
-        DeductionCase{"Nothing", 0, false, 0, false, false, false, 0, 0, 0, "0.00", "0.00", "0.00", "0.00", "0.00",
-                      "0.00", "0.00"},
-        DeductionCase{"NineChildrenFull", 9, false, 3, true, false, true, 1, 1, 0, "18000.00", "3000.00", "0.00",
-                      "1000.00", "3000.00", "25000.00", "3600.00"},
-        DeductionCase{"LoanHalvesAndCentShare", 1, true, 0, false, false, false, 2, 2, 1500, "1000.00", "0.00", "0.00",
-                      "500.00", "1500.00", "3000.00", "0.00"},
-        // The share is ignored unless the kind is 2.
-        DeductionCase{"RentLargeCityShareIgnored", 0, false, 0, false, false, false, 4, 0, 800, "0.00", "0.00",
-                      "0.00", "1100.00", "0.00", "1100.00", "0.00"},
-        DeductionCase{"RentSmallCity", 0, false, 0, false, false, false, 5, 2, 0.01, "0.00", "0.00", "0.00", "800.00",
-                      "0.01", "800.01", "0.00"}),
+    ::testing::Values(DeductionCase{"WorkedExample", 2, true, 1, false, true, false, 3, 2, 1000, "2000.00", "2000.00",
+                                    "400.00", "1500.00", "1000.00", "6900.00", "0.00"},
+                      DeductionCase{"Nothing", 0, false, 0, false, false, false, 0, 0, 0, "0.00", "0.00", "0.00",
+                                    "0.00", "0.00", "0.00", "0.00"},
+                      DeductionCase{"NineChildrenFull", 9, false, 3, true, false, true, 1, 1, 0, "18000.00", "3000.00",
+                                    "0.00", "1000.00", "3000.00", "25000.00", "3600.00"},
+                      DeductionCase{"LoanHalvesAndCentShare", 1, true, 0, false, false, false, 2, 2, 1500, "1000.00",
+                                    "0.00", "0.00", "500.00", "1500.00", "3000.00", "0.00"},
+                      // The share is ignored unless the kind is 2.
+                      DeductionCase{"RentLargeCityShareIgnored", 0, false, 0, false, false, false, 4, 0, 800, "0.00",
+                                    "0.00", "0.00", "1100.00", "0.00", "1100.00", "0.00"},
+                      DeductionCase{"RentSmallCity", 0, false, 0, false, false, false, 5, 2, 0.01, "0.00", "0.00",
+                                    "0.00", "800.00", "0.01", "800.01", "0.00"}),
     [](const auto& p) { return std::string(p.param.Name); });
 
 } // namespace
