@@ -1,5 +1,6 @@
 // The cumulative wage withholding page as the user drives it.
 #include <QDate>
+#include <QScrollArea>
 #include <QWidget>
 
 #include "PageFixture.h"
@@ -56,6 +57,19 @@ TEST_F(Salary2019Page, Skeleton)
     EXPECT_EQ(Results(), InitialResults());
     Click("BtnHelp");
     EXPECT_EQ(Driver.Recorded().Opened.last(), "014.htm");
+}
+
+// The page is taller than the panel: it scrolls up and down, and every control lies wholly inside
+// the scrolled area's visible width.
+TEST_F(Salary2019Page, EverythingWithinTheScrolledWidth)
+{
+    const auto* scroll = Driver.Root()->findChild<QScrollArea*>("ScrollMain");
+    ASSERT_NE(scroll, nullptr);
+    const QWidget* panel = scroll->widget();
+    EXPECT_EQ(panel->objectName(), "Panel5");
+    EXPECT_LE(panel->width(), scroll->viewport()->width());
+    for (const QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(panel->rect().contains(control->geometry())) << control->objectName().toStdString();
 }
 
 // The tax bureau's example in March: every figure of the month, the year and the twelve months.
