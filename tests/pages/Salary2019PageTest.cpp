@@ -72,6 +72,32 @@ TEST_F(Salary2019Page, EverythingWithinTheScrolledWidth)
         EXPECT_TRUE(panel->rect().contains(control->geometry())) << control->objectName().toStdString();
 }
 
+// Tab walks the controls in this order; disabled ones are skipped.
+TEST_F(Salary2019Page, KeyboardOrder)
+{
+    const auto tabOrder = [this] {
+        QStringList names;
+        QWidget* first = Driver.Root()->findChild<QWidget*>("CmbMonth");
+        QWidget* widget = first;
+        do {
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisible() &&
+                !widget->objectName().startsWith("qt_"))
+                names << widget->objectName();
+            widget = widget->nextInFocusChain();
+        } while (widget != first && names.size() < 30);
+        return names.join(' ').toStdString();
+    };
+    EXPECT_EQ(tabOrder(), "CmbMonth TxtIncome TxtGolds CmbChildEdu chbChildEduHalf CmbInfantCare chbInfantCareHalf "
+                          "chbDegreeEdu chbCertEdu CmbHousing CmbElderly TxtOther chbFullYearBasic BtnCalc BtnReset "
+                          "TxtTax BtnCopyTax TxtIncomeAfterTax BtnCopyIncome GridMonths BtnHelp");
+    Check("chbCertEdu");
+    Select("CmbElderly", 2);
+    EXPECT_EQ(tabOrder(), "CmbMonth TxtIncome TxtGolds CmbChildEdu chbChildEduHalf CmbInfantCare chbInfantCareHalf "
+                          "chbDegreeEdu chbCertEdu CmbCertMonth CmbHousing CmbElderly TxtElderlyShare TxtOther "
+                          "chbFullYearBasic BtnCalc BtnReset TxtTax BtnCopyTax TxtIncomeAfterTax BtnCopyIncome "
+                          "GridMonths BtnHelp");
+}
+
 // The tax bureau's example in March: every figure of the month, the year and the twelve months.
 TEST_F(Salary2019Page, BureauExampleMonthYearAndGrid)
 {
