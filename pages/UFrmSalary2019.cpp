@@ -121,7 +121,14 @@ void TFrmSalary2019::BtnCalcClick()
         return;
 
     const int chosen = ui.CmbMonth->currentIndex();
-    const TSalary2019Info& info = year.Months[chosen];
+    ShowResults(year.Months[chosen], year);
+    FillGrid(year, chosen);
+    ui.TxtIncome->setFocus();
+    ui.TxtIncome->selectAll();
+}
+
+void TFrmSalary2019::ShowResults(const TSalary2019Info& info, const TSalary2019YearInfo& year)
+{
     ShowMoney(ui.TxtSpecial, info.SpecialMonthly);
     ShowMoney(ui.TxtCumIncome, info.CumIncome);
     ShowMoney(ui.TxtCumBasic, info.CumBasic);
@@ -137,7 +144,10 @@ void TFrmSalary2019::BtnCalcClick()
     ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
     ShowMoney(ui.TxtYearTax, year.YearTax);
     ShowMoney(ui.TxtYearAfterTax, year.YearIncomeAfterTax);
+}
 
+void TFrmSalary2019::FillGrid(const TSalary2019YearInfo& year, int chosen)
+{
     for (int row = 0; row < 12; ++row) {
         const TSalary2019Info& month = year.Months[row];
         SetCell(ui.GridMonths, row, 1, MoneyText(month.CumIncome));
@@ -151,8 +161,6 @@ void TFrmSalary2019::BtnCalcClick()
     }
     FitColumns(ui.GridMonths, true);
     ui.GridMonths->selectRow(chosen);
-    ui.TxtIncome->setFocus();
-    ui.TxtIncome->selectAll();
 }
 
 void TFrmSalary2019::BtnResetClick()

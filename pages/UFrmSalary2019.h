@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/UPage.h"
+#include "rules/USalary2019Info.h"
 #include "ui_UFrmSalary2019.h"
 
 class TFrmSalary2019 : public TPage
@@ -24,5 +25,9 @@ public:
     void ClearMessages();
 
 private:
+    void ShowResults(const TSalary2019Info& info, const TSalary2019YearInfo& year);
+    // Fills the twelve rows and selects the chosen month's.
+    void FillGrid(const TSalary2019YearInfo& year, int chosen);
+
     Ui::TFrmSalary2019 ui;
 };
