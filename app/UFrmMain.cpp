@@ -50,6 +50,12 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
     BindPage(ui.N14, "TFrmLateFee", ui.N14);
     BindPage(ui.N19, "TFrmMakeUp", ui.N19);
     BindPage(ui.N22, "TFrmFiveGolds", ui.N22);
+    BindPage(ui.MSalary2019, "TFrmSalary2019", ui.MSalary2019);
+    BindPage(ui.MYearAward2019, "TFrmYearAward2019", ui.MYearAward2019);
+    BindPage(ui.MRemuneration2019, "TFrmRemuneration2019", ui.MRemuneration2019);
+    BindPage(ui.MSettlement2019, "TFrmSettlement2019", ui.MSettlement2019);
+    BindPage(ui.MBusiness2019, "TFrmBusiness2019", ui.MBusiness2019);
+    BindPage(ui.MNonResidentSalary2019, "TFrmNonResidentSalary2019", ui.MNonResidentSalary2019);
     BindPage(ui.ToolButton1, "TFrmSalary", ui.MSalary);
     BindPage(ui.ToolButton7, "TFrmFiveGolds", ui.N22);
     BindPage(ui.ToolButton2, "TFrmYearAward", ui.MYearAward);

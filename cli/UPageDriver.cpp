@@ -16,7 +16,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -71,6 +73,25 @@ int KeyOf(QChar c)
     default:
         return Qt::Key_unknown;
     }
+}
+
+// A grid's cell is named "GRID[r,c]", row and column from 0; a cell not yet filled is empty.
+QString CellName(const QString& grid, int row, int column)
+{
+    return QStringLiteral("%1[%2,%3]").arg(grid).arg(row).arg(column);
+}
+
+QString CellText(const QTableWidget* grid, int row, int column)
+{
+    const QTableWidgetItem* item = grid->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// The row of a grid's selection; -1 for none.
+int SelectedRow(const QTableWidget* grid)
+{
+    const QList<QTableWidgetItem*> selected = grid->selectedItems();
+    return selected.isEmpty() ? -1 : selected.first()->row();
 }
 
 bool IsReported(const QObject* object)
@@ -252,6 +273,14 @@ QJsonObject TPageDriver::RunAll(const std::vector<TDriverAction>& actions)
 
 QString TPageDriver::Text(const QString& name) const
 {
+    static const QRegularExpression cellPattern(QStringLiteral("^(\\w+)\\[(\\d+),(\\d+)\\]$"));
+    if (const QRegularExpressionMatch cell = cellPattern.match(name); cell.hasMatch()) {
+        const auto* grid = As<QTableWidget>(Find(cell.captured(1)), cell.captured(1), "a grid");
+        const int row = cell.captured(2).toInt();
+        const int column = cell.captured(3).toInt();
+        if (row >= grid->rowCount() || column >= grid->columnCount()) Fail(QStringLiteral("no cell %1").arg(name));
+        return CellText(grid, row, column);
+    }
     QObject* object = Find(name);
     if (auto* edit = qobject_cast<QLineEdit*>(object)) return edit->text();
     if (auto* label = qobject_cast<QLabel*>(object)) return label->text();
@@ -264,6 +293,8 @@ QString TPageDriver::Text(const QString& name) const
     }
     Fail(QStringLiteral("control %1 has no text").arg(name));
 }
+
+int TPageDriver::Row(const QString& name) const { return SelectedRow(As<QTableWidget>(Find(name), name, "a grid")); }
 
 bool TPageDriver::Checked(const QString& name) const
 {
@@ -298,6 +329,12 @@ QJsonObject TPageDriver::Snapshot() const
         if (qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget))
             checked[name] = static_cast<QAbstractButton*>(widget)->isChecked();
         if (auto* list = qobject_cast<QComboBox*>(widget)) index[name] = list->currentIndex();
+        if (auto* grid = qobject_cast<QTableWidget*>(widget)) {
+            for (int row = 0; row < grid->rowCount(); ++row)
+                for (int column = 0; column < grid->columnCount(); ++column)
+                    texts[CellName(name, row, column)] = CellText(grid, row, column);
+            index[name] = SelectedRow(grid);
+        }
         if (auto* picker = qobject_cast<QDateEdit*>(widget)) dates[name] = picker->date().toString(Qt::ISODate);
     }
     if (qobject_cast<TFrmMain*>(top))

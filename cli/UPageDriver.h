@@ -54,7 +54,10 @@ public:
     void Check(const QString& name) { Apply({"check", name, {}}); }
     void Select(const QString& name, int index) { Apply({"select", name, QString::number(index)}); }
 
+    // Also a grid's cell, by the name "GRID[r,c]".
     QString Text(const QString& name) const;
+    // The selected row of a grid; -1 for none.
+    int Row(const QString& name) const;
     bool Checked(const QString& name) const;
     QString FocusName() const;
     QString Selection() const;

@@ -48,3 +48,10 @@ inline constexpr const char* MonthsSuffix = "个月";
 
 // Other taxable income: its own message for an income not above 0.
 inline constexpr const char* MsgIncomeAboveZero = "收入金额应大于0，请重新输入。";
+// Current-law pages: status notes of the rules that run to 2027-12-31, after GetStatusText.
+inline constexpr const char* BonusRuleNote = "  本页全年一次性奖金单独计税政策执行至2027年12月31日";
+inline constexpr const char* NoFilingRuleNote = "  本页免于办理年度汇算的收入和补税限额执行至2027年12月31日";
+inline constexpr const char* HalvingRuleNote = "  本页个体工商户减半征收政策执行至2027年12月31日";
+
+// Cumulative wage withholding.
+inline constexpr const char* MsgElderlyShareMost = "非独生子女每月分摊额不能超过1500元，请重新输入。";

@@ -216,9 +216,10 @@ void ApplyInputLimits(QWidget* root)
 
 TPage::TPage(QWidget* parent) : QWidget(parent) {}
 
-void TPage::SetupPage(QLineEdit* firstInput)
+void TPage::SetupPage(QLineEdit* firstInput, const char* statusNote)
 {
     FirstInput = firstInput;
+    StatusNote = QString::fromUtf8(statusNote);
     ApplyInputLimits(this);
     if (auto* statusBar = findChild<QStatusBar*>(QStringLiteral("StatusBarMain"))) {
         statusBar->setSizeGripEnabled(false);
@@ -245,7 +246,7 @@ void TPage::PageShown()
     if (FirstInput) FirstInput->setFocus();
     if (auto* statusBar = findChild<QStatusBar*>(QStringLiteral("StatusBarMain")))
         if (auto* panel = statusBar->findChild<QLabel*>())
-            panel->setText(QString::fromStdString(TUtils::GetStatusText()));
+            panel->setText(QString::fromStdString(TUtils::GetStatusText()) + StatusNote);
 }
 
 void TPage::TxtFeedBackClick() { TUtils::OpenQQChat(); }

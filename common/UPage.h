@@ -64,8 +64,9 @@ public:
     explicit TPage(QWidget* parent = nullptr);
 
 protected:
-    // After setupUi: input limits, the first status text, the support link.
-    void SetupPage(QLineEdit* firstInput);
+    // After setupUi: input limits, the first status text, the support link. A page whose status
+    // text carries a note after GetStatusText names it here.
+    void SetupPage(QLineEdit* firstInput, const char* statusNote = "");
     void showEvent(QShowEvent* event) override;
     // The showing-changed notification: focus the first input, set the status text.
     virtual void PageShown();
@@ -73,4 +74,5 @@ protected:
 
 private:
     QLineEdit* FirstInput = nullptr;
+    QString StatusNote;
 };

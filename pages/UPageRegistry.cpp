@@ -34,6 +34,9 @@
 #include "common/UFrmAbout.h"
 #include "pages/UFrmMoney.h"
 
+// Current law: cumulative withholding of wages.
+#include "pages/UFrmSalary2019.h"
+
 namespace {
 
 template <typename T> TFormEntry Page(const char* name)
@@ -79,6 +82,9 @@ const std::vector<TFormEntry>& Forms()
         // Converter and About box.
         Dialog<TFrmAbout>("TFrmAbout"),
         Dialog<TFrmMoney>("TFrmMoney"),
+
+        // Current law: cumulative withholding of wages.
+        Page<TFrmSalary2019>("TFrmSalary2019"),
     };
     return forms;
 }

@@ -1,5 +1,8 @@
 // The main window: the page shown at start, page commands and the menu's radio check.
 #include <QLabel>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 
 #include "PageFixture.h"
@@ -87,6 +90,55 @@ TEST_F(MainWindow, BannerLabelsShowWholeAndApart)
         }
         previous = label;
     }
+TEST_F(MainWindow, NewLawMenuBetweenCalculatorsAndTools)
+{
+    const QList<QAction*> menus = Window()->menuBar()->actions();
+    QStringList titles;
+    for (const QAction* menu : menus) titles << menu->text();
+    EXPECT_EQ(titles, (QStringList{"文件(&F)", "计算器(&C)", "新税法(2019起)(&N)", "工具(&T)", "帮助(&H)"}));
+    const auto* newLaw = Window()->findChild<QMenu*>("MNewLaw");
+    ASSERT_NE(newLaw, nullptr);
+    QStringList items;
+    for (const QAction* item : newLaw->actions())
+        items << (item->isSeparator() ? "-" : item->objectName() + " " + item->text());
+    EXPECT_EQ(items,
+              (QStringList{"MSalary2019 工资薪金所得(累计预扣法)", "MYearAward2019 全年一次性奖金",
+                           "MRemuneration2019 劳务报酬、稿酬、特许权使用费", "-", "MSettlement2019 综合所得年度汇算",
+                           "MBusiness2019 经营所得", "-", "MNonResidentSalary2019 非居民个人工资薪金所得"}));
+    // One radio group across both menus.
+    const QActionGroup* group = Window()->findChild<QAction*>("MSalary")->actionGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->isExclusive());
+    for (const QAction* item : newLaw->actions())
+        if (!item->isSeparator()) {
+            EXPECT_EQ(item->actionGroup(), group) << item->objectName().toStdString();
+            EXPECT_TRUE(item->isCheckable()) << item->objectName().toStdString();
+        }
+}
+
+// Choosing a new-law item checks it in place of a 2011 item, and the other way round, toolbar included.
+TEST_F(MainWindow, NewLawItemsShareTheRadioCheck)
+{
+    Click("MSalary2019");
+    EXPECT_STREQ(Window()->CurrentPageWidget()->metaObject()->className(), "TFrmSalary2019");
+    EXPECT_TRUE(Checked("MSalary2019"));
+    EXPECT_FALSE(Checked("MSalary"));
+    EXPECT_EQ(Text("Panel1"), "   工资薪金所得(累计预扣法)");
+    EXPECT_EQ(Focus(), "TxtIncome");
+    EXPECT_EQ(Text("StatusBarMain"), StatusText);
+
+    Set("TxtIncome", "30000");
+    Click("ToolButton2");
+    EXPECT_STREQ(Window()->CurrentPageWidget()->metaObject()->className(), "TFrmYearAward");
+    EXPECT_TRUE(Checked("MYearAward"));
+    EXPECT_FALSE(Checked("MSalary2019"));
+
+    // Back again: an empty page.
+    Click("MSalary2019");
+    EXPECT_TRUE(Checked("MSalary2019"));
+    EXPECT_FALSE(Checked("MYearAward"));
+    EXPECT_EQ(Text("TxtIncome"), "");
+    EXPECT_EQ(Text("TxtTax"), "");
 }
 
 } // namespace
