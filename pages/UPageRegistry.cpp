@@ -26,6 +26,9 @@
 
 // Converter and About box.
 
+// Current-law year-end bonus.
+#include "pages/UFrmYearAward2019.h"
+
 namespace {
 
 template <typename T> TFormEntry Page(const char* name)
@@ -63,6 +66,9 @@ const std::vector<TFormEntry>& Forms()
         // Late fee.
 
         // Converter and About box.
+
+        // Current-law year-end bonus.
+        Page<TFrmYearAward2019>("TFrmYearAward2019"),
     };
     return forms;
 }
