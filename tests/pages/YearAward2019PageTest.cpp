@@ -420,6 +420,20 @@ TEST_F(YearAward2019Page, ResetRestoresTheFirstTexts)
     EXPECT_EQ(Selection(), "");
 }
 
+// The scroll area around the page takes no stop of its own.
+TEST_F(YearAward2019Page, KeyboardOrder)
+{
+    QStringList order;
+    QWidget* widget = Driver.Root()->findChild<QWidget*>("TxtYearAward");
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget->objectName() != "TxtYearAward");
+    EXPECT_EQ(order, (QStringList{"TxtYearAward", "TxtAnnualIncome", "TxtAnnualGolds", "TxtAnnualSpecial",
+                                  "TxtAnnualOther", "BtnCalc", "BtnReset", "TxtTax", "BtnCopyTax", "TxtIncomeAfterTax",
+                                  "BtnCopyIncome", "BtnHelp"}));
+}
+
 TEST_F(YearAward2019Page, ShowingNoteHelpAndSupportLinks)
 {
     EXPECT_EQ(Focus(), "TxtYearAward");
