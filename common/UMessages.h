@@ -55,3 +55,16 @@ inline constexpr const char* HalvingRuleNote = "  本页个体工商户减半征
 
 // Cumulative wage withholding.
 inline constexpr const char* MsgElderlyShareMost = "非独生子女每月分摊额不能超过1500元，请重新输入。";
+// Year-end bonus under the current law (2019 on).
+inline constexpr const char* BetterSeparate = "单独计税更省税，全年少缴";
+inline constexpr const char* BetterCombined = "并入综合所得更省税，全年少缴";
+inline constexpr const char* BetterAfterAmount = "元。";
+inline constexpr const char* BetterSame = "两种方式全年税额相同。";
+// The advice: a zone's text and three amounts between these five texts.
+inline constexpr const char* AdviceInZone = "年终奖处于盲区";
+inline constexpr const char* AdviceBonus = "：发放";
+inline constexpr const char* AdviceAfterTax = "元时税后";
+inline constexpr const char* AdviceGain = "元，比现在多";
+inline constexpr const char* AdviceEnd = "元。";
+// Follows the status text on the pages whose rule runs to a fixed date.
+inline constexpr const char* BonusRuleNote = "  本页全年一次性奖金单独计税政策执行至2027年12月31日";

@@ -37,6 +37,9 @@
 // Current law: cumulative withholding of wages.
 #include "pages/UFrmSalary2019.h"
 
+// Current-law year-end bonus.
+#include "pages/UFrmYearAward2019.h"
+
 namespace {
 
 template <typename T> TFormEntry Page(const char* name)
@@ -85,6 +88,9 @@ const std::vector<TFormEntry>& Forms()
 
         // Current law: cumulative withholding of wages.
         Page<TFrmSalary2019>("TFrmSalary2019"),
+
+        // Current-law year-end bonus.
+        Page<TFrmYearAward2019>("TFrmYearAward2019"),
     };
     return forms;
 }
