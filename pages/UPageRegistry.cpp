@@ -27,6 +27,10 @@
 
 // Converter and About box.
 
+// Current-law remuneration and non-resident wages.
+#include "pages/UFrmNonResidentSalary2019.h"
+#include "pages/UFrmRemuneration2019.h"
+
 namespace {
 
 template <typename T> TFormEntry Page(const char* name)
@@ -65,6 +69,10 @@ const std::vector<TFormEntry>& Forms()
         Page<TFrmLateFee>("TFrmLateFee"),
 
         // Converter and About box.
+
+        // Current-law remuneration and non-resident wages.
+        Page<TFrmRemuneration2019>("TFrmRemuneration2019"),
+        Page<TFrmNonResidentSalary2019>("TFrmNonResidentSalary2019"),
     };
     return forms;
 }
