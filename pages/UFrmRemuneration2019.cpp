@@ -48,9 +48,9 @@ void TFrmRemuneration2019::BtnCalcClick()
     if (!income) return;
     const TRemuneration2019Info info =
         TRemuneration2019Manager().Calc(SelectedKind(), ui.RBtnNonResident->isChecked(), *income);
-    if (!RequireFinite({info.Income, info.DeductFee, info.AuthorCut, info.TaxableIncome, info.Rate, info.Tax,
-                        info.IncomeAfterTax},
-                       ui.TxtIncome, ui.TxtMsgIncome, MsgInvalid))
+    if (!RequireFinite(
+            {info.Income, info.DeductFee, info.AuthorCut, info.TaxableIncome, info.Rate, info.Tax, info.IncomeAfterTax},
+            ui.TxtIncome, ui.TxtMsgIncome, MsgInvalid))
         return;
     ShowMoney(ui.TxtIncome2, info.Income);
     ShowMoney(ui.TxtFee, info.DeductFee);

@@ -25,8 +25,7 @@ int TNonResidentSalary2019Manager::FindLevel(std::span<const int32_t> bounds, do
     return static_cast<int>(bounds.size()) - 1;
 }
 
-TNonResidentSalary2019Info TNonResidentSalary2019Manager::Calc(double income, double golds,
-                                                                bool goldsDeductible) const
+TNonResidentSalary2019Info TNonResidentSalary2019Manager::Calc(double income, double golds, bool goldsDeductible) const
 {
     TNonResidentSalary2019Info info;
     info.Income = income;
@@ -45,6 +44,6 @@ TNonResidentSalary2019Info TNonResidentSalary2019Manager::Calc(double income, do
     }
     // Unlike the 2011 monthly page, the contributions come off the take-home pay even when no
     // tax falls due.
-    info.IncomeAfterTax = income - golds - info.Tax;
+    info.IncomeAfterTax = RoundMoney(income - golds - info.Tax);
     return info;
 }

@@ -81,7 +81,7 @@ TRemuneration2019Info TRemuneration2019Manager::Calc(int32_t kind, bool isNonRes
         const double tax = taxable * info.Rate - info.Deduct;
         info.Tax = RoundMoney(tax);
     }
-    info.IncomeAfterTax = income - info.Tax;
+    info.IncomeAfterTax = RoundMoney(income - info.Tax);
     return info;
 }
 

@@ -30,8 +30,7 @@ struct WageFlow
     const char *Shown, *GoldsShown, *Deducted, *Taxable, *Rate, *Deduct, *Tax, *AfterTax;
 };
 
-class NonResidentSalary2019PageCalc : public NonResidentSalary2019Page,
-                                      public ::testing::WithParamInterface<WageFlow>
+class NonResidentSalary2019PageCalc : public NonResidentSalary2019Page, public ::testing::WithParamInterface<WageFlow>
 {
 };
 
@@ -56,26 +55,25 @@ TEST_P(NonResidentSalary2019PageCalc, ShowsEveryResult)
     EXPECT_EQ(Selection(), c.Shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flows, NonResidentSalary2019PageCalc,
-    ::testing::Values(
-        // Untaxed, the contributions still come off the take-home pay.
-        WageFlow{"UntaxedWithGolds", "5000", "500", false, "5000.00", "500.00", "0.00", "0.00", "0%", "0.00", "0.00",
-                 "4500.00"},
-        // An empty contributions field counts as 0 and is written back.
-        WageFlow{"EmptyGoldsIsZero", " 9000 ", "", false, "9000.00", "0.00", "0.00", "4000.00", "10%", "210.00",
-                 "190.00", "8810.00"},
-        WageFlow{"CentIntoLevel2", "17000.01", "0", false, "17000.01", "0.00", "0.00", "12000.01", "20%", "1410.00",
-                 "990.00", "16010.01"},
-        WageFlow{"GoldsNotDeducted", "30000", "3150", false, "30000.00", "3150.00", "0.00", "25000.00", "20%",
-                 "1410.00", "3590.00", "23260.00"},
-        WageFlow{"GoldsDeducted", "30000", "3150", true, "30000.00", "3150.00", "3150.00", "21850.00", "20%",
-                 "1410.00", "2960.00", "23890.00"},
-        WageFlow{"TopOfLevel5", "85000", "0", false, "85000.00", "0.00", "0.00", "80000.00", "35%", "7160.00",
-                 "20840.00", "64160.00"},
-        WageFlow{"CentIntoLevel6", "85000.01", "0", false, "85000.01", "0.00", "0.00", "80000.01", "45%", "15160.00",
-                 "20840.00", "64160.01"}),
-    [](const auto& p) { return std::string(p.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Flows, NonResidentSalary2019PageCalc,
+                         ::testing::Values(
+                             // Untaxed, the contributions still come off the take-home pay.
+                             WageFlow{"UntaxedWithGolds", "5000", "500", false, "5000.00", "500.00", "0.00", "0.00",
+                                      "0%", "0.00", "0.00", "4500.00"},
+                             // An empty contributions field counts as 0 and is written back.
+                             WageFlow{"EmptyGoldsIsZero", " 9000 ", "", false, "9000.00", "0.00", "0.00", "4000.00",
+                                      "10%", "210.00", "190.00", "8810.00"},
+                             WageFlow{"CentIntoLevel2", "17000.01", "0", false, "17000.01", "0.00", "0.00", "12000.01",
+                                      "20%", "1410.00", "990.00", "16010.01"},
+                             WageFlow{"GoldsNotDeducted", "30000", "3150", false, "30000.00", "3150.00", "0.00",
+                                      "25000.00", "20%", "1410.00", "3590.00", "23260.00"},
+                             WageFlow{"GoldsDeducted", "30000", "3150", true, "30000.00", "3150.00", "3150.00",
+                                      "21850.00", "20%", "1410.00", "2960.00", "23890.00"},
+                             WageFlow{"TopOfLevel5", "85000", "0", false, "85000.00", "0.00", "0.00", "80000.00", "35%",
+                                      "7160.00", "20840.00", "64160.00"},
+                             WageFlow{"CentIntoLevel6", "85000.01", "0", false, "85000.01", "0.00", "0.00", "80000.01",
+                                      "45%", "15160.00", "20840.00", "64160.01"}),
+                         [](const auto& p) { return std::string(p.param.Name); });
 
 struct StopCase
 {
@@ -90,8 +88,7 @@ const StopCase Stops[] = {
     {"GoldsNegative", "9000", "-0.01", "TxtGolds", "数据不能小于0，请重新输入。", "-0.01"},
 };
 
-class NonResidentSalary2019PageStop : public NonResidentSalary2019Page,
-                                      public ::testing::WithParamInterface<StopCase>
+class NonResidentSalary2019PageStop : public NonResidentSalary2019Page, public ::testing::WithParamInterface<StopCase>
 {
 };
 

@@ -187,10 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReverseFlow{"RoyaltyRatioFee", "RBtnRoyalty", "RBtnResident", "8400", "10000.00", "1600.00", "8400.00"},
         ReverseFlow{"NonResidentSmall", "RBtnLabour", "RBtnNonResident", "100", "102.46", "2.46", "100.00"},
         // The one amount that comes back a cent higher.
-        ReverseFlow{"NonResidentOneCentOff", "RBtnLabour", "RBtnNonResident", "805.81", "825.63", "19.81",
-                    "805.82"},
-        ReverseFlow{"NonResidentAuthor", "RBtnAuthor", "RBtnNonResident", "19090", "20000.00", "910.00",
-                    "19090.00"}),
+        ReverseFlow{"NonResidentOneCentOff", "RBtnLabour", "RBtnNonResident", "805.81", "825.63", "19.81", "805.82"},
+        ReverseFlow{"NonResidentAuthor", "RBtnAuthor", "RBtnNonResident", "19090", "20000.00", "910.00", "19090.00"}),
     [](const auto& p) { return std::string(p.param.Name); });
 
 TEST_F(Remuneration2019Page, EnterInAfterTaxRunsTheReverse)

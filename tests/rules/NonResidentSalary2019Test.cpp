@@ -35,6 +35,9 @@ TEST_P(NonResidentSalary2019Calc, ShownFigures)
     EXPECT_EQ(FormatMoney(info.Deduct), c.Deduct);
     EXPECT_EQ(FormatMoney(info.Tax), c.Tax);
     EXPECT_EQ(FormatMoney(info.IncomeAfterTax), c.AfterTax);
+    // Every derived amount is held in whole cents, so what is shown is what was stored.
+    for (const double amount : {info.TaxableIncome, info.Tax, info.IncomeAfterTax})
+        EXPECT_EQ(amount, RoundMoney(amount));
 }
 
 INSTANTIATE_TEST_SUITE_P(

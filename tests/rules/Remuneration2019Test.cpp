@@ -38,97 +38,95 @@ TEST_P(Remuneration2019Calc, ShownFigures)
     EXPECT_EQ(FormatMoney(info.Tax), c.Tax);
     EXPECT_EQ(FormatMoney(info.IncomeAfterTax), c.AfterTax);
     // Every derived amount is held in whole cents, so what is shown is what was stored.
-    for (const double amount : {info.DeductFee, info.AuthorCut, info.TaxableIncome, info.Tax})
+    for (const double amount : {info.DeductFee, info.AuthorCut, info.TaxableIncome, info.Tax, info.IncomeAfterTax})
         EXPECT_EQ(amount, RoundMoney(amount));
 }
 
 constexpr bool Resident = false;
 constexpr bool NonResident = true;
 
-INSTANTIATE_TEST_SUITE_P(
-    Residents, Remuneration2019Calc,
-    ::testing::Values(
-        // The fixed fee is shown even where it is more than the payment.
-        RemunerationCase{"LabourBelowFixedFee", KindLabour, Resident, 500, "800.00", "0.00", "0.00", "0%", "0.00",
-                         "0.00", "500.00"},
-        RemunerationCase{"LabourFixedFee", KindLabour, Resident, 800, "800.00", "0.00", "0.00", "0%", "0.00", "0.00",
-                         "800.00"},
-        RemunerationCase{"LabourCentAboveFixedFee", KindLabour, Resident, 800.01, "800.00", "0.00", "0.01", "20%",
-                         "0.00", "0.00", "800.01"},
-        RemunerationCase{"Labour2000", KindLabour, Resident, 2000, "800.00", "0.00", "1200.00", "20%", "0.00",
-                         "240.00", "1760.00"},
-        RemunerationCase{"Labour3000", KindLabour, Resident, 3000, "800.00", "0.00", "2200.00", "20%", "0.00",
-                         "440.00", "2560.00"},
-        RemunerationCase{"LabourThreshold", KindLabour, Resident, 4000, "800.00", "0.00", "3200.00", "20%", "0.00",
-                         "640.00", "3360.00"},
-        RemunerationCase{"LabourCentAboveThreshold", KindLabour, Resident, 4000.01, "800.00", "0.00", "3200.01",
-                         "20%", "0.00", "640.00", "3360.01"},
-        RemunerationCase{"Labour10000", KindLabour, Resident, 10000, "2000.00", "0.00", "8000.00", "20%", "0.00",
-                         "1600.00", "8400.00"},
-        RemunerationCase{"LabourTopOfLevel0", KindLabour, Resident, 25000, "5000.00", "0.00", "20000.00", "20%",
-                         "0.00", "4000.00", "21000.00"},
-        RemunerationCase{"LabourCentIntoLevel1", KindLabour, Resident, 25000.01, "5000.00", "0.00", "20000.01", "30%",
-                         "2000.00", "4000.00", "21000.01"},
-        RemunerationCase{"Labour30000", KindLabour, Resident, 30000, "6000.00", "0.00", "24000.00", "30%", "2000.00",
-                         "5200.00", "24800.00"},
-        RemunerationCase{"LabourTopOfLevel1", KindLabour, Resident, 62500, "12500.00", "0.00", "50000.00", "30%",
-                         "2000.00", "13000.00", "49500.00"},
-        RemunerationCase{"LabourCentIntoLevel2", KindLabour, Resident, 62500.01, "12500.00", "0.00", "50000.01", "40%",
-                         "7000.00", "13000.00", "49500.01"},
-        RemunerationCase{"Labour70000", KindLabour, Resident, 70000, "14000.00", "0.00", "56000.00", "40%", "7000.00",
-                         "15400.00", "54600.00"},
-        RemunerationCase{"AuthorFixedFee", KindAuthor, Resident, 800, "800.00", "0.00", "0.00", "0%", "0.00", "0.00",
-                         "800.00"},
-        RemunerationCase{"Author3000", KindAuthor, Resident, 3000, "800.00", "660.00", "1540.00", "20%", "0.00",
-                         "308.00", "2692.00"},
-        RemunerationCase{"AuthorThreshold", KindAuthor, Resident, 4000, "800.00", "960.00", "2240.00", "20%", "0.00",
-                         "448.00", "3552.00"},
-        RemunerationCase{"Author10000", KindAuthor, Resident, 10000, "2000.00", "2400.00", "5600.00", "20%", "0.00",
-                         "1120.00", "8880.00"},
-        // Author's remuneration stays at the flat rate however large.
-        RemunerationCase{"Author40000", KindAuthor, Resident, 40000, "8000.00", "9600.00", "22400.00", "20%", "0.00",
-                         "4480.00", "35520.00"},
-        RemunerationCase{"Royalty3000", KindRoyalty, Resident, 3000, "800.00", "0.00", "2200.00", "20%", "0.00",
-                         "440.00", "2560.00"},
-        RemunerationCase{"Royalty10000", KindRoyalty, Resident, 10000, "2000.00", "0.00", "8000.00", "20%", "0.00",
-                         "1600.00", "8400.00"},
-        RemunerationCase{"Royalty70000", KindRoyalty, Resident, 70000, "14000.00", "0.00", "56000.00", "20%", "0.00",
-                         "11200.00", "58800.00"}),
-    [](const auto& p) { return std::string(p.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Residents, Remuneration2019Calc,
+                         ::testing::Values(
+                             // The fixed fee is shown even where it is more than the payment.
+                             RemunerationCase{"LabourBelowFixedFee", KindLabour, Resident, 500, "800.00", "0.00",
+                                              "0.00", "0%", "0.00", "0.00", "500.00"},
+                             RemunerationCase{"LabourFixedFee", KindLabour, Resident, 800, "800.00", "0.00", "0.00",
+                                              "0%", "0.00", "0.00", "800.00"},
+                             RemunerationCase{"LabourCentAboveFixedFee", KindLabour, Resident, 800.01, "800.00", "0.00",
+                                              "0.01", "20%", "0.00", "0.00", "800.01"},
+                             RemunerationCase{"Labour2000", KindLabour, Resident, 2000, "800.00", "0.00", "1200.00",
+                                              "20%", "0.00", "240.00", "1760.00"},
+                             RemunerationCase{"Labour3000", KindLabour, Resident, 3000, "800.00", "0.00", "2200.00",
+                                              "20%", "0.00", "440.00", "2560.00"},
+                             RemunerationCase{"LabourThreshold", KindLabour, Resident, 4000, "800.00", "0.00",
+                                              "3200.00", "20%", "0.00", "640.00", "3360.00"},
+                             RemunerationCase{"LabourCentAboveThreshold", KindLabour, Resident, 4000.01, "800.00",
+                                              "0.00", "3200.01", "20%", "0.00", "640.00", "3360.01"},
+                             RemunerationCase{"Labour10000", KindLabour, Resident, 10000, "2000.00", "0.00", "8000.00",
+                                              "20%", "0.00", "1600.00", "8400.00"},
+                             RemunerationCase{"LabourTopOfLevel0", KindLabour, Resident, 25000, "5000.00", "0.00",
+                                              "20000.00", "20%", "0.00", "4000.00", "21000.00"},
+                             RemunerationCase{"LabourCentIntoLevel1", KindLabour, Resident, 25000.01, "5000.00", "0.00",
+                                              "20000.01", "30%", "2000.00", "4000.00", "21000.01"},
+                             RemunerationCase{"Labour30000", KindLabour, Resident, 30000, "6000.00", "0.00", "24000.00",
+                                              "30%", "2000.00", "5200.00", "24800.00"},
+                             RemunerationCase{"LabourTopOfLevel1", KindLabour, Resident, 62500, "12500.00", "0.00",
+                                              "50000.00", "30%", "2000.00", "13000.00", "49500.00"},
+                             RemunerationCase{"LabourCentIntoLevel2", KindLabour, Resident, 62500.01, "12500.00",
+                                              "0.00", "50000.01", "40%", "7000.00", "13000.00", "49500.01"},
+                             RemunerationCase{"Labour70000", KindLabour, Resident, 70000, "14000.00", "0.00",
+                                              "56000.00", "40%", "7000.00", "15400.00", "54600.00"},
+                             RemunerationCase{"AuthorFixedFee", KindAuthor, Resident, 800, "800.00", "0.00", "0.00",
+                                              "0%", "0.00", "0.00", "800.00"},
+                             RemunerationCase{"Author3000", KindAuthor, Resident, 3000, "800.00", "660.00", "1540.00",
+                                              "20%", "0.00", "308.00", "2692.00"},
+                             RemunerationCase{"AuthorThreshold", KindAuthor, Resident, 4000, "800.00", "960.00",
+                                              "2240.00", "20%", "0.00", "448.00", "3552.00"},
+                             RemunerationCase{"Author10000", KindAuthor, Resident, 10000, "2000.00", "2400.00",
+                                              "5600.00", "20%", "0.00", "1120.00", "8880.00"},
+                             // Author's remuneration stays at the flat rate however large.
+                             RemunerationCase{"Author40000", KindAuthor, Resident, 40000, "8000.00", "9600.00",
+                                              "22400.00", "20%", "0.00", "4480.00", "35520.00"},
+                             RemunerationCase{"Royalty3000", KindRoyalty, Resident, 3000, "800.00", "0.00", "2200.00",
+                                              "20%", "0.00", "440.00", "2560.00"},
+                             RemunerationCase{"Royalty10000", KindRoyalty, Resident, 10000, "2000.00", "0.00",
+                                              "8000.00", "20%", "0.00", "1600.00", "8400.00"},
+                             RemunerationCase{"Royalty70000", KindRoyalty, Resident, 70000, "14000.00", "0.00",
+                                              "56000.00", "20%", "0.00", "11200.00", "58800.00"}),
+                         [](const auto& p) { return std::string(p.param.Name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    NonResidents, Remuneration2019Calc,
-    ::testing::Values(
-        // No fixed fee: small payments are taxed too.
-        RemunerationCase{"Labour500", KindLabour, NonResident, 500, "100.00", "0.00", "400.00", "3%", "0.00", "12.00",
-                         "488.00"},
-        RemunerationCase{"Labour800", KindLabour, NonResident, 800, "160.00", "0.00", "640.00", "3%", "0.00", "19.20",
-                         "780.80"},
-        RemunerationCase{"LabourTopOfLevel0", KindLabour, NonResident, 3750, "750.00", "0.00", "3000.00", "3%", "0.00",
-                         "90.00", "3660.00"},
-        RemunerationCase{"LabourCentIntoLevel1", KindLabour, NonResident, 3750.01, "750.00", "0.00", "3000.01", "10%",
-                         "210.00", "90.00", "3660.01"},
-        RemunerationCase{"Labour4000", KindLabour, NonResident, 4000, "800.00", "0.00", "3200.00", "10%", "210.00",
-                         "110.00", "3890.00"},
-        RemunerationCase{"Labour10000", KindLabour, NonResident, 10000, "2000.00", "0.00", "8000.00", "10%", "210.00",
-                         "590.00", "9410.00"},
-        RemunerationCase{"Labour20000", KindLabour, NonResident, 20000, "4000.00", "0.00", "16000.00", "20%",
-                         "1410.00", "1790.00", "18210.00"},
-        RemunerationCase{"LabourTopOfLevel2", KindLabour, NonResident, 31250, "6250.00", "0.00", "25000.00", "20%",
-                         "1410.00", "3590.00", "27660.00"},
-        RemunerationCase{"LabourCentIntoLevel3", KindLabour, NonResident, 31250.01, "6250.00", "0.00", "25000.01",
-                         "25%", "2660.00", "3590.00", "27660.01"},
-        RemunerationCase{"LabourTopOfLevel5", KindLabour, NonResident, 100000, "20000.00", "0.00", "80000.00", "35%",
-                         "7160.00", "20840.00", "79160.00"},
-        RemunerationCase{"LabourCentIntoLevel6", KindLabour, NonResident, 100000.01, "20000.00", "0.00", "80000.01",
-                         "45%", "15160.00", "20840.00", "79160.01"},
-        RemunerationCase{"Author10000", KindAuthor, NonResident, 10000, "2000.00", "2400.00", "5600.00", "10%",
-                         "210.00", "350.00", "9650.00"},
-        RemunerationCase{"Author20000", KindAuthor, NonResident, 20000, "4000.00", "4800.00", "11200.00", "10%",
-                         "210.00", "910.00", "19090.00"},
-        RemunerationCase{"Royalty10000", KindRoyalty, NonResident, 10000, "2000.00", "0.00", "8000.00", "10%",
-                         "210.00", "590.00", "9410.00"}),
-    [](const auto& p) { return std::string(p.param.Name); });
+INSTANTIATE_TEST_SUITE_P(NonResidents, Remuneration2019Calc,
+                         ::testing::Values(
+                             // No fixed fee: small payments are taxed too.
+                             RemunerationCase{"Labour500", KindLabour, NonResident, 500, "100.00", "0.00", "400.00",
+                                              "3%", "0.00", "12.00", "488.00"},
+                             RemunerationCase{"Labour800", KindLabour, NonResident, 800, "160.00", "0.00", "640.00",
+                                              "3%", "0.00", "19.20", "780.80"},
+                             RemunerationCase{"LabourTopOfLevel0", KindLabour, NonResident, 3750, "750.00", "0.00",
+                                              "3000.00", "3%", "0.00", "90.00", "3660.00"},
+                             RemunerationCase{"LabourCentIntoLevel1", KindLabour, NonResident, 3750.01, "750.00",
+                                              "0.00", "3000.01", "10%", "210.00", "90.00", "3660.01"},
+                             RemunerationCase{"Labour4000", KindLabour, NonResident, 4000, "800.00", "0.00", "3200.00",
+                                              "10%", "210.00", "110.00", "3890.00"},
+                             RemunerationCase{"Labour10000", KindLabour, NonResident, 10000, "2000.00", "0.00",
+                                              "8000.00", "10%", "210.00", "590.00", "9410.00"},
+                             RemunerationCase{"Labour20000", KindLabour, NonResident, 20000, "4000.00", "0.00",
+                                              "16000.00", "20%", "1410.00", "1790.00", "18210.00"},
+                             RemunerationCase{"LabourTopOfLevel2", KindLabour, NonResident, 31250, "6250.00", "0.00",
+                                              "25000.00", "20%", "1410.00", "3590.00", "27660.00"},
+                             RemunerationCase{"LabourCentIntoLevel3", KindLabour, NonResident, 31250.01, "6250.00",
+                                              "0.00", "25000.01", "25%", "2660.00", "3590.00", "27660.01"},
+                             RemunerationCase{"LabourTopOfLevel5", KindLabour, NonResident, 100000, "20000.00", "0.00",
+                                              "80000.00", "35%", "7160.00", "20840.00", "79160.00"},
+                             RemunerationCase{"LabourCentIntoLevel6", KindLabour, NonResident, 100000.01, "20000.00",
+                                              "0.00", "80000.01", "45%", "15160.00", "20840.00", "79160.01"},
+                             RemunerationCase{"Author10000", KindAuthor, NonResident, 10000, "2000.00", "2400.00",
+                                              "5600.00", "10%", "210.00", "350.00", "9650.00"},
+                             RemunerationCase{"Author20000", KindAuthor, NonResident, 20000, "4000.00", "4800.00",
+                                              "11200.00", "10%", "210.00", "910.00", "19090.00"},
+                             RemunerationCase{"Royalty10000", KindRoyalty, NonResident, 10000, "2000.00", "0.00",
+                                              "8000.00", "10%", "210.00", "590.00", "9410.00"}),
+                         [](const auto& p) { return std::string(p.param.Name); });
 
 struct ReverseCase
 {
@@ -184,22 +182,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.Name); });
 
 // Every cent of after-tax amount across the fixed-fee segment, the threshold and the level bounds
-// comes back within a cent: a wrong segment or level would miss by far more.
-TEST(Remuneration2019Reverse, RoundTripWithinACentAcrossBounds)
+// comes back: exactly for a resident, within a cent for a non-resident, whose payment found can
+// lie on a half cent. A wrong segment or level would miss by far more.
+TEST(Remuneration2019Reverse, RoundTripAcrossBounds)
 {
     const TRemuneration2019Manager rules;
-    struct Span { int32_t Kind; bool IsNonResident; double From; };
-    const Span spans[] = {{KindLabour, Resident, 799.50},    {KindLabour, Resident, 3355.00},
-                          {KindLabour, Resident, 20995.00},  {KindLabour, Resident, 49495.00},
-                          {KindAuthor, Resident, 3547.00},   {KindRoyalty, Resident, 3355.00},
-                          {KindLabour, NonResident, 0.01},   {KindLabour, NonResident, 3655.00},
+    struct Span
+    {
+        int32_t Kind;
+        bool IsNonResident;
+        double From;
+    };
+    const Span spans[] = {{KindLabour, Resident, 799.50},      {KindLabour, Resident, 3355.00},
+                          {KindLabour, Resident, 20995.00},    {KindLabour, Resident, 49495.00},
+                          {KindAuthor, Resident, 3547.00},     {KindRoyalty, Resident, 3355.00},
+                          {KindLabour, NonResident, 0.01},     {KindLabour, NonResident, 3655.00},
                           {KindLabour, NonResident, 79155.00}, {KindAuthor, NonResident, 5025.00}};
     for (const Span& span : spans)
         for (int cent = 0; cent <= 1000; ++cent) {
             const double afterTax = RoundMoney(span.From + cent / 100.0L);
             const double income = rules.AntiIncomeAfterTax(span.Kind, span.IsNonResident, afterTax);
             const double shown = rules.Calc(span.Kind, span.IsNonResident, RoundMoney(income)).IncomeAfterTax;
-            EXPECT_NEAR(shown, afterTax, 0.010001) << span.Kind << ' ' << span.IsNonResident << ' ' << afterTax;
+            if (span.IsNonResident)
+                EXPECT_NEAR(shown, afterTax, 0.010001) << span.Kind << ' ' << afterTax;
+            else
+                EXPECT_EQ(FormatMoney(shown), FormatMoney(afterTax)) << span.Kind << ' ' << afterTax;
         }
 }
 
