@@ -40,6 +40,10 @@
 // Current-law year-end bonus.
 #include "pages/UFrmYearAward2019.h"
 
+// Current-law remuneration and non-resident wages.
+#include "pages/UFrmNonResidentSalary2019.h"
+#include "pages/UFrmRemuneration2019.h"
+
 namespace {
 
 template <typename T> TFormEntry Page(const char* name)
@@ -91,6 +95,10 @@ const std::vector<TFormEntry>& Forms()
 
         // Current-law year-end bonus.
         Page<TFrmYearAward2019>("TFrmYearAward2019"),
+
+        // Current-law remuneration and non-resident wages.
+        Page<TFrmRemuneration2019>("TFrmRemuneration2019"),
+        Page<TFrmNonResidentSalary2019>("TFrmNonResidentSalary2019"),
     };
     return forms;
 }
