@@ -27,6 +27,10 @@
 
 // Converter and About box.
 
+// Annual reconciliation and business income (2019 on).
+#include "pages/UFrmBusiness2019.h"
+#include "pages/UFrmSettlement2019.h"
+
 namespace {
 
 template <typename T> TFormEntry Page(const char* name)
@@ -65,6 +69,10 @@ const std::vector<TFormEntry>& Forms()
         Page<TFrmLateFee>("TFrmLateFee"),
 
         // Converter and About box.
+
+        // Annual reconciliation and business income (2019 on).
+        Page<TFrmSettlement2019>("TFrmSettlement2019"),
+        Page<TFrmBusiness2019>("TFrmBusiness2019"),
     };
     return forms;
 }
