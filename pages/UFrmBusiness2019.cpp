@@ -13,6 +13,8 @@ TFrmBusiness2019::TFrmBusiness2019(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
     SetupPage(ui.TxtIncome);
+    // The status text with the page's note is longer than the bar is wide: it takes two lines.
+    if (auto* panel = ui.StatusBarMain->findChild<QLabel*>()) panel->setWordWrap(true);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmBusiness2019::BtnCalcClick);
     connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmBusiness2019::BtnResetClick);
     connect(ui.BtnCopyTax, &QPushButton::clicked, this, &TFrmBusiness2019::BtnCopyTaxClick);

@@ -38,6 +38,8 @@ TFrmSettlement2019::TFrmSettlement2019(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
     SetupPage(ui.TxtWages);
+    // The status text with the page's note is longer than the bar is wide: it takes two lines.
+    if (auto* panel = ui.StatusBarMain->findChild<QLabel*>()) panel->setWordWrap(true);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmSettlement2019::BtnCalcClick);
     connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmSettlement2019::BtnResetClick);
     connect(ui.BtnCopyTax, &QPushButton::clicked, this, &TFrmSettlement2019::BtnCopyTaxClick);
