@@ -211,4 +211,18 @@ TEST_F(Business2019Page, EnterCopyAndKeys)
     EXPECT_EQ(Text("TxtIncome"), "123456789012");
 }
 
+// The deductions edit has its place in the order and is skipped while disabled.
+TEST_F(Business2019Page, KeyboardOrder)
+{
+    QStringList order;
+    QWidget* widget = Driver.Root()->findChild<QWidget*>("TxtIncome");
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget->objectName() != "TxtIncome");
+    EXPECT_EQ(order, (QStringList{"TxtIncome", "RBtnIndividual", "RBtnOtherBusiness", "chbDeductBasic", "TxtDeductions",
+                                  "TxtRelief", "BtnCalc", "BtnReset", "TxtTax", "BtnCopyTax", "TxtIncomeAfterTax",
+                                  "BtnCopyIncome", "BtnHelp"}));
+}
+
 } // namespace

@@ -283,4 +283,26 @@ TEST_F(Settlement2019Page, CopyButtons)
     EXPECT_EQ(Driver.Recorded().Clipboard->toStdString(), "1360.00");
 }
 
+TEST_F(Settlement2019Page, KeyboardOrder)
+{
+    QStringList order;
+    QWidget* widget = Driver.Root()->findChild<QWidget*>("TxtWages");
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget->objectName() != "TxtWages");
+    QStringList expected;
+    for (const char* name : Inputs) expected << name;
+    expected << "BtnCalc"
+             << "BtnReset"
+             << "TxtTax"
+             << "BtnCopyTax"
+             << "TxtPay"
+             << "BtnCopyPay"
+             << "TxtRefund"
+             << "BtnCopyRefund"
+             << "BtnHelp";
+    EXPECT_EQ(order, expected);
+}
+
 } // namespace
