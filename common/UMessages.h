@@ -68,3 +68,20 @@ inline constexpr const char* AdviceGain = "元，比现在多";
 inline constexpr const char* AdviceEnd = "元。";
 // Follows the status text on the pages whose rule runs to a fixed date.
 inline constexpr const char* BonusRuleNote = "  本页全年一次性奖金单独计税政策执行至2027年12月31日";
+// Annual reconciliation (2019 on).
+inline constexpr const char* MsgContEduCap = "继续教育全年扣除不能超过8400元，请重新输入。";
+inline constexpr const char* MsgHousingCap = "住房贷款利息或住房租金全年扣除不能超过18000元，请重新输入。";
+inline constexpr const char* MsgElderlyCap = "赡养老人全年扣除不能超过36000元，请重新输入。";
+inline constexpr const char* MsgIncomeTotal = "收入合计应大于0，请重新输入。";
+// By filing case, 0 to 4.
+inline constexpr const char* FilingTexts[] = {
+    "已预缴税额与应纳税额一致，无需办理年度汇算。",
+    "可办理年度汇算申请退税；放弃退税的，可不办理。",
+    "需补税，但综合所得收入全年不超过12万元，可免于办理年度汇算。",
+    "需补税，但补税金额不超过400元，可免于办理年度汇算。",
+    "需办理年度汇算并补缴税款。",
+};
+
+// Status notes of the pages whose rules run to 2027-12-31.
+inline constexpr const char* NoFilingRuleNote = "  本页免于办理年度汇算的收入和补税限额执行至2027年12月31日";
+inline constexpr const char* HalvingRuleNote = "  本页个体工商户减半征收政策执行至2027年12月31日";

@@ -44,6 +44,10 @@
 #include "pages/UFrmNonResidentSalary2019.h"
 #include "pages/UFrmRemuneration2019.h"
 
+// Annual reconciliation and business income (2019 on).
+#include "pages/UFrmBusiness2019.h"
+#include "pages/UFrmSettlement2019.h"
+
 namespace {
 
 template <typename T> TFormEntry Page(const char* name)
@@ -99,6 +103,10 @@ const std::vector<TFormEntry>& Forms()
         // Current-law remuneration and non-resident wages.
         Page<TFrmRemuneration2019>("TFrmRemuneration2019"),
         Page<TFrmNonResidentSalary2019>("TFrmNonResidentSalary2019"),
+
+        // Annual reconciliation and business income (2019 on).
+        Page<TFrmSettlement2019>("TFrmSettlement2019"),
+        Page<TFrmBusiness2019>("TFrmBusiness2019"),
     };
     return forms;
 }
