@@ -48,6 +48,7 @@ inline constexpr const char* MonthsSuffix = "个月";
 
 // Other taxable income: its own message for an income not above 0.
 inline constexpr const char* MsgIncomeAboveZero = "收入金额应大于0，请重新输入。";
+
 // Current-law pages: status notes of the rules that run to 2027-12-31, after GetStatusText.
 inline constexpr const char* BonusRuleNote = "  本页全年一次性奖金单独计税政策执行至2027年12月31日";
 inline constexpr const char* NoFilingRuleNote = "  本页免于办理年度汇算的收入和补税限额执行至2027年12月31日";
@@ -55,6 +56,7 @@ inline constexpr const char* HalvingRuleNote = "  本页个体工商户减半征
 
 // Cumulative wage withholding.
 inline constexpr const char* MsgElderlyShareMost = "非独生子女每月分摊额不能超过1500元，请重新输入。";
+
 // Year-end bonus under the current law (2019 on).
 inline constexpr const char* BetterSeparate = "单独计税更省税，全年少缴";
 inline constexpr const char* BetterCombined = "并入综合所得更省税，全年少缴";
@@ -66,8 +68,7 @@ inline constexpr const char* AdviceBonus = "：发放";
 inline constexpr const char* AdviceAfterTax = "元时税后";
 inline constexpr const char* AdviceGain = "元，比现在多";
 inline constexpr const char* AdviceEnd = "元。";
-// Follows the status text on the pages whose rule runs to a fixed date.
-inline constexpr const char* BonusRuleNote = "  本页全年一次性奖金单独计税政策执行至2027年12月31日";
+
 // Annual reconciliation (2019 on).
 inline constexpr const char* MsgContEduCap = "继续教育全年扣除不能超过8400元，请重新输入。";
 inline constexpr const char* MsgHousingCap = "住房贷款利息或住房租金全年扣除不能超过18000元，请重新输入。";
@@ -81,7 +82,3 @@ inline constexpr const char* FilingTexts[] = {
     "需补税，但补税金额不超过400元，可免于办理年度汇算。",
     "需办理年度汇算并补缴税款。",
 };
-
-// Status notes of the pages whose rules run to 2027-12-31.
-inline constexpr const char* NoFilingRuleNote = "  本页免于办理年度汇算的收入和补税限额执行至2027年12月31日";
-inline constexpr const char* HalvingRuleNote = "  本页个体工商户减半征收政策执行至2027年12月31日";

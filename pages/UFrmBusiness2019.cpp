@@ -12,7 +12,7 @@
 TFrmBusiness2019::TFrmBusiness2019(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
-    SetupPage(ui.TxtIncome);
+    SetupPage(ui.TxtIncome, HalvingRuleNote);
     // The status text with the page's note is longer than the bar is wide: it takes two lines.
     if (auto* panel = ui.StatusBarMain->findChild<QLabel*>()) panel->setWordWrap(true);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmBusiness2019::BtnCalcClick);
@@ -26,13 +26,6 @@ TFrmBusiness2019::TFrmBusiness2019(QWidget* parent) : TPage(parent)
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome, ui.TxtDeductions, ui.TxtRelief},
                 [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
-}
-
-void TFrmBusiness2019::PageShown()
-{
-    TPage::PageShown();
-    if (auto* panel = ui.StatusBarMain->findChild<QLabel*>())
-        panel->setText(QString::fromStdString(TUtils::GetStatusText()) + QString::fromUtf8(HalvingRuleNote));
 }
 
 void TFrmBusiness2019::ClearMessages() { ::ClearMessages(this); }

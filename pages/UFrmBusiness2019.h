@@ -22,9 +22,6 @@ public:
     void TxtIncomeKeyDown(QLineEdit* edit, int key);
     void ClearMessages();
 
-protected:
-    void PageShown() override;
-
 private:
     Ui::TFrmBusiness2019 ui;
 };

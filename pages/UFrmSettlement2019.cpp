@@ -37,7 +37,7 @@ std::optional<double> ReadCapped(QLineEdit* edit, QLabel* message, int32_t cap, 
 TFrmSettlement2019::TFrmSettlement2019(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
-    SetupPage(ui.TxtWages);
+    SetupPage(ui.TxtWages, NoFilingRuleNote);
     // The status text with the page's note is longer than the bar is wide: it takes two lines.
     if (auto* panel = ui.StatusBarMain->findChild<QLabel*>()) panel->setWordWrap(true);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmSettlement2019::BtnCalcClick);
@@ -53,13 +53,6 @@ TFrmSettlement2019::TFrmSettlement2019(QWidget* parent) : TPage(parent)
     BindKeyPress({ui.TxtTax, ui.TxtPay, ui.TxtRefund},
                  [this](QLineEdit* edit, char16_t& key) { TxtWagesKeyPress(edit, key); });
     BindKeyDown(inputs, [this](QLineEdit* edit, int key) { TxtWagesKeyDown(edit, key); });
-}
-
-void TFrmSettlement2019::PageShown()
-{
-    TPage::PageShown();
-    if (auto* panel = ui.StatusBarMain->findChild<QLabel*>())
-        panel->setText(QString::fromStdString(TUtils::GetStatusText()) + QString::fromUtf8(NoFilingRuleNote));
 }
 
 void TFrmSettlement2019::ClearMessages() { ::ClearMessages(this); }

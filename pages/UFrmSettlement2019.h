@@ -22,9 +22,6 @@ public:
     void TxtWagesKeyDown(QLineEdit* edit, int key);
     void ClearMessages();
 
-protected:
-    void PageShown() override;
-
 private:
     Ui::TFrmSettlement2019 ui;
 };

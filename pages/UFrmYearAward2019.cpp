@@ -31,7 +31,7 @@ QString AdviceText(const TYearAward2019Info& info, const std::string& zone)
 TFrmYearAward2019::TFrmYearAward2019(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
-    SetupPage(ui.TxtYearAward);
+    SetupPage(ui.TxtYearAward, BonusRuleNote);
     // With the rule note the status text is wider than the page: it wraps onto a second line.
     if (auto* panel = ui.StatusBarMain->findChild<QLabel*>()) panel->setWordWrap(true);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmYearAward2019::BtnCalcClick);
@@ -125,12 +125,4 @@ void TFrmYearAward2019::TxtYearAwardKeyPress(QLineEdit* edit, char16_t& key)
 void TFrmYearAward2019::TxtYearAwardKeyDown(QLineEdit*, int key)
 {
     if (key == 13) BtnCalcClick();
-}
-
-void TFrmYearAward2019::PageShown()
-{
-    TPage::PageShown();
-    // Separate taxation of the bonus ends on 2027-12-31, so the page says so beside the status text.
-    if (auto* panel = ui.StatusBarMain->findChild<QLabel*>())
-        panel->setText(panel->text() + QString::fromUtf8(BonusRuleNote));
 }

@@ -21,9 +21,6 @@ public:
     void TxtYearAwardKeyDown(QLineEdit* edit, int key);
     void ClearMessages();
 
-protected:
-    void PageShown() override;
-
 private:
     Ui::TFrmYearAward2019 ui;
 };

@@ -90,6 +90,8 @@ TEST_F(MainWindow, BannerLabelsShowWholeAndApart)
         }
         previous = label;
     }
+}
+
 TEST_F(MainWindow, NewLawMenuBetweenCalculatorsAndTools)
 {
     const QList<QAction*> menus = Window()->menuBar()->actions();
