@@ -22,6 +22,11 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
                    Qt::WindowCloseButtonHint);
     // Client area 639 x 669: toolbar, banner and page panel; the window cannot be resized.
     ui.ToolBar1->setFixedHeight(28);
+    // Nine buttons of 63 x 24 and two separators fit the window's width; wider buttons would
+    // stretch the window past its page.
+    for (QAction* action : ui.ToolBar1->actions())
+        if (QWidget* button = ui.ToolBar1->widgetForAction(action); button && !action->isSeparator())
+            button->setFixedSize(63, 24);
     ui.centralwidget->setFixedSize(639, 641);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     auto* pageLayout = new QVBoxLayout(ui.PanelMain);
