@@ -190,8 +190,8 @@ std::string FormatGeneral(double value)
     std::string digits = d.Digits;
     digits.erase(digits.find_last_not_of('0') + 1);
     const std::string sign = value < 0 ? "-" : "";
-    const double magnitude = std::fabs(value);
-    if (magnitude >= 1e15 || magnitude < 0.00001) {
+    // Decided on the rounded digits: 999999999999999.9 shows as 1E15, as 1e15 itself does.
+    if (d.Exponent >= 15 || d.Exponent < -5) {
         std::string text = sign + digits.substr(0, 1);
         if (digits.size() > 1) text.append(".").append(digits, 1);
         return text.append("E").append(std::to_string(d.Exponent));

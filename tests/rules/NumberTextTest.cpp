@@ -115,6 +115,11 @@ TEST(GeneralText, ShortestPlainForm)
     EXPECT_EQ(FormatGeneral(999999999999999), "999999999999999");
     EXPECT_EQ(FormatGeneral(1e15), "1E15");
     EXPECT_EQ(FormatGeneral(0.0000015), "1.5E-6");
+    // Found by fuzzing: the form follows the rounded value, so the text reads back as itself.
+    EXPECT_EQ(FormatGeneral(999999999999999.9), "1E15");
+    EXPECT_EQ(FormatGeneral(-999999999999999.9), "-1E15");
+    EXPECT_EQ(FormatGeneral(0.0000099999999999999995), "0.00001");
+    EXPECT_EQ(FormatGeneral(0.000009999999999999), "9.999999999999E-6");
 }
 
 TEST(GeneralText, ReadsBackAsTheSameDouble)
