@@ -31,6 +31,12 @@ bool ShowsFiniteAmount(const QString& text)
     return amount.match(text.trimmed()).hasMatch();
 }
 
+// " NAME="TEXT"" for a failure message.
+std::string Shown(const QString& name, const QString& text)
+{
+    return QStringLiteral(" %1=\"%2\"").arg(name, text).toStdString();
+}
+
 class FiniteResults : public GoldsTest, public ::testing::WithParamInterface<std::string>
 {
 protected:
@@ -68,13 +74,13 @@ protected:
                                  name != QLatin1String("TxtFeedBack")) ||
                                 name.startsWith(QLatin1String("Lbl"));
             if (result && !ShowsFiniteAmount(label->text()))
-                broken += " " + name.toStdString() + "=\"" + label->text().toStdString() + "\"";
+                broken += Shown(name, label->text());
         }
         for (QLineEdit* edit : Driver.Root()->findChildren<QLineEdit*>()) {
             const auto old = before.find(edit->objectName());
             const bool written = old == before.end() || old->second != edit->text();
             if (written && !ShowsFiniteAmount(edit->text()))
-                broken += " " + edit->objectName().toStdString() + "=\"" + edit->text().toStdString() + "\"";
+                broken += Shown(edit->objectName(), edit->text());
         }
         if (!broken.empty()) {
             ADD_FAILURE() << GetParam() << " " << button.toStdString() << " with" << inputs << " shows no message and"
@@ -91,7 +97,7 @@ protected:
                 const bool isChosen = std::find(chosen.begin(), chosen.end(), edit) != chosen.end();
                 const char* text = isChosen ? value : background;
                 Driver.Set(edit->objectName(), QString::fromUtf8(text));
-                inputs += " " + edit->objectName().toStdString() + "=" + text;
+                inputs += Shown(edit->objectName(), QString::fromUtf8(text));
             }
             std::map<QString, QString> before;
             for (QLineEdit* edit : Driver.Root()->findChildren<QLineEdit*>()) before[edit->objectName()] = edit->text();

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -140,6 +141,8 @@ struct LinkCase
     bool TargetExists;
     bool Relative;
 };
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.Name; }
 
 class LinkedSettings : public SaveSafety, public ::testing::WithParamInterface<LinkCase>
 {
