@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -33,6 +34,32 @@ TDigits SignificantDigits(long double value, int places)
     return digits;
 }
 
+// The first value that no longer shows as the largest double at 15 significant digits.
+constexpr long double LargestShown = 1.797693134862325e308L;
+
+// The decimal exponent of the first non-zero digit of a mantissa with an optional exponent
+// ("0.00012" -> -4, "12e3" -> 4); saturated, so that any length of digits is safe. 0 for all zeros.
+long long LeadingDigitExponent(std::string_view number)
+{
+    constexpr long long Cap = 1'000'000'000'000LL;
+    const std::size_t e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return 0;
+    long long exponent = first < point ? static_cast<long long>(point - first - 1)
+                                       : -static_cast<long long>(first - point);
+    if (e != std::string_view::npos) {
+        std::size_t i = e + 1;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
+        long long written = 0;
+        for (; i < number.size(); ++i) written = std::min(Cap, written * 10 + (number[i] - '0'));
+        exponent += negative ? -written : written;
+    }
+    return exponent;
+}
+
 } // namespace
 
 std::string TrimText(std::string_view text)
@@ -60,10 +87,9 @@ std::optional<long double> ParseNumber(std::string_view text)
         while (i < text.size() && IsDigit(text[i])) ++i, anyDigit = true;
     }
     if (i == mantissaStart) return std::nullopt;
-    bool negativeExponent = false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
         const std::size_t exponentStart = i;
         while (i < text.size() && IsDigit(text[i])) ++i;
         if (i == exponentStart) return std::nullopt;
@@ -78,12 +104,18 @@ std::optional<long double> ParseNumber(std::string_view text)
     long double value = 0;
     const auto result = std::from_chars(text.data() + mantissaStart, text.data() + end, value);
     if (result.ec == std::errc::result_out_of_range) {
-        if (!negativeExponent) return std::nullopt;
-        value = 0; // far below the smallest representable magnitude
+        // Beyond even extended range: far below the smallest magnitude it is 0, far above it no number.
+        if (LeadingDigitExponent(text.substr(mantissaStart, end - mantissaStart)) >= 0) return std::nullopt;
+        value = 0;
     } else if (result.ec != std::errc() || result.ptr != text.data() + end) {
         return std::nullopt;
     }
-    if (value > DBL_MAX) return std::nullopt;
+    if (value > DBL_MAX) {
+        // The largest double is written as 1.79769313486232E308, a little above it: text that
+        // shows as the largest double at 15 significant digits reads as it.
+        if (value >= LargestShown) return std::nullopt;
+        value = DBL_MAX;
+    }
     return negative ? -value : value;
 }
 
@@ -141,9 +173,12 @@ std::string FormatMoney(long double value) { return FormatFixed(value, 2); }
 
 double RoundMoney(long double value)
 {
+    // What has no "0.00" text stays as it is, and so does an overflow: callers check for it.
+    if (!std::isfinite(value)) return static_cast<double>(value);
     const std::string text = FormatMoney(value);
     double rounded = 0;
-    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), rounded);
+    if (result.ec == std::errc::result_out_of_range) return value < 0 ? -HUGE_VAL : HUGE_VAL;
     return rounded;
 }
 
@@ -176,8 +211,8 @@ std::string FormatGeneral(double value)
     std::string digits = d.Digits;
     digits.erase(digits.find_last_not_of('0') + 1);
     const std::string sign = value < 0 ? "-" : "";
-    const double magnitude = std::fabs(value);
-    if (magnitude >= 1e15 || magnitude < 0.00001) {
+    // Decided on the rounded digits: 999999999999999.9 shows as 1E15, as 1e15 itself does.
+    if (d.Exponent >= 15 || d.Exponent < -5) {
         std::string text = sign + digits.substr(0, 1);
         if (digits.size() > 1) text.append(".").append(digits, 1);
         return text.append("E").append(std::to_string(d.Exponent));

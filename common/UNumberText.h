@@ -11,8 +11,10 @@
 std::string TrimText(std::string_view text);
 
 // Blanks, optional sign, digits with an optional "." and fraction, optional exponent, blanks.
-// A lone "." is 0. A value beyond the range of a double is not a number. Parsed at extended
-// precision so that rounding sees the typed digits, not their nearest double.
+// A lone "." is 0. A value beyond the range of a double is not a number, except one that shows as
+// the largest double (1.79769313486232E308), which reads as it; one too small for any double is 0,
+// however many digits it is written with. Parsed at extended precision so that rounding sees the
+// typed digits, not their nearest double.
 std::optional<long double> ParseNumber(std::string_view text);
 
 // A count such as a number of days: blanks, an optional sign, decimal digits (leading zeros
@@ -28,7 +30,8 @@ std::string FormatFixed(long double value, int decimals);
 // "0.00".
 std::string FormatMoney(long double value);
 
-// The value as "0.00" would show it, read back: a typed 1.005 becomes 1.01.
+// The value as "0.00" would show it, read back: a typed 1.005 becomes 1.01. A value beyond the
+// range of a double gives an infinity, and a non-finite one stays as it is.
 double RoundMoney(long double value);
 
 // Number text to a value rounded to cents; nothing when the text is not a number.

@@ -154,35 +154,61 @@ private:
 
 // The edit's own maximum length would also cut what the program writes, so the limit is a
 // validator that passes the program's writes (they leave the edit unmodified) and cuts what the
-// user types or pastes to fit.
+// user types or pastes to fit. What is inserted keeps its first characters: the edit's text and
+// selection just before the change tell what was inserted and where.
 class TInputLimit : public QValidator
 {
 public:
-    TInputLimit(QLineEdit* edit, int limit) : QValidator(edit), Edit(edit), Limit(limit), Previous(edit->text())
+    TInputLimit(QLineEdit* edit, int limit) : QValidator(edit), Edit(edit), Limit(limit)
     {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { Previous = text; });
+        Remember();
+        // The edit tells of a change only after its validator has seen it, so these hold the state before.
+        connect(edit, &QLineEdit::textChanged, this, [this] { Remember(); });
+        connect(edit, &QLineEdit::selectionChanged, this, [this] { Remember(); });
+        connect(edit, &QLineEdit::cursorPositionChanged, this, [this] { Remember(); });
     }
 
     State validate(QString& input, int& pos) const override
     {
         if (!Edit->isModified() || input.size() <= Limit || input.size() <= Previous.size()) return Acceptable;
-        qsizetype prefix = 0;
-        const qsizetype shorter = std::min(input.size(), Previous.size());
-        while (prefix < shorter && input[prefix] == Previous[prefix]) ++prefix;
-        qsizetype suffix = 0;
-        while (suffix < shorter - prefix && input[input.size() - 1 - suffix] == Previous[Previous.size() - 1 - suffix])
-            ++suffix;
-        const qsizetype inserted = input.size() - prefix - suffix;
-        const qsizetype room = std::clamp<qsizetype>(Limit - (prefix + suffix), 0, inserted);
-        input = input.left(prefix + room) + input.right(suffix);
-        pos = static_cast<int>(prefix + room);
+        // The replaced part: the selection before the change, or nothing at the cursor.
+        qsizetype keptBefore = SelectionStart >= 0 ? SelectionStart : Cursor;
+        qsizetype keptAfter = Previous.size() - (SelectionStart >= 0 ? SelectionStart + SelectionLength : Cursor);
+        const bool fits = keptBefore >= 0 && keptAfter >= 0 && keptBefore + keptAfter <= input.size() &&
+                          input.startsWith(QStringView(Previous).left(keptBefore)) &&
+                          input.endsWith(QStringView(Previous).right(keptAfter));
+        if (!fits) {
+            // A change of another kind (dropped text, say): what the old and new text share at both ends.
+            const qsizetype shorter = std::min(input.size(), Previous.size());
+            keptBefore = 0;
+            while (keptBefore < shorter && input[keptBefore] == Previous[keptBefore]) ++keptBefore;
+            keptAfter = 0;
+            while (keptAfter < shorter - keptBefore &&
+                   input[input.size() - 1 - keptAfter] == Previous[Previous.size() - 1 - keptAfter])
+                ++keptAfter;
+        }
+        const qsizetype inserted = input.size() - keptBefore - keptAfter;
+        const qsizetype room = std::clamp<qsizetype>(Limit - (keptBefore + keptAfter), 0, inserted);
+        input = input.left(keptBefore + room) + input.right(keptAfter);
+        pos = static_cast<int>(keptBefore + room);
         return Acceptable;
     }
 
 private:
+    void Remember()
+    {
+        Previous = Edit->text();
+        SelectionStart = Edit->hasSelectedText() ? Edit->selectionStart() : -1;
+        SelectionLength = Edit->hasSelectedText() ? Edit->selectedText().size() : 0;
+        Cursor = Edit->cursorPosition();
+    }
+
     QLineEdit* Edit;
     int Limit;
     QString Previous;
+    qsizetype SelectionStart = -1;
+    qsizetype SelectionLength = 0;
+    qsizetype Cursor = 0;
 };
 
 } // namespace

@@ -49,14 +49,18 @@ void TFrmAnnualSalary::BtnCalcClick()
         return StopAt(ui.TxtMonthIncome, ui.TxtMsgMonthIncome, QString::fromStdString(text));
     }
     const double yearAward = leftAnnualSalary + *otherAward;
+    const TTaxInfo month = TSalaryTaxManager().Calc(false, *monthIncome, *golds);
+    const TYearAwardInfo award = TYearAwardManager().Calc(false, yearAward, *monthIncome, *golds);
+    // The year-end part adds the other bonus to what is left of the salary: two huge amounts overflow.
+    if (!RequireFinite({leftAnnualSalary, yearAward, month.Tax, month.IncomeAfterTax, award.Tax, award.IncomeAfterTax},
+                       ui.TxtOtherAward, ui.TxtMsgOtherAward, MsgInvalid))
+        return;
     ShowMoney(ui.TxtLeftAnnualSalary, leftAnnualSalary);
     ShowMoney(ui.TxtYearAward, yearAward);
-    const TTaxInfo month = TSalaryTaxManager().Calc(false, *monthIncome, *golds);
     // With nothing taxable a month keeps its whole amount, contributions not taken off.
     const bool taxed = month.TaxableIncome > 0;
     ShowMoney(ui.TxtMonthTax, taxed ? month.Tax : 0);
     ShowMoney(ui.TxtMonthIncomeAfterTax, taxed ? month.IncomeAfterTax : *monthIncome);
-    const TYearAwardInfo award = TYearAwardManager().Calc(false, yearAward, *monthIncome, *golds);
     ShowMoney(ui.TxtYearAwardTax, award.Tax);
     ShowMoney(ui.TxtYearAwardIncomeAfterTax, award.IncomeAfterTax);
     ui.TxtAnnualSalary->setFocus();

@@ -1,6 +1,7 @@
 // UFrmFiveGolds: the social insurance and housing fund contributions of an income, by the saved settings.
 #include "pages/UFrmFiveGolds.h"
 
+#include "common/UMessages.h"
 #include "common/UNumberText.h"
 #include "common/UUtils.h"
 #include "settings/UFileManager.h"
@@ -68,14 +69,8 @@ void TFrmFiveGolds::BtnCalcClick()
     ClearMessages(this);
     const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, AboveZero);
     if (!income) return;
-    BtnResetClick();
-    ShowMoney(ui.TxtIncome, *income);
-
     const double insuranceBase = ContributionBase(*income, SetupInfo.SMin, SetupInfo.SMax);
     const double fundBase = ContributionBase(*income, SetupInfo.PMin, SetupInfo.PMax);
-    ShowMoney(ui.TxtSBasic, insuranceBase);
-    ShowMoney(ui.TxtPBasic, fundBase);
-
     const std::pair<QLabel*, double> employee[] = {
         {ui.LblPPension, Contribution(SetupInfo.PPension, insuranceBase)},
         {ui.LblPMedical, Contribution(SetupInfo.PMedical, insuranceBase)},
@@ -92,15 +87,23 @@ void TFrmFiveGolds::BtnCalcClick()
     };
     // Totals add the unrounded amounts, so one can differ by a cent from the sum of those shown.
     double employeeTotal = 0;
-    for (const auto& [label, amount] : employee) {
-        label->setText(AmountText(amount));
-        employeeTotal += amount;
-    }
+    for (const auto& item : employee) employeeTotal += item.second;
     double employerTotal = 0;
-    for (const auto& [label, amount] : employer) {
-        label->setText(AmountText(amount));
-        employerTotal += amount;
-    }
+    for (const auto& item : employer) employerTotal += item.second;
+    // Huge settings (any number the dialog takes) can overflow an amount; the income is what the
+    // user can change here, so its field gets the message and the earlier results stay.
+    if (!RequireFinite({insuranceBase, fundBase, employeeTotal, employerTotal, employee[0].second, employee[1].second,
+                        employee[2].second, employee[3].second, employer[0].second, employer[1].second,
+                        employer[2].second, employer[3].second, employer[4].second, employer[5].second},
+                       ui.TxtIncome, ui.TxtMsgIncome, MsgInvalid))
+        return;
+
+    BtnResetClick();
+    ShowMoney(ui.TxtIncome, *income);
+    ShowMoney(ui.TxtSBasic, insuranceBase);
+    ShowMoney(ui.TxtPBasic, fundBase);
+    for (const auto& [label, amount] : employee) label->setText(AmountText(amount));
+    for (const auto& [label, amount] : employer) label->setText(AmountText(amount));
     ShowMoney(ui.TxtPTotal, employeeTotal);
     ShowMoney(ui.TxtUTotal, employerTotal);
     ui.TxtIncome->setFocus();

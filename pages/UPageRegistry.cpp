@@ -119,3 +119,10 @@ const TFormEntry* FindForm(const QString& className)
         if (entry.ClassName.compare(className, Qt::CaseInsensitive) == 0) return &entry;
     return nullptr;
 }
+
+std::vector<const TFormEntry*> RegisteredForms()
+{
+    std::vector<const TFormEntry*> entries;
+    for (const TFormEntry& entry : Forms()) entries.push_back(&entry);
+    return entries;
+}

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -16,3 +17,6 @@ struct TFormEntry
 
 // Looks a class up without regard to letter case; nothing when it does not exist.
 const TFormEntry* FindForm(const QString& className);
+
+// Every registered page and dialog, in the order of the list; for tests that must cover them all.
+std::vector<const TFormEntry*> RegisteredForms();

@@ -2,11 +2,19 @@
 // (other sections and keys, comments, blank lines, encoding, line ends) is written back unchanged.
 #include "settings/UFileManager.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -293,22 +301,77 @@ std::string MergedContent(std::string_view existing, const TGoldsSetupInfo& info
     return JoinLines(ini);
 }
 
-// False when any step fails; the temporary file is then removed if this call made it.
-bool ReplaceFile(const std::string& path, const std::string& tempPath, const std::string& content,
-                 std::optional<fs::perms> perms)
+// The file a save must replace: when init.ini is a link (or a chain of them), the file it points
+// to, so that the user's link keeps working. A dangling link gives the file it names.
+fs::path SaveTarget(const fs::path& path)
 {
-    std::FILE* file = std::fopen(tempPath.c_str(), "wb");
-    if (!file) return false;
-    bool done = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    done = std::fflush(file) == 0 && done;
-    done = std::fclose(file) == 0 && done;
-    std::error_code ec;
+    fs::path target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(target, ec)) || ec) return target;
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) throw std::runtime_error("unreadable link");
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    throw std::runtime_error("too many links");
+}
+
+// A temporary file of its own in the folder: created exclusively, never through a link at that
+// name, so that two saves at once cannot mix their bytes and a planted link cannot redirect a save.
+int CreateTempFile(const fs::path& folder, std::string& tempPath)
+{
+    static std::mt19937_64 random{std::random_device()() ^
+                                  static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+    constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = std::string(FileName) + ".";
+        for (int i = 0; i < 8; ++i) name += Letters[random() % Letters.size()];
+        name += TempSuffix;
+        tempPath = (folder / name).string();
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) return -1;
+    }
+    return -1;
+}
+
+bool WriteAll(int fd, std::string_view content)
+{
+    while (!content.empty()) {
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Writes the content to a new temporary file beside the target, flushes it to the disk and renames
+// it over the target, so a reader sees the old file or the new one, whole. False when any step
+// fails; the temporary file is then removed.
+bool ReplaceFile(const fs::path& target, const std::string& content, std::optional<fs::perms> perms)
+{
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::string tempPath;
+    const int fd = CreateTempFile(folder, tempPath);
+    if (fd < 0) return false;
+    bool done = WriteAll(fd, content);
     // The replacement keeps the old file's permissions rather than taking the default ones.
-    if (done && perms) fs::permissions(tempPath, *perms, ec);
-    if (done && !ec) fs::rename(tempPath, path, ec);
-    if (done && !ec) return true;
-    fs::remove(tempPath, ec);
-    return false;
+    if (done && perms) done = ::fchmod(fd, static_cast<mode_t>(*perms)) == 0;
+    done = done && ::fsync(fd) == 0;
+    done = ::close(fd) == 0 && done;
+    done = done && ::rename(tempPath.c_str(), target.c_str()) == 0;
+    if (!done) {
+        ::unlink(tempPath.c_str());
+        return false;
+    }
+    // The rename itself is made lasting too; a folder that cannot be synced loses nothing written.
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return true;
 }
 
 std::string ExecutableFolder()
@@ -349,16 +412,17 @@ void TFileManager::WriteGoldsSetup(const TGoldsSetupInfo& info) const
     const std::string path = SettingsPath();
     bool done = false;
     try {
-        const auto existing = ReadBytes(path);
+        const fs::path target = SaveTarget(path);
+        const auto existing = ReadBytes(target.string());
         std::optional<fs::perms> perms;
         if (existing) {
             // Renaming over the file would succeed even where the file itself may not be written.
-            const std::unique_ptr<std::FILE, TCloseFile> check(std::fopen(path.c_str(), "r+b"));
+            const std::unique_ptr<std::FILE, TCloseFile> check(std::fopen(target.c_str(), "r+b"));
             if (!check) throw EWriteError(path);
-            perms = fs::status(path).permissions();
+            perms = fs::status(target).permissions();
         }
         const std::string content = existing ? MergedContent(*existing, info) : NewFileContent(info);
-        done = ReplaceFile(path, path + std::string(TempSuffix), content, perms);
+        done = ReplaceFile(target, content, perms);
     } catch (...) {
         // An existing file that cannot be read would be lost by the rename, so it fails the write too.
         done = false;

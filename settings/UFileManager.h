@@ -19,8 +19,9 @@ public:
     // All zeros when the file or its section is missing or the file cannot be read; a missing key,
     // an empty value or one that is not a number reads 0 for that key alone.
     TGoldsSetupInfo ReadGoldsSetup() const;
-    // The new content goes to init.ini.tmp in the same folder, which is then renamed over init.ini,
-    // so a failed or interrupted write leaves the old file whole. Throws EWriteError.
+    // The new content goes to a temporary file of its own in the same folder, which is then renamed
+    // over init.ini, so a failed, interrupted or simultaneous write leaves one whole version. When
+    // init.ini is a link, the file it points to is replaced and the link kept. Throws EWriteError.
     void WriteGoldsSetup(const TGoldsSetupInfo& info) const;
 
     // The folder that holds init.ini; empty (the default) means the running executable's folder.

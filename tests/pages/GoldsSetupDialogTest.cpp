@@ -2,7 +2,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <sys/resource.h>
+
 #include <array>
+#include <csignal>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -330,10 +333,18 @@ TEST_F(GoldsSetupDialog, WriteFailureIsReportedAndDialogStaysOpen)
 {
     Save(Valid);
     const std::string before = Stored();
-    std::filesystem::create_directory(Folder / "init.ini.tmp");
     OpenDialog();
     Set("TxtPFund", "7");
+    // A disk that takes no more than a few bytes: the write fails however privileged the tests are.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full = limit;
+    limit.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &limit);
     Click("BtnOK");
+    setrlimit(RLIMIT_FSIZE, &full);
+    std::signal(SIGXFSZ, oldHandler);
     ASSERT_EQ(Driver.Recorded().Boxes.size(), 1u);
     EXPECT_EQ(Driver.Recorded().Boxes[0].Title.toStdString(), AppTitle);
     EXPECT_EQ(Driver.Recorded().Boxes[0].Text.toStdString(), "Unable to write to " + Ini().string());

@@ -1,6 +1,9 @@
 // Number text: what a typed text reads as, and how values are written.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -149,6 +152,11 @@ TEST(GeneralText, ShortestPlainForm)
     EXPECT_EQ(FormatGeneral(999999999999999), "999999999999999");
     EXPECT_EQ(FormatGeneral(1e15), "1E15");
     EXPECT_EQ(FormatGeneral(0.0000015), "1.5E-6");
+    // Found by fuzzing: the form follows the rounded value, so the text reads back as itself.
+    EXPECT_EQ(FormatGeneral(999999999999999.9), "1E15");
+    EXPECT_EQ(FormatGeneral(-999999999999999.9), "-1E15");
+    EXPECT_EQ(FormatGeneral(0.0000099999999999999995), "0.00001");
+    EXPECT_EQ(FormatGeneral(0.000009999999999999), "9.999999999999E-6");
 }
 
 TEST(GeneralText, ReadsBackAsTheSameDouble)
@@ -158,6 +166,71 @@ TEST(GeneralText, ReadsBackAsTheSameDouble)
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(static_cast<double>(*back), value);
     }
+}
+
+// Text the program writes itself must read back: the largest double is written a little above
+// itself at 15 digits, and money text of huge values has hundreds of digits.
+TEST(GeneralText, ExtremesReadBackAsTheSameDouble)
+{
+    struct
+    {
+        double Value;
+        const char* Text;
+    } cases[] = {
+        {DBL_MAX, "1.79769313486232E308"}, {-DBL_MAX, "-1.79769313486232E308"}, {1e308, "1E308"},
+        {1e-300, "1E-300"}, {5e-324, "4.94065645841247E-324"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatGeneral(c.Value), c.Text);
+        const auto back = ParseNumber(c.Text);
+        ASSERT_TRUE(back.has_value()) << c.Text;
+        EXPECT_EQ(static_cast<double>(*back), c.Value) << c.Text;
+    }
+    const auto money = ParseMoney(FormatMoney(DBL_MAX));
+    ASSERT_TRUE(money.has_value());
+    EXPECT_EQ(*money, DBL_MAX);
+}
+
+// Around the top of the range: what shows as the largest double at 15 digits is it, the next
+// 15-digit value is not a number. Far below the range, any number of digits reads as 0.
+TEST(ParseNumber, EdgesOfTheRange)
+{
+    const std::string zeros(5000, '0');
+    struct
+    {
+        std::string Text;
+        std::optional<double> Value;
+    } cases[] = {
+        {"1.7976931348623157E308", DBL_MAX},
+        {"1.7976931348623249E308", DBL_MAX},
+        {"-1.79769313486232e+308", -DBL_MAX},
+        {"1.797693134862325E308", std::nullopt},
+        {"1.79769313486233E308", std::nullopt},
+        {"0." + zeros + "1", 0},
+        {"-0." + zeros + "9", 0},
+        {"0." + zeros + "1e5000", 0.1},
+        {"1" + zeros + "e-4800", 1e200},
+        {"1" + zeros + "e-10", std::nullopt},
+        {"1e-99999999999999999999", 0},
+        {"1e99999999999999999999", std::nullopt},
+        {"0e99999999999999999999", 0},
+        {zeros + "12.5", 12.5},
+    };
+    for (const auto& c : cases) {
+        const auto value = ParseNumber(c.Text);
+        ASSERT_EQ(value.has_value(), c.Value.has_value()) << c.Text.substr(0, 40);
+        if (value) EXPECT_EQ(static_cast<double>(*value), *c.Value) << c.Text.substr(0, 40);
+    }
+}
+
+// An amount too large for a double has no rounded value: it stays an overflow for the page to catch.
+TEST(RoundMoney, OverflowStaysInfinite)
+{
+    EXPECT_EQ(RoundMoney(1e309L), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(RoundMoney(-1e309L), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(RoundMoney(std::numeric_limits<long double>::infinity()), std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(RoundMoney(std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_EQ(RoundMoney(DBL_MAX), DBL_MAX);
 }
 
 } // namespace

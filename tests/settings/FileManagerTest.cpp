@@ -321,12 +321,16 @@ TEST_F(SettingsFile, KeyKeepsItsSpellingAndLineLayout)
                                        "UMedical=10", "UPension=20", "ULostJob=1.5", "Injury=0.25", "GiveBirth=0.8"}));
 }
 
-TEST_F(SettingsFile, StaleTemporaryFileIsReplaced)
+// Each save makes a temporary file of its own: a file left at the name earlier versions used is
+// neither in the way nor touched.
+TEST_F(SettingsFile, FileAtOldTemporaryNameIsLeftAlone)
 {
     std::ofstream(Temp(), std::ios::binary) << "left over";
     TFileManager().WriteGoldsSetup(Sample);
     EXPECT_EQ(Stored(), GbkHeader + "\r\n" + SampleLines("\r\n"));
-    EXPECT_FALSE(fs::exists(Temp()));
+    std::ifstream left(Temp(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(left), {}), "left over");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 2);
 }
 
 TEST_F(SettingsFile, ReplacedFileKeepsPermissions)
@@ -374,10 +378,6 @@ TEST_P(WriteFailure, ThrowsAndLeavesFileAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(Blocked, WriteFailure,
                          ::testing::Values(FailureCase{"FolderMissing", "absent", [](const fs::path&) {}},
-                                           FailureCase{"DirectoryWhereTemporaryFileGoes", "",
-                                                       [](const fs::path& folder) {
-                                                           fs::create_directory(folder / "init.ini.tmp");
-                                                       }},
                                            FailureCase{"DirectoryWhereFileIs", "",
                                                        [](const fs::path& folder) {
                                                            fs::remove(folder / "init.ini");
@@ -385,12 +385,12 @@ INSTANTIATE_TEST_SUITE_P(Blocked, WriteFailure,
                                                        }}),
                          [](const auto& p) { return std::string(p.param.Name); });
 
-TEST_F(SettingsFile, BlockingDirectoryIsNotRemoved)
+TEST_F(SettingsFile, DirectoryAtOldTemporaryNameIsNotInTheWay)
 {
     fs::create_directory(Temp());
-    EXPECT_THROW(TFileManager().WriteGoldsSetup(Sample), EWriteError);
+    TFileManager().WriteGoldsSetup(Sample);
     EXPECT_TRUE(fs::is_directory(Temp()));
-    EXPECT_FALSE(fs::exists(Ini()));
+    EXPECT_EQ(Stored(), GbkHeader + "\r\n" + SampleLines("\r\n"));
 }
 
 TEST(SettingsPath, BesideExecutableUnlessSetAndAlwaysFull)
