@@ -68,14 +68,8 @@ protected:
             const QString name = label->objectName();
             if (name.startsWith(QLatin1String("TxtMsg")) && !label->text().trimmed().isEmpty()) return;
         }
-        for (QLabel* label : Driver.Root()->findChildren<QLabel*>()) {
-            const QString name = label->objectName();
-            const bool result = (name.startsWith(QLatin1String("Txt")) && !name.startsWith(QLatin1String("TxtMsg")) &&
-                                 name != QLatin1String("TxtFeedBack")) ||
-                                name.startsWith(QLatin1String("Lbl"));
-            if (result && !ShowsFiniteAmount(label->text()))
-                broken += Shown(name, label->text());
-        }
+        for (QLabel* label : AmountLabels)
+            if (!ShowsFiniteAmount(label->text())) broken += Shown(label->objectName(), label->text());
         for (QLineEdit* edit : Driver.Root()->findChildren<QLineEdit*>()) {
             const auto old = before.find(edit->objectName());
             const bool written = old == before.end() || old->second != edit->text();
@@ -106,8 +100,23 @@ protected:
         }
     }
 
+    // The result labels that open showing an amount ("0.00", "0%"); a label that opens blank holds a
+    // sentence (a conclusion, a filing case), not an amount.
+    void FindAmountLabels()
+    {
+        AmountLabels.clear();
+        for (QLabel* label : Driver.Root()->findChildren<QLabel*>()) {
+            const QString name = label->objectName();
+            const bool result = (name.startsWith(QLatin1String("Txt")) && !name.startsWith(QLatin1String("TxtMsg")) &&
+                                 name != QLatin1String("TxtFeedBack")) ||
+                                name.startsWith(QLatin1String("Lbl"));
+            if (result && ShowsFiniteAmount(label->text())) AmountLabels.push_back(label);
+        }
+    }
+
     void RunTable()
     {
+        FindAmountLabels();
         const std::vector<QLineEdit*> edits = Inputs();
         ASSERT_FALSE(edits.empty());
         ASSERT_FALSE(Buttons().empty()) << "no calculate button";
@@ -125,6 +134,7 @@ protected:
     }
 
     int Failures = 0;
+    std::vector<QLabel*> AmountLabels;
 };
 
 TEST_P(FiniteResults, MessageOrFiniteAmounts)

@@ -219,7 +219,9 @@ TEST(ParseNumber, EdgesOfTheRange)
     for (const auto& c : cases) {
         const auto value = ParseNumber(c.Text);
         ASSERT_EQ(value.has_value(), c.Value.has_value()) << c.Text.substr(0, 40);
-        if (value) EXPECT_EQ(static_cast<double>(*value), *c.Value) << c.Text.substr(0, 40);
+        if (value) {
+            EXPECT_EQ(static_cast<double>(*value), *c.Value) << c.Text.substr(0, 40);
+        }
     }
 }
 
