@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <cstdio>
 
+#include "cli/UCliCommands.h"
 #include "cli/UPageDriver.h"
 #include "common/UApplication.h"
 #include "common/UClock.h"
@@ -13,7 +14,12 @@
 
 namespace {
 
-const char* const Usage = R"(usage: qingsuan-cli page CLASS [ACTION ...] [--json] [--settings-dir DIR]
+const char* const Usage = R"(usage: qingsuan-cli SUBCOMMAND [OPTION ...] [--json]
+       qingsuan-cli SUBCOMMAND --help
+       qingsuan-cli page CLASS [ACTION ...] [--json] [--settings-dir DIR]
+
+Subcommands, one per calculator, print what its page shows:
+%SUBCOMMANDS%
 
 Runs page or dialog CLASS offscreen, as the main window shows it, applies the actions
 left to right and prints what it then shows.
@@ -59,11 +65,15 @@ int main(int argc, char* argv[])
     // As the program: what a dialog's standard buttons say, what Enter on a button does.
     PrepareApplication(app);
     const QStringList args = QApplication::arguments().mid(1);
+    if (!args.isEmpty() && IsCommand(args[0])) return RunCommand(args);
     if (args.isEmpty() || args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        std::fputs(Usage, args.isEmpty() ? stderr : stdout);
+        const QByteArray usage = QString::fromUtf8(Usage).replace(QLatin1String("%SUBCOMMANDS%\n"), CommandList()).toUtf8();
+        std::fputs(usage.constData(), args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? 2 : 0;
     }
-    if (args[0] != QLatin1String("page") || args.size() < 2) return Refuse("the first word must be page, then CLASS");
+    if (args[0] != QLatin1String("page"))
+        return Refuse(QStringLiteral("unknown subcommand %1 (see qingsuan-cli --help)").arg(args[0]));
+    if (args.size() < 2) return Refuse("page needs CLASS");
 
     const QString className = args[1];
     std::vector<TDriverAction> actions;
