@@ -4,7 +4,9 @@
 #include <QDate>
 #include <QJsonDocument>
 #include <cstdio>
+#include <string_view>
 
+#include "cli/UBatch.h"
 #include "cli/UCliCommands.h"
 #include "cli/UPageDriver.h"
 #include "common/UApplication.h"
@@ -20,6 +22,7 @@ const char* const Usage = R"(usage: qingsuan-cli SUBCOMMAND [OPTION ...] [--json
 
 Subcommands, one per calculator, print what its page shows:
 %SUBCOMMANDS%
+  batch           CSV batch calculation: batch CATEGORY [IN.csv|-] [-o OUT.csv|-]
 
 Runs page or dialog CLASS offscreen, as the main window shows it, applies the actions
 left to right and prints what it then shows.
@@ -55,6 +58,8 @@ int Refuse(const QString& text)
 
 int main(int argc, char* argv[])
 {
+    // The batch needs no toolkit, and starts faster without it.
+    if (argc > 1 && std::string_view(argv[1]) == "batch") return RunBatch({argv + 2, argv + argc});
     // No window on screen, whatever display there is.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Standard error is for refusals only: the toolkit's own notes are dropped.

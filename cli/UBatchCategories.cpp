@@ -1,0 +1,111 @@
+// UBatchCategories: what each batch category reads and shows, as its page does.
+#include <cstring>
+
+#include "cli/UBatch.h"
+#include "common/UAmountCheck.h"
+#include "common/UMessages.h"
+#include "common/UNumberText.h"
+#include "rules/USalaryTaxManager.h"
+#include "rules/UYearAwardManager.h"
+
+namespace {
+
+// The nationality column: empty, 0 or 国内人士 is resident, 1 or 外籍人士 a foreign national.
+const char* ReadForeign(std::string_view text, bool& isForeign)
+{
+    const std::string trimmed = TrimText(text);
+    for (const char* word : {"", "0", "false", "no", "否", "国内人士"})
+        if (trimmed == word) return isForeign = false, nullptr;
+    for (const char* word : {"1", "true", "yes", "是", "外籍人士"})
+        if (trimmed == word) return isForeign = true, nullptr;
+    return MsgInvalid;
+}
+
+const char* CalcSalary(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading income = ReadAmountText(in[0], AboveZero);
+    if (income.Message) return income.Message;
+    const TAmountReading golds = ReadAmountText(in[1], OptionalNotBelowZero);
+    if (golds.Message) return golds.Message;
+    bool isForeign = false;
+    if (const char* message = ReadForeign(in[2], isForeign)) return message;
+    const TTaxInfo info = TSalaryTaxManager().Calc(isForeign, income.Value, golds.Value);
+    // As the page: with nothing taxable the after-tax income is the gross income.
+    const bool taxed = info.TaxableIncome > 0;
+    out = {FormatMoney(info.Income),
+           FormatMoney(info.Golds),
+           FormatMoney(info.IsForeign ? StartPointForeign : StartPointChina),
+           FormatMoney(taxed ? info.TaxableIncome : 0),
+           FormatRate(info.Rate),
+           FormatMoney(info.Deduct),
+           FormatMoney(info.Tax),
+           FormatMoney(taxed ? info.IncomeAfterTax : info.Income)};
+    return nullptr;
+}
+
+const char* CalcYearAward(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading yearAward = ReadAmountText(in[0], YearAwardCheck);
+    if (yearAward.Message) return yearAward.Message;
+    const TAmountReading income = ReadAmountText(in[1], OptionalNotBelowZero);
+    if (income.Message) return income.Message;
+    const TAmountReading golds = ReadAmountText(in[2], OptionalNotBelowZero);
+    if (golds.Message) return golds.Message;
+    bool isForeign = false;
+    if (const char* message = ReadForeign(in[3], isForeign)) return message;
+    const TYearAwardManager manager;
+    const TYearAwardInfo info = manager.Calc(isForeign, yearAward.Value, income.Value, golds.Value);
+    // The page's blind-zone box becomes a column: advice only, the figures stand.
+    const std::string zone = manager.GetBlindZone(isForeign, yearAward.Value, income.Value, golds.Value);
+    out = {FormatMoney(info.YearAward),
+           FormatMoney(info.TaxableIncome),
+           FormatMoney(isForeign ? AwardStartPointForeign : AwardStartPointChina),
+           FormatMoney(info.Average),
+           FormatRate(info.Rate),
+           FormatMoney(info.Deduct),
+           FormatMoney(info.Tax),
+           FormatMoney(info.IncomeAfterTax),
+           zone.empty() ? std::string() : BlindZoneText + zone};
+    return nullptr;
+}
+
+} // namespace
+
+const std::vector<TBatchCategory>& BatchCategories()
+{
+    static const std::vector<TBatchCategory> categories{
+        {"salary",
+         "monthly wages",
+         {{"income", "收入金额"}, {"golds", "五险一金"}, {"foreign", "纳税类型"}},
+         {{"income2", "收入金额"},
+          {"golds2", "社保及公积金"},
+          {"start_point", "起征额"},
+          {"taxable_income", "应纳税所得额"},
+          {"rate", "适用税率"},
+          {"deduct", "速算扣除数"},
+          {"tax", "应纳税额"},
+          {"income_after_tax", "税后收入"}},
+         CalcSalary},
+        {"year-award",
+         "year-end bonus",
+         {{"award", "年终奖金"}, {"income", "当月工资"}, {"golds", "五险一金"}, {"foreign", "纳税类型"}},
+         {{"award2", "年终奖金额"},
+          {"taxable_income", "应纳税所得额"},
+          {"start_point", "起征额"},
+          {"average", "年终奖平均数"},
+          {"rate", "适用税率"},
+          {"deduct", "速算扣除数"},
+          {"tax", "应纳税额"},
+          {"income_after_tax", "税后收入"},
+          {"warning", "友情提醒"}},
+         CalcYearAward},
+    };
+    return categories;
+}
+
+const TBatchCategory* FindBatchCategory(std::string_view name)
+{
+    for (const TBatchCategory& category : BatchCategories())
+        if (name == category.Name) return &category;
+    return nullptr;
+}
