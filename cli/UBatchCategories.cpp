@@ -1,11 +1,17 @@
 // UBatchCategories: what each batch category reads and shows, as its page does.
+#include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "cli/UBatch.h"
 #include "common/UAmountCheck.h"
 #include "common/UMessages.h"
 #include "common/UNumberText.h"
+#include "rules/ULicenseManager.h"
+#include "rules/URentManager.h"
 #include "rules/USalaryTaxManager.h"
+#include "rules/UTPersonalManager.h"
+#include "rules/UTransferManager.h"
 #include "rules/UYearAwardManager.h"
 
 namespace {
@@ -69,6 +75,80 @@ const char* CalcYearAward(const std::vector<std::string_view>& in, std::vector<s
     return nullptr;
 }
 
+// As the page: results are shown only when every one is finite.
+bool AllFinite(std::initializer_list<double> values)
+{
+    for (const double value : values)
+        if (!std::isfinite(value)) return false;
+    return true;
+}
+
+// The housing column: empty, 0 or 否 is not a dwelling, 1 or 是 is one.
+const char* ReadHousing(std::string_view text, bool& isHousing)
+{
+    const std::string trimmed = TrimText(text);
+    for (const char* word : {"", "0", "false", "no", "否"})
+        if (trimmed == word) return isHousing = false, nullptr;
+    for (const char* word : {"1", "true", "yes", "是"})
+        if (trimmed == word) return isHousing = true, nullptr;
+    return MsgInvalid;
+}
+
+// Royalties and rental: nothing is taxable up to the fixed fee, the income is kept whole.
+template <typename TInfo> void ShowFeeIncome(const TInfo& info, std::vector<std::string>& out)
+{
+    out = {FormatMoney(info.Income),        FormatMoney(info.DeductFee), FormatMoney(info.TaxableIncome),
+           FormatRate(info.Rate),           FormatMoney(info.Tax),       FormatMoney(info.IncomeAfterTax)};
+}
+
+const char* CalcRoyalty(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading income = ReadAmountText(in[0], AboveZero);
+    if (income.Message) return income.Message;
+    const TLicenseInfo info = income.Value > LicenseFixedFee
+                                  ? TLicenseManager().Calc(income.Value)
+                                  : TLicenseInfo{.Income = income.Value, .IncomeAfterTax = income.Value};
+    if (!AllFinite({info.Income, info.DeductFee, info.TaxableIncome, info.Tax, info.IncomeAfterTax})) return MsgInvalid;
+    ShowFeeIncome(info, out);
+    return nullptr;
+}
+
+const char* CalcRent(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading income = ReadAmountText(in[0], AboveZero);
+    if (income.Message) return income.Message;
+    bool isHousing = false;
+    if (const char* message = ReadHousing(in[1], isHousing)) return message;
+    const TRentInfo info = income.Value > RentFixedFee
+                               ? TRentManager().Calc(isHousing, income.Value)
+                               : TRentInfo{.Income = income.Value, .IncomeAfterTax = income.Value};
+    if (!AllFinite({info.Income, info.DeductFee, info.TaxableIncome, info.Tax, info.IncomeAfterTax})) return MsgInvalid;
+    ShowFeeIncome(info, out);
+    return nullptr;
+}
+
+const char* CalcTransfer(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading income = ReadAmountText(in[0], AboveZero);
+    if (income.Message) return income.Message;
+    const TTransferInfo info = TTransferManager().Calc(income.Value);
+    if (!AllFinite({info.Income, info.TaxableIncome, info.Tax, info.IncomeAfterTax})) return MsgInvalid;
+    out = {FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Tax),
+           FormatMoney(info.IncomeAfterTax)};
+    return nullptr;
+}
+
+const char* CalcBusiness(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading income = ReadAmountText(in[0], AboveZero);
+    if (income.Message) return income.Message;
+    const TPersonalInfo info = TPersonalManager().Calc(income.Value);
+    if (!AllFinite({info.Tax, info.Income, info.TaxableIncome, info.Deduct, info.IncomeAfterTax})) return MsgInvalid;
+    out = {FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatMoney(info.Deduct),
+           FormatRate(info.Rate),    FormatMoney(info.Tax),           FormatMoney(info.IncomeAfterTax)};
+    return nullptr;
+}
+
 } // namespace
 
 const std::vector<TBatchCategory>& BatchCategories()
@@ -99,6 +179,45 @@ const std::vector<TBatchCategory>& BatchCategories()
           {"income_after_tax", "税后收入"},
           {"warning", "友情提醒"}},
          CalcYearAward},
+        {"royalty",
+         "royalties",
+         {{"income", "收入金额"}},
+         {{"income2", "收入金额"},
+          {"deduct_fee", "减除费用"},
+          {"taxable_income", "应纳税所得额"},
+          {"rate", "适用税率"},
+          {"tax", "应纳税额"},
+          {"income_after_tax", "税后收入"}},
+         CalcRoyalty},
+        {"rent",
+         "property rental",
+         {{"income", "收入金额"}, {"housing", "住房出租"}},
+         {{"income2", "收入金额"},
+          {"deduct_fee", "减除费用"},
+          {"taxable_income", "应纳税所得额"},
+          {"rate", "适用税率"},
+          {"tax", "应纳税额"},
+          {"income_after_tax", "税后收入"}},
+         CalcRent},
+        {"transfer",
+         "property transfer",
+         {{"income", "收入金额"}},
+         {{"income2", "收入金额"},
+          {"taxable_income", "应纳税所得额"},
+          {"rate", "适用税率"},
+          {"tax", "应纳税额"},
+          {"income_after_tax", "税后收入"}},
+         CalcTransfer},
+        {"business",
+         "individual business income",
+         {{"income", "收入金额"}},
+         {{"income2", "收入金额"},
+          {"taxable_income", "应纳税所得额"},
+          {"deduct", "速算扣除数"},
+          {"rate", "适用税率"},
+          {"tax", "应纳税额"},
+          {"income_after_tax", "税后收入"}},
+         CalcBusiness},
     };
     return categories;
 }

@@ -23,8 +23,9 @@ void Compare(const char* pageClass, const char* category, const std::vector<cons
         TPageDriver page;
         page.Open(pageClass);
         for (std::size_t k = 0; k < edits.size(); ++k) page.Set(edits[k], QString::fromUtf8(c.Inputs[k]));
-        const std::string foreign = c.Inputs.back();
-        if (foreign == "1") page.Check("RBtnForeign");
+        // The last input of salary and bonus rows is the nationality, of rental rows the dwelling.
+        const std::string flag = c.Inputs.size() > edits.size() ? c.Inputs.back() : "";
+        if (flag == "1") page.Check(std::string(category) == "rent" ? "chbIsHousing" : "RBtnForeign");
         page.Click("BtnCalc");
         std::string pageMessage;
         for (const char* label : {"TxtMsgYearAward", "TxtMsgIncome", "TxtMsgGolds"}) {
@@ -35,7 +36,7 @@ void Compare(const char* pageClass, const char* category, const std::vector<cons
         std::vector<std::string_view> inputs(c.Inputs.begin(), c.Inputs.end());
         std::vector<std::string> figures;
         const char* message = batch->Calc(inputs, figures);
-        const std::string row = std::string(category) + " " + c.Inputs[0] + "," + c.Inputs[1];
+        const std::string row = std::string(category) + " " + c.Inputs[0];
         EXPECT_EQ(message ? std::string(message) : std::string(), pageMessage) << row;
         if (message || !pageMessage.empty()) continue;
         for (std::size_t k = 0; k < resultControls.size(); ++k)
@@ -82,6 +83,29 @@ TEST(BatchMatchesPage, YearAward)
              {{"abc", "5000", "0", "0"}},
              {{"24000", "-5", "0", "0"}},
              {{"24000", "5000", "-1", "0"}}});
+}
+
+// Good, boundary and bad amounts for the one-amount categories.
+const std::vector<TCompareCase> OneAmount{{{"800"}},    {{"800.01"}},    {{"4000"}},  {{"4000.01"}}, {{"25000"}},
+                                          {{"1.005"}},  {{"1e300"}},     {{""}},      {{"abc"}},     {{"0"}},
+                                          {{"-3"}},     {{"99999999"}}};
+
+TEST(BatchMatchesPage, OneAmountCategories)
+{
+    Compare("TFrmLicense", "royalty", {"TxtIncome"},
+            {"TxtIncome2", "TxtDeductFee", "TxtTaxableIncome", "TxtRate", "TxtTax", "TxtIncomeAfterTax"}, OneAmount);
+    Compare("TFrmTransfer", "transfer", {"TxtIncome"},
+            {"TxtIncome2", "TxtTaxableIncome", "TxtRate", "TxtTax", "TxtIncomeAfterTax"}, OneAmount);
+    Compare("TFrmPersonal", "business", {"TxtIncome"},
+            {"TxtIncome2", "TxtTaxableIncome", "TxtDeduct", "TxtRate", "TxtTax", "TxtIncomeAfterTax"}, OneAmount);
+}
+
+TEST(BatchMatchesPage, Rent)
+{
+    Compare("TFrmRent", "rent", {"TxtIncome"},
+            {"TxtIncome2", "TxtDeductFee", "TxtTaxableIncome", "TxtRate", "TxtTax", "TxtIncomeAfterTax"},
+            {{{"3000", "0"}}, {{"3000", "1"}}, {{"800", "1"}}, {{"4000.01", "1"}}, {{"6000", "0"}}, {{"", "1"}},
+             {{"0", "0"}}, {{"1e300", "0"}}});
 }
 
 } // namespace
