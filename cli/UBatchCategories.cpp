@@ -8,6 +8,7 @@
 #include "common/UMessages.h"
 #include "common/UNumberText.h"
 #include "rules/ULicenseManager.h"
+#include "rules/UOthersManager.h"
 #include "rules/URentManager.h"
 #include "rules/USalaryTaxManager.h"
 #include "rules/UTPersonalManager.h"
@@ -149,6 +150,18 @@ const char* CalcBusiness(const std::vector<std::string_view>& in, std::vector<st
     return nullptr;
 }
 
+// Interest and incidental income: the flat rate on the whole amount.
+const char* CalcFlatRate(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading income = ReadAmountText(in[0], AboveZero);
+    if (income.Message) return income.Message;
+    const TOthersInfo info = TOthersManager().Calc(income.Value);
+    if (!AllFinite({info.Tax, info.IncomeAfterTax, info.TaxableIncome, info.Income})) return AboveZero.InvalidMessage;
+    out = {FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Tax),
+           FormatMoney(info.IncomeAfterTax)};
+    return nullptr;
+}
+
 } // namespace
 
 const std::vector<TBatchCategory>& BatchCategories()
@@ -218,6 +231,24 @@ const std::vector<TBatchCategory>& BatchCategories()
           {"tax", "应纳税额"},
           {"income_after_tax", "税后收入"}},
          CalcBusiness},
+        {"interest",
+         "interest, dividends and bonuses",
+         {{"income", "收入金额"}},
+         {{"income2", "收入金额"},
+          {"taxable_income", "应纳税所得额"},
+          {"rate", "适用税率"},
+          {"tax", "应纳税额"},
+          {"income_after_tax", "税后收入"}},
+         CalcFlatRate},
+        {"incidental",
+         "incidental income",
+         {{"income", "收入金额"}},
+         {{"income2", "收入金额"},
+          {"taxable_income", "应纳税所得额"},
+          {"rate", "适用税率"},
+          {"tax", "应纳税额"},
+          {"income_after_tax", "税后收入"}},
+         CalcFlatRate},
     };
     return categories;
 }

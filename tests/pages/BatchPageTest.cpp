@@ -98,6 +98,10 @@ TEST(BatchMatchesPage, OneAmountCategories)
             {"TxtIncome2", "TxtTaxableIncome", "TxtRate", "TxtTax", "TxtIncomeAfterTax"}, OneAmount);
     Compare("TFrmPersonal", "business", {"TxtIncome"},
             {"TxtIncome2", "TxtTaxableIncome", "TxtDeduct", "TxtRate", "TxtTax", "TxtIncomeAfterTax"}, OneAmount);
+    Compare("TFrmInterest", "interest", {"TxtIncome"},
+            {"TxtIncome2", "TxtTaxableIncome", "TxtRate", "TxtTax", "TxtIncomeAfterTax"}, OneAmount);
+    Compare("TFrmChance", "incidental", {"TxtIncome"},
+            {"TxtIncome2", "TxtTaxableIncome", "TxtRate", "TxtTax", "TxtIncomeAfterTax"}, OneAmount);
 }
 
 TEST(BatchMatchesPage, Rent)
