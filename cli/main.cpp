@@ -4,7 +4,10 @@
 #include <QDate>
 #include <QJsonDocument>
 #include <cstdio>
+#include <string_view>
 
+#include "cli/UBatch.h"
+#include "cli/UCliCommands.h"
 #include "cli/UPageDriver.h"
 #include "common/UApplication.h"
 #include "common/UClock.h"
@@ -13,7 +16,13 @@
 
 namespace {
 
-const char* const Usage = R"(usage: qingsuan-cli page CLASS [ACTION ...] [--json] [--settings-dir DIR]
+const char* const Usage = R"(usage: qingsuan-cli SUBCOMMAND [OPTION ...] [--json]
+       qingsuan-cli SUBCOMMAND --help
+       qingsuan-cli page CLASS [ACTION ...] [--json] [--settings-dir DIR]
+
+Subcommands, one per calculator, print what its page shows:
+%SUBCOMMANDS%
+  batch           CSV batch calculation: batch CATEGORY [IN.csv|-] [-o OUT.csv|-]
 
 Runs page or dialog CLASS offscreen, as the main window shows it, applies the actions
 left to right and prints what it then shows.
@@ -49,6 +58,8 @@ int Refuse(const QString& text)
 
 int main(int argc, char* argv[])
 {
+    // The batch needs no toolkit, and starts faster without it.
+    if (argc > 1 && std::string_view(argv[1]) == "batch") return RunBatch({argv + 2, argv + argc});
     // No window on screen, whatever display there is.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Standard error is for refusals only: the toolkit's own notes are dropped.
@@ -59,11 +70,15 @@ int main(int argc, char* argv[])
     // As the program: what a dialog's standard buttons say, what Enter on a button does.
     PrepareApplication(app);
     const QStringList args = QApplication::arguments().mid(1);
+    if (!args.isEmpty() && IsCommand(args[0])) return RunCommand(args);
     if (args.isEmpty() || args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        std::fputs(Usage, args.isEmpty() ? stderr : stdout);
+        const QByteArray usage = QString::fromUtf8(Usage).replace(QLatin1String("%SUBCOMMANDS%\n"), CommandList()).toUtf8();
+        std::fputs(usage.constData(), args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? 2 : 0;
     }
-    if (args[0] != QLatin1String("page") || args.size() < 2) return Refuse("the first word must be page, then CLASS");
+    if (args[0] != QLatin1String("page"))
+        return Refuse(QStringLiteral("unknown subcommand %1 (see qingsuan-cli --help)").arg(args[0]));
+    if (args.size() < 2) return Refuse("page needs CLASS");
 
     const QString className = args[1];
     std::vector<TDriverAction> actions;

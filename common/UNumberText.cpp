@@ -23,8 +23,14 @@ struct TDigits
 TDigits SignificantDigits(long double value, int places)
 {
     char buffer[64];
+    // A value that is a double (every calculated figure is) gives the same exact digits through
+    // the double conversion, which is many times faster than the extended one.
+    const auto magnitude = std::fabs(value);
+    const auto asDouble = static_cast<double>(magnitude);
     const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, places - 1);
+        static_cast<long double>(asDouble) == magnitude
+            ? std::to_chars(buffer, buffer + sizeof buffer, asDouble, std::chars_format::scientific, places - 1)
+            : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, places - 1);
     const std::string_view text(buffer, result.ptr - buffer);
     const std::size_t e = text.find('e');
     TDigits digits;

@@ -14,9 +14,6 @@
 #include "common/UProductInfo.h"
 #include "common/UUtils.h"
 
-const TAmountCheck AboveZero{true, true, MsgEmpty, MsgInvalid, MsgAboveZero};
-const TAmountCheck OptionalNotBelowZero{false, false, "", MsgInvalid, MsgNotBelowZero};
-
 void StopAt(QLineEdit* edit, QLabel* message, const QString& text, bool select)
 {
     message->setText(text);
@@ -26,30 +23,14 @@ void StopAt(QLineEdit* edit, QLabel* message, const QString& text, bool select)
 
 std::optional<double> ReadAmount(QLineEdit* edit, QLabel* message, const TAmountCheck& check)
 {
-    const std::string text = TrimText(edit->text().toStdString());
-    double value = 0;
-    if (text.empty()) {
-        if (check.Required) {
-            StopAt(edit, message, check.EmptyMessage, check.SelectOnStop);
-            return std::nullopt;
-        }
-    } else {
-        // Read back through "0.00" so a typed 1.005 is used as 1.01.
-        const auto parsed = ParseMoney(text);
-        if (!parsed) {
-            StopAt(edit, message, check.InvalidMessage, check.SelectOnStop);
-            return std::nullopt;
-        }
-        value = *parsed;
-    }
-    const bool writeBackFirst = check.WriteBack && check.WriteBackBeforeRange;
-    if (writeBackFirst) ShowMoney(edit, value);
-    if (check.AboveZero ? !(value > 0) : value < 0) {
-        StopAt(edit, message, check.RangeMessage, check.SelectOnStop);
+    const TAmountReading reading = ReadAmountText(edit->text().toStdString(), check);
+    if (reading.HasValue && check.WriteBack && (!reading.Message || check.WriteBackBeforeRange))
+        ShowMoney(edit, reading.Value);
+    if (reading.Message) {
+        StopAt(edit, message, reading.Message, check.SelectOnStop);
         return std::nullopt;
     }
-    if (check.WriteBack && !writeBackFirst) ShowMoney(edit, value);
-    return value;
+    return reading.Value;
 }
 
 bool RequireFinite(std::initializer_list<long double> results, QLineEdit* cause, QLabel* message,

@@ -8,25 +8,10 @@
 #include <initializer_list>
 #include <optional>
 
+#include "common/UAmountCheck.h"
+
 class QLabel;
 class QLineEdit;
-
-// How a numeric field is read: whether it may be empty, its range and its messages.
-struct TAmountCheck
-{
-    bool Required = true;  // empty: EmptyMessage; otherwise empty reads as 0
-    bool AboveZero = true; // range: > 0, else >= 0
-    const char* EmptyMessage = "";
-    const char* InvalidMessage = "";
-    const char* RangeMessage = "";
-    bool SelectOnStop = true; // select the text of the edit a message stops at
-    bool WriteBack = true;    // write the rounded value back with "0.00"
-    // Write back before the range check, so a refused value is shown rounded too.
-    bool WriteBackBeforeRange = false;
-};
-
-extern const TAmountCheck AboveZero;
-extern const TAmountCheck OptionalNotBelowZero;
 
 // Trims, parses, rounds through "0.00", checks the range and writes back; on a fault shows the
 // message, focuses the edit and gives nothing.

@@ -7,12 +7,6 @@
 #include "common/UUtils.h"
 #include "rules/UYearAwardManager.h"
 
-namespace {
-
-const TAmountCheck YearAwardCheck{true, true, MsgAmountEmpty, MsgInvalid, MsgNotZeroOrBelow};
-
-} // namespace
-
 TFrmYearAward::TFrmYearAward(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);

@@ -1,0 +1,261 @@
+// UBatchCategories: what each batch category reads and shows, as its page does.
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+#include "cli/UBatch.h"
+#include "common/UAmountCheck.h"
+#include "common/UMessages.h"
+#include "common/UNumberText.h"
+#include "rules/ULicenseManager.h"
+#include "rules/UOthersManager.h"
+#include "rules/URentManager.h"
+#include "rules/USalaryTaxManager.h"
+#include "rules/UTPersonalManager.h"
+#include "rules/UTransferManager.h"
+#include "rules/UYearAwardManager.h"
+
+namespace {
+
+// The nationality column: empty, 0 or 国内人士 is resident, 1 or 外籍人士 a foreign national.
+const char* ReadForeign(std::string_view text, bool& isForeign)
+{
+    const std::string trimmed = TrimText(text);
+    for (const char* word : {"", "0", "false", "no", "否", "国内人士"})
+        if (trimmed == word) return isForeign = false, nullptr;
+    for (const char* word : {"1", "true", "yes", "是", "外籍人士"})
+        if (trimmed == word) return isForeign = true, nullptr;
+    return MsgInvalid;
+}
+
+const char* CalcSalary(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading income = ReadAmountText(in[0], AboveZero);
+    if (income.Message) return income.Message;
+    const TAmountReading golds = ReadAmountText(in[1], OptionalNotBelowZero);
+    if (golds.Message) return golds.Message;
+    bool isForeign = false;
+    if (const char* message = ReadForeign(in[2], isForeign)) return message;
+    const TTaxInfo info = TSalaryTaxManager().Calc(isForeign, income.Value, golds.Value);
+    // As the page: with nothing taxable the after-tax income is the gross income.
+    const bool taxed = info.TaxableIncome > 0;
+    out = {FormatMoney(info.Income),
+           FormatMoney(info.Golds),
+           FormatMoney(info.IsForeign ? StartPointForeign : StartPointChina),
+           FormatMoney(taxed ? info.TaxableIncome : 0),
+           FormatRate(info.Rate),
+           FormatMoney(info.Deduct),
+           FormatMoney(info.Tax),
+           FormatMoney(taxed ? info.IncomeAfterTax : info.Income)};
+    return nullptr;
+}
+
+const char* CalcYearAward(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading yearAward = ReadAmountText(in[0], YearAwardCheck);
+    if (yearAward.Message) return yearAward.Message;
+    const TAmountReading income = ReadAmountText(in[1], OptionalNotBelowZero);
+    if (income.Message) return income.Message;
+    const TAmountReading golds = ReadAmountText(in[2], OptionalNotBelowZero);
+    if (golds.Message) return golds.Message;
+    bool isForeign = false;
+    if (const char* message = ReadForeign(in[3], isForeign)) return message;
+    const TYearAwardManager manager;
+    const TYearAwardInfo info = manager.Calc(isForeign, yearAward.Value, income.Value, golds.Value);
+    // The page's blind-zone box becomes a column: advice only, the figures stand.
+    const std::string zone = manager.GetBlindZone(isForeign, yearAward.Value, income.Value, golds.Value);
+    out = {FormatMoney(info.YearAward),
+           FormatMoney(info.TaxableIncome),
+           FormatMoney(isForeign ? AwardStartPointForeign : AwardStartPointChina),
+           FormatMoney(info.Average),
+           FormatRate(info.Rate),
+           FormatMoney(info.Deduct),
+           FormatMoney(info.Tax),
+           FormatMoney(info.IncomeAfterTax),
+           zone.empty() ? std::string() : BlindZoneText + zone};
+    return nullptr;
+}
+
+// As the page: results are shown only when every one is finite.
+bool AllFinite(std::initializer_list<double> values)
+{
+    for (const double value : values)
+        if (!std::isfinite(value)) return false;
+    return true;
+}
+
+// The housing column: empty, 0 or 否 is not a dwelling, 1 or 是 is one.
+const char* ReadHousing(std::string_view text, bool& isHousing)
+{
+    const std::string trimmed = TrimText(text);
+    for (const char* word : {"", "0", "false", "no", "否"})
+        if (trimmed == word) return isHousing = false, nullptr;
+    for (const char* word : {"1", "true", "yes", "是"})
+        if (trimmed == word) return isHousing = true, nullptr;
+    return MsgInvalid;
+}
+
+// Royalties and rental: nothing is taxable up to the fixed fee, the income is kept whole.
+template <typename TInfo> void ShowFeeIncome(const TInfo& info, std::vector<std::string>& out)
+{
+    out = {FormatMoney(info.Income),        FormatMoney(info.DeductFee), FormatMoney(info.TaxableIncome),
+           FormatRate(info.Rate),           FormatMoney(info.Tax),       FormatMoney(info.IncomeAfterTax)};
+}
+
+const char* CalcRoyalty(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading income = ReadAmountText(in[0], AboveZero);
+    if (income.Message) return income.Message;
+    const TLicenseInfo info = income.Value > LicenseFixedFee
+                                  ? TLicenseManager().Calc(income.Value)
+                                  : TLicenseInfo{.Income = income.Value, .IncomeAfterTax = income.Value};
+    if (!AllFinite({info.Income, info.DeductFee, info.TaxableIncome, info.Tax, info.IncomeAfterTax})) return MsgInvalid;
+    ShowFeeIncome(info, out);
+    return nullptr;
+}
+
+const char* CalcRent(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading income = ReadAmountText(in[0], AboveZero);
+    if (income.Message) return income.Message;
+    bool isHousing = false;
+    if (const char* message = ReadHousing(in[1], isHousing)) return message;
+    const TRentInfo info = income.Value > RentFixedFee
+                               ? TRentManager().Calc(isHousing, income.Value)
+                               : TRentInfo{.Income = income.Value, .IncomeAfterTax = income.Value};
+    if (!AllFinite({info.Income, info.DeductFee, info.TaxableIncome, info.Tax, info.IncomeAfterTax})) return MsgInvalid;
+    ShowFeeIncome(info, out);
+    return nullptr;
+}
+
+const char* CalcTransfer(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading income = ReadAmountText(in[0], AboveZero);
+    if (income.Message) return income.Message;
+    const TTransferInfo info = TTransferManager().Calc(income.Value);
+    if (!AllFinite({info.Income, info.TaxableIncome, info.Tax, info.IncomeAfterTax})) return MsgInvalid;
+    out = {FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Tax),
+           FormatMoney(info.IncomeAfterTax)};
+    return nullptr;
+}
+
+const char* CalcBusiness(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading income = ReadAmountText(in[0], AboveZero);
+    if (income.Message) return income.Message;
+    const TPersonalInfo info = TPersonalManager().Calc(income.Value);
+    if (!AllFinite({info.Tax, info.Income, info.TaxableIncome, info.Deduct, info.IncomeAfterTax})) return MsgInvalid;
+    out = {FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatMoney(info.Deduct),
+           FormatRate(info.Rate),    FormatMoney(info.Tax),           FormatMoney(info.IncomeAfterTax)};
+    return nullptr;
+}
+
+// Interest and incidental income: the flat rate on the whole amount.
+const char* CalcFlatRate(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading income = ReadAmountText(in[0], AboveZero);
+    if (income.Message) return income.Message;
+    const TOthersInfo info = TOthersManager().Calc(income.Value);
+    if (!AllFinite({info.Tax, info.IncomeAfterTax, info.TaxableIncome, info.Income})) return AboveZero.InvalidMessage;
+    out = {FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Tax),
+           FormatMoney(info.IncomeAfterTax)};
+    return nullptr;
+}
+
+} // namespace
+
+const std::vector<TBatchCategory>& BatchCategories()
+{
+    static const std::vector<TBatchCategory> categories{
+        {"salary",
+         "monthly wages",
+         {{"income", "收入金额"}, {"golds", "五险一金"}, {"foreign", "纳税类型"}},
+         {{"income2", "收入金额"},
+          {"golds2", "社保及公积金"},
+          {"start_point", "起征额"},
+          {"taxable_income", "应纳税所得额"},
+          {"rate", "适用税率"},
+          {"deduct", "速算扣除数"},
+          {"tax", "应纳税额"},
+          {"income_after_tax", "税后收入"}},
+         CalcSalary},
+        {"year-award",
+         "year-end bonus",
+         {{"award", "年终奖金"}, {"income", "当月工资"}, {"golds", "五险一金"}, {"foreign", "纳税类型"}},
+         {{"award2", "年终奖金额"},
+          {"taxable_income", "应纳税所得额"},
+          {"start_point", "起征额"},
+          {"average", "年终奖平均数"},
+          {"rate", "适用税率"},
+          {"deduct", "速算扣除数"},
+          {"tax", "应纳税额"},
+          {"income_after_tax", "税后收入"},
+          {"warning", "友情提醒"}},
+         CalcYearAward},
+        {"royalty",
+         "royalties",
+         {{"income", "收入金额"}},
+         {{"income2", "收入金额"},
+          {"deduct_fee", "减除费用"},
+          {"taxable_income", "应纳税所得额"},
+          {"rate", "适用税率"},
+          {"tax", "应纳税额"},
+          {"income_after_tax", "税后收入"}},
+         CalcRoyalty},
+        {"rent",
+         "property rental",
+         {{"income", "收入金额"}, {"housing", "住房出租"}},
+         {{"income2", "收入金额"},
+          {"deduct_fee", "减除费用"},
+          {"taxable_income", "应纳税所得额"},
+          {"rate", "适用税率"},
+          {"tax", "应纳税额"},
+          {"income_after_tax", "税后收入"}},
+         CalcRent},
+        {"transfer",
+         "property transfer",
+         {{"income", "收入金额"}},
+         {{"income2", "收入金额"},
+          {"taxable_income", "应纳税所得额"},
+          {"rate", "适用税率"},
+          {"tax", "应纳税额"},
+          {"income_after_tax", "税后收入"}},
+         CalcTransfer},
+        {"business",
+         "individual business income",
+         {{"income", "收入金额"}},
+         {{"income2", "收入金额"},
+          {"taxable_income", "应纳税所得额"},
+          {"deduct", "速算扣除数"},
+          {"rate", "适用税率"},
+          {"tax", "应纳税额"},
+          {"income_after_tax", "税后收入"}},
+         CalcBusiness},
+        {"interest",
+         "interest, dividends and bonuses",
+         {{"income", "收入金额"}},
+         {{"income2", "收入金额"},
+          {"taxable_income", "应纳税所得额"},
+          {"rate", "适用税率"},
+          {"tax", "应纳税额"},
+          {"income_after_tax", "税后收入"}},
+         CalcFlatRate},
+        {"incidental",
+         "incidental income",
+         {{"income", "收入金额"}},
+         {{"income2", "收入金额"},
+          {"taxable_income", "应纳税所得额"},
+          {"rate", "适用税率"},
+          {"tax", "应纳税额"},
+          {"income_after_tax", "税后收入"}},
+         CalcFlatRate},
+    };
+    return categories;
+}
+
+const TBatchCategory* FindBatchCategory(std::string_view name)
+{
+    for (const TBatchCategory& category : BatchCategories())
+        if (name == category.Name) return &category;
+    return nullptr;
+}

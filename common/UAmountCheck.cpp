@@ -1,0 +1,32 @@
+// UAmountCheck: the numeric input rule, without the toolkit.
+#include "common/UAmountCheck.h"
+
+#include "common/UMessages.h"
+#include "common/UNumberText.h"
+
+const TAmountCheck AboveZero{true, true, MsgEmpty, MsgInvalid, MsgAboveZero};
+const TAmountCheck OptionalNotBelowZero{false, false, "", MsgInvalid, MsgNotBelowZero};
+const TAmountCheck YearAwardCheck{true, true, MsgAmountEmpty, MsgInvalid, MsgNotZeroOrBelow};
+
+TAmountReading ReadAmountText(std::string_view text, const TAmountCheck& check)
+{
+    TAmountReading reading;
+    const std::string trimmed = TrimText(text);
+    if (trimmed.empty()) {
+        if (check.Required) {
+            reading.Message = check.EmptyMessage;
+            return reading;
+        }
+    } else {
+        // Read back through "0.00" so a typed 1.005 is used as 1.01.
+        const auto parsed = ParseMoney(trimmed);
+        if (!parsed) {
+            reading.Message = check.InvalidMessage;
+            return reading;
+        }
+        reading.Value = *parsed;
+    }
+    reading.HasValue = true;
+    if (check.AboveZero ? !(reading.Value > 0) : reading.Value < 0) reading.Message = check.RangeMessage;
+    return reading;
+}

@@ -1,0 +1,34 @@
+// UAmountCheck: how a numeric field is read, without the toolkit, so that the pages and the
+// batch calculation read a text the same way: trim, parse, round through "0.00", range check,
+// message choice.
+#pragma once
+
+#include <string_view>
+
+// How a numeric field is read: whether it may be empty, its range and its messages.
+struct TAmountCheck
+{
+    bool Required = true;  // empty: EmptyMessage; otherwise empty reads as 0
+    bool AboveZero = true; // range: > 0, else >= 0
+    const char* EmptyMessage = "";
+    const char* InvalidMessage = "";
+    const char* RangeMessage = "";
+    bool SelectOnStop = true; // select the text of the edit a message stops at
+    bool WriteBack = true;    // write the rounded value back with "0.00"
+    // Write back before the range check, so a refused value is shown rounded too.
+    bool WriteBackBeforeRange = false;
+};
+
+extern const TAmountCheck AboveZero;
+extern const TAmountCheck OptionalNotBelowZero;
+// The year-end bonus amount.
+extern const TAmountCheck YearAwardCheck;
+
+struct TAmountReading
+{
+    double Value = 0;             // rounded to cents; 0 for an empty optional field
+    const char* Message = nullptr; // the fault's message; none when the value is good
+    bool HasValue = false;        // a number was read (it may still be out of range)
+};
+
+TAmountReading ReadAmountText(std::string_view text, const TAmountCheck& check);
