@@ -6,6 +6,7 @@ build=$1 scratch=$2
 for tool in cpack dpkg-deb dpkg-shlibdeps python3; do
     command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
+[ -d "$scratch" ] && chmod -R u+w "$scratch" # a failed run may have left the program folder read-only
 rm -rf "$scratch"
 mkdir -p "$scratch/root"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" >/dev/null
