@@ -11,6 +11,8 @@ int main(int argc, char* argv[])
     PrepareApplication(app);
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/qingsuan.png")));
+    // Lets Wayland desktops match the window to the installed qingsuan.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("qingsuan"));
     TFrmMain mainWindow;
     mainWindow.show();
     return QApplication::exec();

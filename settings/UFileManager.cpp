@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,6 +20,8 @@
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include "common/UNumberText.h"
 
@@ -382,12 +385,24 @@ std::string ExecutableFolder()
     return executable.parent_path().string();
 }
 
+std::string InFolder(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder + std::string(FileName);
+}
+
+bool HasSettingsFile(const std::string& folder)
+{
+    std::error_code ec;
+    return !folder.empty() && fs::exists(InFolder(folder), ec);
+}
+
 } // namespace
 
 TGoldsSetupInfo TFileManager::ReadGoldsSetup() const
 {
     try {
-        const auto content = ReadBytes(SettingsPath());
+        const auto content = ReadBytes(ReadPath());
         if (!content) return {};
         const TIniText ini = SplitLines(*content);
         const auto section = FindGoldsSection(ini.Lines);
@@ -442,7 +457,39 @@ void TFileManager::SetFolder(std::string folder)
 
 std::string TFileManager::SettingsPath()
 {
-    std::string folder = FolderSetting().empty() ? ExecutableFolder() : FolderSetting();
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder + std::string(FileName);
+    if (!FolderSetting().empty()) return InFolder(FolderSetting());
+    const std::string program = ExecutableFolder();
+    const std::string user = UserFolder();
+    const std::string folder = WriteFolder(program, !program.empty() && access(program.c_str(), W_OK) == 0, user);
+    if (folder == user) {
+        std::error_code ec;
+        fs::create_directories(folder, ec); // a failure shows as the write's own error
+    }
+    return InFolder(folder);
+}
+
+std::string TFileManager::ReadPath()
+{
+    return InFolder(FolderSetting().empty() ? ReadFolder(ExecutableFolder(), UserFolder()) : FolderSetting());
+}
+
+std::string TFileManager::ReadFolder(const std::string& programFolder, const std::string& userFolder)
+{
+    return HasSettingsFile(userFolder) ? userFolder : programFolder;
+}
+
+std::string TFileManager::WriteFolder(const std::string& programFolder, bool programWritable, const std::string& userFolder)
+{
+    if (userFolder.empty()) return programFolder;
+    return HasSettingsFile(userFolder) || !programWritable ? userFolder : programFolder;
+}
+
+std::string TFileManager::UserFolder()
+{
+    // Relative values are to be ignored, as for every XDG variable.
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/') return (fs::path(config) / "qingsuan").string();
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return (fs::path(home) / ".config" / "qingsuan").string();
+    return {};
 }

@@ -24,7 +24,18 @@ public:
     // init.ini is a link, the file it points to is replaced and the link kept. Throws EWriteError.
     void WriteGoldsSetup(const TGoldsSetupInfo& info) const;
 
-    // The folder that holds init.ini; empty (the default) means the running executable's folder.
+    // The folder that holds init.ini; empty (the default) lets the program choose, per user (below).
     static void SetFolder(std::string folder);
+    // The file written to. With no folder set, the user's configuration folder is created when it is the one chosen.
     static std::string SettingsPath();
+    // The file read from.
+    static std::string ReadPath();
+
+    // With no folder set: an installed program's own folder is not the user's to write, so each user
+    // keeps a copy in userFolder ($XDG_CONFIG_HOME/qingsuan). It is read when it exists, else the
+    // defaults beside the program; it is written when it exists or the program's folder is not writable.
+    static std::string ReadFolder(const std::string& programFolder, const std::string& userFolder);
+    static std::string WriteFolder(const std::string& programFolder, bool programWritable, const std::string& userFolder);
+    // $XDG_CONFIG_HOME/qingsuan, or ~/.config/qingsuan; empty when neither is known.
+    static std::string UserFolder();
 };

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -393,13 +395,127 @@ TEST_F(SettingsFile, DirectoryAtOldTemporaryNameIsNotInTheWay)
     EXPECT_EQ(Stored(), GbkHeader + "\r\n" + SampleLines("\r\n"));
 }
 
+// Points $XDG_CONFIG_HOME at a fresh folder for the test's length.
+class UserConfig : public SettingsFile
+{
+protected:
+    void SetUp() override
+    {
+        SettingsFile::SetUp();
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        OldConfig = old ? std::optional<std::string>(old) : std::nullopt;
+        setenv("XDG_CONFIG_HOME", (Folder / "config").c_str(), 1);
+        TFileManager::SetFolder("");
+    }
+
+    void TearDown() override
+    {
+        if (OldConfig)
+            setenv("XDG_CONFIG_HOME", OldConfig->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        SettingsFile::TearDown();
+    }
+
+    fs::path User() const { return Folder / "config" / "qingsuan"; }
+
+    std::optional<std::string> OldConfig;
+};
+
+TEST_F(UserConfig, UserFolderFollowsXdgConfigHomeElseHome)
+{
+    EXPECT_EQ(TFileManager::UserFolder(), User().string());
+    const char* home = std::getenv("HOME");
+    setenv("XDG_CONFIG_HOME", "relative/config", 1);
+    if (home && home[0] == '/') {
+        EXPECT_EQ(TFileManager::UserFolder(), (fs::path(home) / ".config/qingsuan").string());
+    }
+    unsetenv("XDG_CONFIG_HOME");
+    if (home && home[0] == '/') {
+        EXPECT_EQ(TFileManager::UserFolder(), (fs::path(home) / ".config/qingsuan").string());
+    }
+}
+
+// program: the program's folder holds init.ini; user: the user's folder does; writable: the program's folder is.
+struct PlacementCase
+{
+    const char* Name;
+    bool Program, User, Writable;
+    const char* Read;  // "program" or "user"
+    const char* Write; // "program" or "user"
+};
+
+class Placement : public SettingsFile, public ::testing::WithParamInterface<PlacementCase>
+{
+};
+
+TEST_P(Placement, ReadsAndWritesTheChosenFolder)
+{
+    const PlacementCase& c = GetParam();
+    const fs::path program = Folder / "program", user = Folder / "user";
+    fs::create_directories(program);
+    if (c.Program) std::ofstream(program / "init.ini") << "x";
+    if (c.User) {
+        fs::create_directories(user);
+        std::ofstream(user / "init.ini") << "x";
+    }
+    const auto name = [&](const std::string& folder) { return folder == program ? "program" : folder == user ? "user" : "?"; };
+    EXPECT_STREQ(name(TFileManager::ReadFolder(program, user)), c.Read);
+    EXPECT_STREQ(name(TFileManager::WriteFolder(program, c.Writable, user)), c.Write);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, Placement,
+    ::testing::Values(PlacementCase{"DevelopmentBuild", true, false, true, "program", "program"},
+                      PlacementCase{"InstalledFirstRun", true, false, false, "program", "user"},
+                      PlacementCase{"InstalledAfterSaving", true, true, false, "user", "user"},
+                      PlacementCase{"UserCopyBesideWritableProgram", true, true, true, "user", "user"},
+                      PlacementCase{"NoFileAnywhereInstalled", false, false, false, "program", "user"},
+                      PlacementCase{"NoFileAnywhereWritable", false, false, true, "program", "program"}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
+TEST_F(UserConfig, WithoutUserCopyReadsAndWritesBesideWritableProgram)
+{
+    // Tests run from the build folder, which is writable.
+    const fs::path besideProgram = fs::read_symlink("/proc/self/exe").parent_path() / "init.ini";
+    EXPECT_EQ(fs::path(TFileManager::ReadPath()), besideProgram);
+    EXPECT_EQ(fs::path(TFileManager::SettingsPath()), besideProgram);
+    EXPECT_FALSE(fs::exists(User())) << "the user's folder is made only when it is written";
+}
+
+TEST_F(UserConfig, UserCopyIsReadAndWrittenAndOverridesTheDefaults)
+{
+    fs::create_directories(User());
+    std::ofstream(User() / "init.ini", std::ios::binary) << Utf8Header << "\nPFund=7\n";
+    EXPECT_EQ(TFileManager().ReadGoldsSetup().PFund, 7);
+    EXPECT_EQ(fs::path(TFileManager::SettingsPath()), User() / "init.ini");
+
+    TFileManager().WriteGoldsSetup(Sample);
+    ExpectSettings(TFileManager().ReadGoldsSetup(), Sample);
+    std::ifstream file(User() / "init.ini", std::ios::binary);
+    const std::string written(std::istreambuf_iterator<char>(file), {});
+    EXPECT_TRUE(written.starts_with(Utf8Header + "\nPFund=12\nPMin=1500\n")) << written;
+}
+
+TEST_F(UserConfig, SetFolderOverridesTheUserCopy)
+{
+    fs::create_directories(User());
+    std::ofstream(User() / "init.ini") << Utf8Header << "\nPFund=7\n";
+    TFileManager::SetFolder(Folder.string());
+    Store(GbkHeader + "\r\nPFund=9\r\n");
+    EXPECT_EQ(TFileManager().ReadGoldsSetup().PFund, 9);
+    EXPECT_EQ(fs::path(TFileManager::SettingsPath()), Ini());
+}
+
 TEST(SettingsPath, BesideExecutableUnlessSetAndAlwaysFull)
 {
     TFileManager::SetFolder("");
+    setenv("XDG_CONFIG_HOME", (fs::temp_directory_path() / "qs_settings_no_user_copy").c_str(), 1);
     EXPECT_EQ(fs::path(TFileManager::SettingsPath()), fs::read_symlink("/proc/self/exe").parent_path() / "init.ini");
     TFileManager::SetFolder("relative/dir");
     EXPECT_EQ(fs::path(TFileManager::SettingsPath()), fs::current_path() / "relative/dir/init.ini");
     TFileManager::SetFolder("");
+    unsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace
