@@ -309,15 +309,19 @@ TBlockResult CalcBlock(const TBatchCategory& category, const std::vector<int>& i
 
 std::string CategoryList()
 {
+    // Reverse entries show as alternatives of the first column: salary (income|tax|after_tax,golds,foreign).
     std::string text;
-    for (const TBatchCategory& category : BatchCategories()) {
+    const std::vector<TBatchCategory>& all = BatchCategories();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const TBatchCategory& category = all[i];
+        if (i > 0 && all[i - 1].Name == std::string_view(category.Name)) continue;
         std::string inputs;
-        for (const TBatchColumn& column : category.Inputs) {
-            if (!inputs.empty()) inputs += ',';
-            inputs += column.Name;
-        }
-        text += "  " + std::string(category.Name) + std::string(12 - std::strlen(category.Name), ' ') +
-                category.Summary + " (" + inputs + ")\n";
+        for (std::size_t k = i; k < all.size() && all[k].Name == std::string_view(category.Name); ++k)
+            inputs += std::string(k > i ? "|" : "") + all[k].Inputs[0].Name;
+        for (std::size_t c = 1; c < category.Inputs.size(); ++c) inputs += std::string(",") + category.Inputs[c].Name;
+        const std::size_t width = std::strlen(category.Name);
+        text += "  " + std::string(category.Name) + std::string(width < 14 ? 14 - width : 1, ' ') + category.Summary +
+                " (" + inputs + ")\n";
     }
     return text;
 }
@@ -383,6 +387,21 @@ int RunBatch(const std::vector<std::string>& args)
         if (!input.Error.empty()) return Refuse(input.Error);
         return 0;
     }
+    // A reverse calculation is chosen by the amount it starts from.
+    const TBatchCategory* chosen = nullptr;
+    for (const TBatchCategory& entry : BatchCategories()) {
+        if (chosen || entry.Name != std::string_view(category->Name)) continue;
+        for (const std::string& name : header)
+            if (FindBatchCategory(entry.Name, name) == &entry) chosen = &entry;
+    }
+    if (!chosen) {
+        std::string wanted;
+        for (const TBatchCategory& entry : BatchCategories())
+            if (entry.Name == std::string_view(category->Name))
+                wanted += std::string(wanted.empty() ? "" : " or ") + entry.Inputs[0].Name + " (" + entry.Inputs[0].Caption + ")";
+        return Refuse("batch " + std::string(category->Name) + ": missing column " + wanted);
+    }
+    category = chosen;
     bool chinese = false;
     std::vector<int> inputColumns;
     for (const TBatchColumn& column : category->Inputs) {

@@ -13,6 +13,9 @@ struct TBatchColumn
     const char* Caption; // the page's caption, the Chinese header
 };
 
+// A category may have several entries of one name: reverse calculations start from another
+// amount. The entry used is the first whose first input is a column of the header. Entries of one
+// name stand together, the forward calculation first.
 struct TBatchCategory
 {
     const char* Name;
@@ -25,7 +28,10 @@ struct TBatchCategory
 };
 
 const std::vector<TBatchCategory>& BatchCategories();
+// The first entry of that name (the forward calculation), or none.
 const TBatchCategory* FindBatchCategory(std::string_view name);
+// The entry of that name whose first input is named firstInput (in English or by its caption).
+const TBatchCategory* FindBatchCategory(std::string_view name, std::string_view firstInput);
 
 // qingsuan-cli batch CATEGORY [IN.csv|-] [-o OUT.csv|-] [options]. Exit status: 0 every row
 // calculated, 1 some row failed, 2 a usage error or an input that cannot be read.

@@ -50,6 +50,44 @@ const char* CalcSalary(const std::vector<std::string_view>& in, std::vector<std:
     return nullptr;
 }
 
+// Reverse: as the page, the income found is shown with "0.00" and the forward calculation runs on it.
+const char* CalcSalaryFromIncome(double income, std::string_view golds, std::string_view foreign,
+                                 std::vector<std::string>& out)
+{
+    const std::string incomeText = FormatMoney(income);
+    return CalcSalary({incomeText, golds, foreign}, out);
+}
+
+const char* CalcSalaryFromTax(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading tax = ReadAmountText(in[0], SalaryTaxCheck);
+    if (tax.Message) return tax.Message;
+    const TAmountReading golds = ReadAmountText(in[1], SalaryReverseGoldsCheck);
+    if (golds.Message) return golds.Message;
+    bool isForeign = false;
+    if (const char* message = ReadForeign(in[2], isForeign)) return message;
+    const double income = TSalaryTaxManager().AntiTax(isForeign, tax.Value, golds.Value);
+    // A tax too large for any income has no answer.
+    if (!std::isfinite(income)) return MsgTaxInvalid;
+    return CalcSalaryFromIncome(income, in[1], in[2], out);
+}
+
+const char* CalcSalaryFromAfterTax(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading afterTax = ReadAmountText(in[0], SalaryAfterTaxCheck);
+    if (afterTax.Message) return afterTax.Message;
+    const TAmountReading golds = ReadAmountText(in[1], SalaryReverseGoldsCheck);
+    if (golds.Message) return golds.Message;
+    bool isForeign = false;
+    if (const char* message = ReadForeign(in[2], isForeign)) return message;
+    // At or below the start point no tax falls due: the after-tax amount is the income.
+    const double income = afterTax.Value <= (isForeign ? StartPointForeign : StartPointChina)
+                              ? afterTax.Value
+                              : TSalaryTaxManager().AntiIncomeAfterTax(isForeign, afterTax.Value, golds.Value);
+    if (!std::isfinite(income)) return MsgAfterTaxInvalid;
+    return CalcSalaryFromIncome(income, in[1], in[2], out);
+}
+
 const char* CalcYearAward(const std::vector<std::string_view>& in, std::vector<std::string>& out)
 {
     const TAmountReading yearAward = ReadAmountText(in[0], YearAwardCheck);
@@ -162,6 +200,13 @@ const char* CalcFlatRate(const std::vector<std::string_view>& in, std::vector<st
     return nullptr;
 }
 
+std::vector<TBatchColumn> SalaryResults()
+{
+    return {{"income2", "收入金额"}, {"golds2", "社保及公积金"}, {"start_point", "起征额"},
+            {"taxable_income", "应纳税所得额"}, {"rate", "适用税率"}, {"deduct", "速算扣除数"},
+            {"tax", "应纳税额"}, {"income_after_tax", "税后收入"}};
+}
+
 } // namespace
 
 const std::vector<TBatchCategory>& BatchCategories()
@@ -170,15 +215,18 @@ const std::vector<TBatchCategory>& BatchCategories()
         {"salary",
          "monthly wages",
          {{"income", "收入金额"}, {"golds", "五险一金"}, {"foreign", "纳税类型"}},
-         {{"income2", "收入金额"},
-          {"golds2", "社保及公积金"},
-          {"start_point", "起征额"},
-          {"taxable_income", "应纳税所得额"},
-          {"rate", "适用税率"},
-          {"deduct", "速算扣除数"},
-          {"tax", "应纳税额"},
-          {"income_after_tax", "税后收入"}},
+         SalaryResults(),
          CalcSalary},
+        {"salary",
+         "monthly wages from the tax",
+         {{"tax", "应纳税额"}, {"golds", "五险一金"}, {"foreign", "纳税类型"}},
+         SalaryResults(),
+         CalcSalaryFromTax},
+        {"salary",
+         "monthly wages from the income after tax",
+         {{"after_tax", "税后收入"}, {"golds", "五险一金"}, {"foreign", "纳税类型"}},
+         SalaryResults(),
+         CalcSalaryFromAfterTax},
         {"year-award",
          "year-end bonus",
          {{"award", "年终奖金"}, {"income", "当月工资"}, {"golds", "五险一金"}, {"foreign", "纳税类型"}},
@@ -257,5 +305,13 @@ const TBatchCategory* FindBatchCategory(std::string_view name)
 {
     for (const TBatchCategory& category : BatchCategories())
         if (name == category.Name) return &category;
+    return nullptr;
+}
+
+const TBatchCategory* FindBatchCategory(std::string_view name, std::string_view firstInput)
+{
+    for (const TBatchCategory& category : BatchCategories())
+        if (name == category.Name && (firstInput == category.Inputs[0].Name || firstInput == category.Inputs[0].Caption))
+            return &category;
     return nullptr;
 }

@@ -23,6 +23,13 @@ extern const TAmountCheck AboveZero;
 extern const TAmountCheck OptionalNotBelowZero;
 // The year-end bonus amount.
 extern const TAmountCheck YearAwardCheck;
+// The monthly salary page's reverse inputs: they stop without selecting, and the tax is not
+// written back (the forward calculation writes it anyway).
+extern const TAmountCheck SalaryTaxCheck;
+extern const TAmountCheck SalaryAfterTaxCheck;
+extern const TAmountCheck SalaryReverseGoldsCheck;
+
+// Page-specific checks that the batch reads by too are declared below, a section per page.
 
 struct TAmountReading
 {

@@ -8,16 +8,6 @@
 #include "common/UUtils.h"
 #include "rules/USalaryTaxManager.h"
 
-namespace {
-
-// The reverse inputs stop without selecting, and the tax is not written back: the forward
-// calculation writes it anyway.
-const TAmountCheck TaxCheck{true, false, MsgTaxEmpty, MsgTaxInvalid, MsgTaxNotBelowZero, false, false};
-const TAmountCheck AfterTaxCheck{true, true, MsgAfterTaxEmpty, MsgAfterTaxInvalid, MsgAfterTaxAboveZero, false, true};
-const TAmountCheck ReverseGoldsCheck{false, false, "", MsgInvalidNoStop, MsgNotBelowZeroNoStop};
-
-} // namespace
-
 TFrmSalary::TFrmSalary(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
@@ -61,9 +51,9 @@ void TFrmSalary::BtnCalcClick()
 void TFrmSalary::BtnAntiTaxClick()
 {
     ClearMessages();
-    const auto tax = ReadAmount(ui.TxtTax, ui.TxtMsgAntiTax, TaxCheck);
+    const auto tax = ReadAmount(ui.TxtTax, ui.TxtMsgAntiTax, SalaryTaxCheck);
     if (!tax) return;
-    const auto golds = ReadAmount(ui.TxtGolds, ui.TxtMsgGolds, ReverseGoldsCheck);
+    const auto golds = ReadAmount(ui.TxtGolds, ui.TxtMsgGolds, SalaryReverseGoldsCheck);
     if (!golds) return;
     const double income = TSalaryTaxManager().AntiTax(ui.RBtnForeign->isChecked(), *tax, *golds);
     // A tax too large for any income has no answer.
@@ -77,9 +67,9 @@ void TFrmSalary::BtnAntiTaxClick()
 void TFrmSalary::BtnAntiIncomeAfterTaxClick()
 {
     ClearMessages();
-    const auto afterTax = ReadAmount(ui.TxtIncomeAfterTax, ui.TxtMsgAntiIncomeAfterTax, AfterTaxCheck);
+    const auto afterTax = ReadAmount(ui.TxtIncomeAfterTax, ui.TxtMsgAntiIncomeAfterTax, SalaryAfterTaxCheck);
     if (!afterTax) return;
-    const auto golds = ReadAmount(ui.TxtGolds, ui.TxtMsgGolds, ReverseGoldsCheck);
+    const auto golds = ReadAmount(ui.TxtGolds, ui.TxtMsgGolds, SalaryReverseGoldsCheck);
     if (!golds) return;
     const bool isForeign = ui.RBtnForeign->isChecked();
     // At or below the start point no tax falls due: the after-tax amount is the income.

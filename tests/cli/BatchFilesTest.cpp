@@ -90,7 +90,7 @@ TEST(BatchFiles, MissingColumnAndUsageErrors)
     const TRun missing = Batch({"salary"}, "golds,foreign\n1,0\n");
     EXPECT_EQ(missing.Exit, 2);
     EXPECT_EQ(missing.Out, "");
-    EXPECT_EQ(missing.Err, "qingsuan-cli: batch salary: missing column income (收入金额)\n");
+    EXPECT_EQ(missing.Err, "qingsuan-cli: batch salary: missing column income (收入金额) or tax (应纳税额) or after_tax (税后收入)\n");
     EXPECT_EQ(Batch({"payroll"}, "").Exit, 2);
     EXPECT_EQ(Batch({"salary", "--jobs", "0"}, "").Exit, 2);
     EXPECT_EQ(Batch({"salary", "--encoding", "latin1"}, "").Exit, 2);

@@ -13,11 +13,13 @@ struct TCompareCase
     std::vector<const char*> Inputs; // the category's inputs, in order
 };
 
-// Runs the row through the page (set every edit, pick the nationality, click) and the batch.
+// Runs the row through the page (set every edit, pick the nationality, click the button) and the
+// batch entry whose first input is firstInput (the forward one when empty).
 void Compare(const char* pageClass, const char* category, const std::vector<const char*>& edits,
-             const std::vector<const char*>& resultControls, const std::vector<TCompareCase>& cases)
+             const std::vector<const char*>& resultControls, const std::vector<TCompareCase>& cases,
+             const char* button = "BtnCalc", const char* firstInput = "")
 {
-    const TBatchCategory* batch = FindBatchCategory(category);
+    const TBatchCategory* batch = *firstInput ? FindBatchCategory(category, firstInput) : FindBatchCategory(category);
     ASSERT_NE(batch, nullptr);
     for (const TCompareCase& c : cases) {
         TPageDriver page;
@@ -26,12 +28,14 @@ void Compare(const char* pageClass, const char* category, const std::vector<cons
         // The last input of salary and bonus rows is the nationality, of rental rows the dwelling.
         const std::string flag = c.Inputs.size() > edits.size() ? c.Inputs.back() : "";
         if (flag == "1") page.Check(std::string(category) == "rent" ? "chbIsHousing" : "RBtnForeign");
-        page.Click("BtnCalc");
+        page.Click(button);
+        // The page shows one message at a time, on one of its TxtMsg… labels.
         std::string pageMessage;
-        for (const char* label : {"TxtMsgYearAward", "TxtMsgIncome", "TxtMsgGolds"}) {
-            const QString text = page.Root()->findChild<QObject*>(label) ? page.Text(label).trimmed() : QString();
-            if (!text.isEmpty()) pageMessage = text.toStdString();
-        }
+        for (const QObject* label : page.Root()->findChildren<QObject*>())
+            if (label->objectName().startsWith("TxtMsg")) {
+                const QString text = page.Text(label->objectName()).trimmed();
+                if (!text.isEmpty()) pageMessage = text.toStdString();
+            }
 
         std::vector<std::string_view> inputs(c.Inputs.begin(), c.Inputs.end());
         std::vector<std::string> figures;
@@ -65,6 +69,37 @@ TEST(BatchMatchesPage, Salary)
              {{"10000", "-1", "0"}},    // golds below zero
              {{"10000", "x", "0"}},
              {{"1e400", "0", "0"}}}); // beyond a double
+}
+
+TEST(BatchMatchesPage, SalaryReverse)
+{
+    const std::vector<const char*> results{"TxtInfome2", "TxtGolds2", "TxtSP",  "TxtTaxableIncome",
+                                           "TxtRate",    "TxtDeduct", "TxtTax", "TxtIncomeAfterTax"};
+    Compare("TFrmSalary", "salary", {"TxtTax", "TxtGolds"}, results,
+            {{{"545", "1000", "0"}},
+             {{"0", "", "0"}},
+             {{"45", "0", "0"}},  // a bracket bound
+             {{"6", "0", "1"}},
+             {{"0.005", "0", "0"}},
+             {{"", "0", "0"}},
+             {{"abc", "0", "0"}},
+             {{"-1", "0", "0"}},
+             {{"545", "-1", "0"}},
+             {{"545", "x", "0"}},
+             {{"1e308", "0", "0"}}},
+            "BtnAntiTax", "tax");
+    Compare("TFrmSalary", "salary", {"TxtIncomeAfterTax", "TxtGolds"}, results,
+            {{{"8455", "1000", "0"}},
+             {{"3500", "", "0"}},
+             {{"3500.01", "0", "0"}},
+             {{"4955", "0", "0"}},
+             {{"4800", "0", "1"}},
+             {{"", "0", "0"}},
+             {{"0", "0", "0"}},
+             {{"abc", "0", "0"}},
+             {{"8455", "-1", "0"}},
+             {{"1e308", "0", "0"}}},
+            "BtnAntiIncomeAfterTax", "after_tax");
 }
 
 TEST(BatchMatchesPage, YearAward)
