@@ -14,7 +14,11 @@ const TAmountCheck SalaryReverseGoldsCheck{false, false, "", MsgInvalidNoStop, M
 TAmountReading ReadAmountText(std::string_view text, const TAmountCheck& check)
 {
     TAmountReading reading;
-    const std::string trimmed = TrimText(text);
+    // Trimmed as TrimText does, without a copy: a batch reads millions of fields.
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    const std::string_view trimmed = text;
     if (trimmed.empty()) {
         if (check.Required) {
             reading.Message = check.EmptyMessage;

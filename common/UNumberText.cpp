@@ -2,8 +2,8 @@
 #include "common/UNumberText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
-#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -64,6 +64,83 @@ long long LeadingDigitExponent(std::string_view number)
         exponent += negative ? -written : written;
     }
     return exponent;
+}
+
+// Cents text of a whole number of cents: "-12.34". Fewer than 2^63 cents.
+std::string CentsText(bool negative, uint64_t cents)
+{
+    char buffer[32];
+    char* end = buffer + sizeof buffer;
+    char* p = end;
+    *--p = static_cast<char>('0' + cents % 10);
+    *--p = static_cast<char>('0' + cents / 10 % 10);
+    *--p = '.';
+    uint64_t yuan = cents / 100;
+    do *--p = static_cast<char>('0' + yuan % 10);
+    while ((yuan /= 10) != 0);
+    if (negative && cents != 0) *--p = '-';
+    return std::string(p, end);
+}
+
+// The general rule below costs a digit conversion per figure; a batch writes millions of them.
+// For a double under 1e13 the same result follows from its exact cents: with x = m * 2^e,
+// 100 * m fits in 64 bits, and the 18-digit rounding can only move a fraction of a cent that lies
+// within a hair (below 5e-4 cent) under one half. Those, and larger values, take the general rule.
+std::optional<std::string> FastMoneyText(long double value)
+{
+    const double x = static_cast<double>(value);
+    if (static_cast<long double>(x) != value || !(std::fabs(x) < 1e13)) return std::nullopt;
+    const auto bits = std::bit_cast<uint64_t>(x);
+    const int biased = static_cast<int>(bits >> 52 & 0x7FF);
+    const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (biased ? uint64_t{1} << 52 : 0);
+    const int shift = 1075 - std::max(biased, 1); // x = mantissa / 2^shift
+    const uint64_t scaled = mantissa * 100;
+    uint64_t cents = 0;
+    if (shift <= 0)
+        cents = scaled << -shift;
+    else if (shift < 64) {
+        cents = scaled >> shift;
+        const uint64_t rest = scaled & ((uint64_t{1} << shift) - 1), half = uint64_t{1} << (shift - 1);
+        if (rest >= half)
+            ++cents;
+        else if (static_cast<double>(rest) >= 0.4985 * static_cast<double>(half << 1))
+            return std::nullopt;
+    } // else below 2^-4 cent: 0
+    return CentsText(x < 0, cents);
+}
+
+// Plain decimal text (blanks, sign, digits, point) of at most 18 significant digits and under 1e13
+// is exact at extended precision to 18 digits, so its cents follow from its own digits: those past
+// the cents round half away from zero. Anything else takes the general rule.
+std::optional<double> FastMoneyValue(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    while (i + 1 < text.size() && text[i] == '0' && IsDigit(text[i + 1])) ++i;
+    uint64_t yuan = 0;
+    int integerDigits = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++integerDigits) yuan = yuan * 10 + static_cast<uint64_t>(text[i] - '0');
+    if (integerDigits > 13) return std::nullopt;
+    int cents = 0, fractionDigits = 0;
+    bool up = false;
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && IsDigit(text[i]); ++i, ++fractionDigits) {
+            if (fractionDigits < 2)
+                cents = cents * 10 + (text[i] - '0');
+            else if (fractionDigits == 2)
+                up = text[i] >= '5';
+        }
+    }
+    if (integerDigits + fractionDigits == 0 || integerDigits + fractionDigits > 18) return std::nullopt;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i != text.size()) return std::nullopt;
+    if (fractionDigits == 1) cents *= 10;
+    const uint64_t total = yuan * 100 + static_cast<uint64_t>(cents) + (up ? 1 : 0);
+    // Below 2^53 both are exact, so the division is the nearest double to the cents' text.
+    const double value = static_cast<double>(total) / 100;
+    return negative && total != 0 ? -value : value;
 }
 
 } // namespace
@@ -175,7 +252,11 @@ std::string FormatFixed(long double value, int decimals)
     return text;
 }
 
-std::string FormatMoney(long double value) { return FormatFixed(value, 2); }
+std::string FormatMoney(long double value)
+{
+    if (auto text = FastMoneyText(value)) return std::move(*text);
+    return FormatFixed(value, 2);
+}
 
 double RoundMoney(long double value)
 {
@@ -190,6 +271,7 @@ double RoundMoney(long double value)
 
 std::optional<double> ParseMoney(std::string_view text)
 {
+    if (const auto fast = FastMoneyValue(text)) return fast;
     const auto value = ParseNumber(text);
     if (!value) return std::nullopt;
     return RoundMoney(*value);

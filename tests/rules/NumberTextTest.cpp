@@ -3,9 +3,13 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "common/UNumberText.h"
 
@@ -247,6 +251,84 @@ TEST(SnapToCent, OnlyBinaryNoiseIsRemoved)
     // A third of a cent is a real amount, not noise.
     EXPECT_EQ(SnapToCent(1500.0 + 0.01 / 3), 1500.0 + 0.01 / 3);
     EXPECT_EQ(SnapToCent(1e300), 1e300);
+}
+
+} // namespace
+
+namespace {
+
+// An independent reading of the money rule: the C library's 18 significant digits of the value,
+// rounded halves away from zero at the cents, as digit strings.
+std::string MoneyByPrintf(long double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
+    std::string digits;
+    const char* p = buffer;
+    for (; *p != 'e'; ++p)
+        if (*p != '.') digits += *p;
+    const int exponent = std::atoi(p + 1);
+    const int keep = exponent + 3; // digits up to the cents
+    std::string cents = keep <= 0 ? "" : digits.substr(0, std::min<std::size_t>(keep, digits.size()));
+    if (keep > 0) cents.resize(keep, '0');
+    if (keep >= 0 && keep < static_cast<int>(digits.size()) && digits[keep] >= '5') {
+        int j = static_cast<int>(cents.size()) - 1;
+        for (; j >= 0 && cents[j] == '9'; --j) cents[j] = '0';
+        if (j >= 0)
+            ++cents[j];
+        else
+            cents.insert(cents.begin(), '1');
+    }
+    cents.erase(0, std::min(cents.find_first_not_of('0'), cents.size()));
+    if (cents.size() < 3) cents.insert(0, 3 - cents.size(), '0');
+    const std::string sign = value < 0 && cents.find_first_not_of('0') != std::string::npos ? "-" : "";
+    return sign + cents.substr(0, cents.size() - 2) + "." + cents.substr(cents.size() - 2);
+}
+
+// Doubles around every kind of half cent, including those a few units away from it, and widely
+// spread magnitudes: the money text must not depend on how it is computed.
+TEST(MoneyText, AgreesWithEighteenDigitRoundingOfTheStoredValue)
+{
+    std::mt19937_64 random(20261215);
+    std::vector<double> values;
+    for (int k = 0; k < 200000; ++k) {
+        const double half = (static_cast<double>(random() % 2000000000) + 0.5) / 100 * (k % 2 ? 1 : 1000);
+        double near = half;
+        for (int step = 0; step < 3; ++step) near = std::nextafter(near, 0.0);
+        values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300), near, -half});
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 110) - 100));
+    }
+    for (const double value : {1.005, 0.435, 1.115, 2.675, 1e13 - 0.005, 9999999999999.995, 5e-3, 4.9e-324, 0.0})
+        values.push_back(value);
+    int mismatches = 0;
+    for (const double value : values)
+        if (FormatMoney(value) != MoneyByPrintf(value) && ++mismatches <= 5)
+            ADD_FAILURE() << std::hexfloat << value << ": " << FormatMoney(value) << " against " << MoneyByPrintf(value);
+    EXPECT_EQ(mismatches, 0);
+}
+
+// Typed amounts are read at extended precision: the same rule on the C library's reading.
+TEST(MoneyText, TypedTextAgreesWithExtendedReading)
+{
+    std::mt19937_64 random(15122026);
+    int mismatches = 0;
+    for (int k = 0; k < 200000; ++k) {
+        std::string text = k % 7 == 0 ? " -" : k % 11 == 0 ? "+" : "";
+        if (k % 13 == 0) text += "00";
+        const int integerDigits = static_cast<int>(random() % 16), fractionDigits = static_cast<int>(random() % 8);
+        for (int d = 0; d < integerDigits; ++d) text += static_cast<char>('0' + random() % 10);
+        if (fractionDigits > 0 || k % 3 == 0) text += '.';
+        for (int d = 0; d < fractionDigits; ++d) text += static_cast<char>('0' + (k % 5 == 0 ? 5 - d % 2 * 5 : random() % 10));
+        if (integerDigits + fractionDigits == 0) text += '7';
+        if (k % 17 == 0) text += "  ";
+        const long double extended = std::strtold(text.c_str(), nullptr);
+        const double expected = std::strtod(MoneyByPrintf(extended).c_str(), nullptr);
+        const auto read = ParseMoney(text);
+        if ((!read || *read != expected) && ++mismatches <= 5)
+            ADD_FAILURE() << "'" << text << "': " << (read ? FormatMoney(*read) : "none") << " against "
+                          << MoneyByPrintf(extended);
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 } // namespace
