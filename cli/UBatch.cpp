@@ -42,7 +42,7 @@ Example:
 Exit status: 0 every row calculated; 1 some row refused; 2 a usage error or unreadable input.
 )";
 
-constexpr std::size_t BlockRows = 8192;
+constexpr std::size_t BlockBytes = 1 << 18;
 
 int Refuse(const std::string& text)
 {
@@ -111,11 +111,10 @@ class TInput
 public:
     explicit TInput(std::FILE* file) : File(file) {}
 
-    // Detects the encoding from the first piece unless forced ("" to detect).
-    bool Start(const std::string& forced, std::string& error)
+    // Detects the encoding from the first piece unless forced ("" to detect), and appends it to text.
+    bool Start(const std::string& forced, std::string& text, std::string& error)
     {
-        Raw.resize(1 << 16);
-        Raw.resize(std::fread(Raw.data(), 1, Raw.size(), File));
+        if (!ReadRaw()) return true;
         std::string_view first = Raw;
         if (first.starts_with("\xEF\xBB\xBF")) first.remove_prefix(3);
         const bool gbk = forced.empty() ? !IsUtf8(first, std::feof(File)) : forced == "gbk";
@@ -123,111 +122,173 @@ public:
             Gbk = std::make_unique<TConverter>("UTF-8", "GB18030");
             if (!Gbk->Ok()) return error = "this system cannot convert GBK", false;
         }
-        return Take(first, error);
+        return Take(first, text, error);
     }
-    // The next piece of text; empty at the end.
-    bool Next(std::string& error)
+    // Appends the next piece to text; false at the end of the input or on an error.
+    bool Next(std::string& text, std::string& error)
     {
-        Text.clear();
-        Offset = 0;
-        if (std::feof(File)) return false;
-        Raw.resize(1 << 16);
-        Raw.resize(std::fread(Raw.data(), 1, Raw.size(), File));
-        if (Raw.empty()) return false;
-        return Take(Raw, error);
+        if (!ReadRaw()) return false;
+        return Take(Raw, text, error);
     }
-
-    std::string Text;
-    std::size_t Offset = 0;
-    std::string Error;
 
 private:
-    bool Take(std::string_view piece, std::string& error)
+    bool ReadRaw()
     {
-        Text.clear();
-        Offset = 0;
-        if (!Gbk) return Text.assign(piece), true;
-        if (!Gbk->Convert(piece, Text)) return error = "the input is neither UTF-8 nor GBK", false;
+        if (std::feof(File)) return false;
+        Raw.resize(PieceBytes);
+        Raw.resize(std::fread(Raw.data(), 1, Raw.size(), File));
+        return !Raw.empty();
+    }
+    bool Take(std::string_view piece, std::string& text, std::string& error)
+    {
+        if (!Gbk) return text.append(piece), true;
+        if (!Gbk->Convert(piece, text)) return error = "the input is neither UTF-8 nor GBK", false;
         return true;
     }
 
+    static constexpr std::size_t PieceBytes = 1 << 18;
     std::FILE* File;
     std::string Raw;
     std::unique_ptr<TConverter> Gbk;
 };
 
-// RFC 4180 records from the input text: quoted fields may hold separators, quotes ("") and
-// line ends; CR LF and LF both end a record.
-class TCsvReader
+// Where the last whole record of text ends (just past its line end), npos when none does. A line
+// end inside quotes belongs to its field.
+std::size_t LastRecordEnd(std::string_view text, char separator)
+{
+    if (std::memchr(text.data(), '"', text.size()) == nullptr) {
+        const void* last = memrchr(text.data(), '\n', text.size());
+        return last ? static_cast<std::size_t>(static_cast<const char*>(last) - text.data()) + 1 : std::string_view::npos;
+    }
+    // As the record parser reads: a quote opens a field only as its first character.
+    std::size_t end = std::string_view::npos;
+    bool quoted = false, fieldEmpty = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c != '"')
+                fieldEmpty = false;
+            else if (i + 1 < text.size() && text[i + 1] == '"')
+                fieldEmpty = false, ++i;
+            else
+                quoted = false;
+        } else if (c == '"' && fieldEmpty)
+            quoted = true;
+        else if (c == '\n') {
+            end = i + 1;
+            fieldEmpty = true;
+        } else if (c == separator)
+            fieldEmpty = true;
+        else if (!(c == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            fieldEmpty = false;
+    }
+    return end;
+}
+
+// One RFC 4180 record of text at pos: quoted fields may hold separators, quotes ("") and line
+// ends; CR LF and LF both end a record. Unquoted fields are views of the text; a quoted one is
+// copied out into scratch. Returns where the next record starts.
+class TRecordParser
 {
 public:
-    explicit TCsvReader(TInput& input) : Input(input) {}
-    char Separator = ',';
+    explicit TRecordParser(char separator) : Separator(separator) {}
 
-    int Peek()
+    std::size_t Parse(std::string_view text, std::size_t pos, std::vector<std::string_view>& fields)
     {
-        if (Input.Offset >= Input.Text.size()) {
-            std::string error;
-            if (!Input.Next(error) || Input.Text.empty()) {
-                if (!error.empty()) Input.Error = error;
-                return -1;
+        Spans.clear();
+        Scratch.clear();
+        const std::size_t size = text.size();
+        for (;;) {
+            if (pos < size && text[pos] == '"') {
+                pos = ParseQuoted(text, pos);
+            } else {
+                const std::size_t start = pos;
+                while (pos < size && text[pos] != Separator && text[pos] != '\n') ++pos;
+                std::size_t end = pos;
+                if (pos < size && text[pos] == '\n' && end > start && text[end - 1] == '\r') --end;
+                Spans.push_back({start, end - start, false});
             }
+            if (pos >= size) break;
+            if (text[pos++] == '\n') break;
         }
-        return static_cast<unsigned char>(Input.Text[Input.Offset]);
-    }
-
-    // False at the end of the input.
-    bool Read(std::vector<std::string>& fields)
-    {
         fields.clear();
-        int c = Peek();
-        if (c < 0) return false;
-        fields.emplace_back();
-        bool quoted = false;
-        for (; c >= 0; c = Peek()) {
-            ++Input.Offset;
-            std::string& field = fields.back();
-            if (quoted) {
-                if (c != '"')
-                    field += static_cast<char>(c);
-                else if (Peek() == '"')
-                    field += '"', ++Input.Offset;
-                else
-                    quoted = false;
-            } else if (c == '"' && field.empty())
-                quoted = true;
-            else if (c == Separator)
-                fields.emplace_back();
-            else if (c == '\n')
-                break;
-            else if (c == '\r' && Peek() == '\n')
-                continue;
-            else
-                field += static_cast<char>(c);
-        }
-        return true;
+        for (const TSpan& span : Spans)
+            fields.emplace_back((span.InScratch ? Scratch.data() : text.data()) + span.Offset, span.Length);
+        return pos;
     }
 
 private:
-    TInput& Input;
+    struct TSpan
+    {
+        std::size_t Offset, Length;
+        bool InScratch;
+    };
+
+    // A field that opens with a quote; stops at its separator or line end.
+    std::size_t ParseQuoted(std::string_view text, std::size_t pos)
+    {
+        const std::size_t start = Scratch.size();
+        bool quoted = false;
+        for (; pos < text.size(); ++pos) {
+            const char c = text[pos];
+            if (quoted) {
+                if (c != '"')
+                    Scratch += c;
+                else if (pos + 1 < text.size() && text[pos + 1] == '"')
+                    Scratch += '"', ++pos;
+                else
+                    quoted = false;
+            } else if (c == '"' && Scratch.size() == start)
+                quoted = true;
+            else if (c == Separator || c == '\n')
+                break;
+            else if (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n')
+                continue;
+            else
+                Scratch += c;
+        }
+        Spans.push_back({start, Scratch.size() - start, true});
+        return pos;
+    }
+
+    char Separator;
+    std::vector<TSpan> Spans;
+    std::string Scratch;
 };
 
-class TOutput
+bool NeedsQuotes(std::string_view field, char separator)
+{
+    for (const char c : field)
+        if (c == separator || c == '"' || c == '\r' || c == '\n') return true;
+    return false;
+}
+
+void AppendField(std::string& out, std::string_view field, char separator)
+{
+    if (!NeedsQuotes(field, separator)) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (const char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+// Output text in the chosen encoding. Text no GBK can hold is written as "?".
+class TEncoder
 {
 public:
-    TOutput(std::FILE* file, const std::string& encoding) : File(file)
+    explicit TEncoder(bool gbk)
     {
-        if (encoding == "gbk") Gbk = std::make_unique<TConverter>("GB18030", "UTF-8");
-        if (encoding == "utf-8-bom") std::fputs("\xEF\xBB\xBF", File);
+        if (gbk) Gbk = std::make_unique<TConverter>("GB18030", "UTF-8");
     }
     bool Ok() const { return !Gbk || Gbk->Ok(); }
-    // Text no GBK can hold is written as "?".
-    void Write(const std::string& text)
+    void Encode(std::string& text)
     {
-        if (!Gbk) {
-            std::fwrite(text.data(), 1, text.size(), File);
-            return;
-        }
+        if (!Gbk) return;
         std::string converted;
         std::size_t start = 0;
         while (start < text.size()) {
@@ -243,57 +304,53 @@ public:
             }
             start = end;
         }
-        std::fwrite(converted.data(), 1, converted.size(), File);
+        text.swap(converted);
     }
 
 private:
-    std::FILE* File;
     std::unique_ptr<TConverter> Gbk;
 };
 
-void AppendField(std::string& out, std::string_view field, char separator)
+struct TJob
 {
-    if (field.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
-struct TBlock
-{
-    std::vector<std::vector<std::string>> Rows;
+    const TBatchCategory* Category;
+    std::vector<int> InputColumns;
+    char Separator;
+    bool Gbk;
 };
 
 struct TBlockResult
 {
     std::string Text;
+    std::size_t Rows = 0;
     std::size_t Failed = 0;
 };
 
-TBlockResult CalcBlock(const TBatchCategory& category, const std::vector<int>& inputColumns, char separator,
-                       const TBlock& block)
+// Every record of a block of whole records, calculated and written in the output encoding.
+TBlockResult CalcBlock(const TJob& job, const std::string& block)
 {
     TBlockResult result;
-    std::vector<std::string_view> inputs(inputColumns.size());
+    result.Text.reserve(block.size() * 3);
+    TRecordParser parser(job.Separator);
+    std::vector<std::string_view> row, inputs(job.InputColumns.size());
     std::vector<std::string> figures;
-    for (const std::vector<std::string>& row : block.Rows) {
-        for (std::size_t k = 0; k < inputColumns.size(); ++k)
-            inputs[k] = inputColumns[k] >= 0 && static_cast<std::size_t>(inputColumns[k]) < row.size()
-                            ? std::string_view(row[static_cast<std::size_t>(inputColumns[k])])
-                            : std::string_view();
-        figures.clear();
-        const char* message = category.Calc(inputs, figures);
+    const char separator = job.Separator;
+    const std::size_t results = job.Category->Results.size();
+    for (std::size_t pos = 0; pos < block.size();) {
+        pos = parser.Parse(block, pos, row);
+        if (row.size() == 1 && row[0].empty()) continue; // a blank line
+        ++result.Rows;
+        for (std::size_t k = 0; k < inputs.size(); ++k) {
+            const int column = job.InputColumns[k];
+            inputs[k] = column >= 0 && static_cast<std::size_t>(column) < row.size() ? row[static_cast<std::size_t>(column)]
+                                                                                     : std::string_view();
+        }
+        const char* message = job.Category->Calc(inputs, figures);
         for (std::size_t k = 0; k < row.size(); ++k) {
             if (k) result.Text += separator;
             AppendField(result.Text, row[k], separator);
         }
-        for (std::size_t k = 0; k < category.Results.size(); ++k) {
+        for (std::size_t k = 0; k < results; ++k) {
             result.Text += separator;
             if (!message) AppendField(result.Text, figures[k], separator);
         }
@@ -304,6 +361,7 @@ TBlockResult CalcBlock(const TBatchCategory& category, const std::vector<int>& i
         }
         result.Text += "\r\n";
     }
+    TEncoder(job.Gbk).Encode(result.Text);
     return result;
 }
 
@@ -372,21 +430,26 @@ int RunBatch(const std::vector<std::string>& args)
     if (!in) return Refuse("cannot read " + inPath + ": " + std::strerror(errno));
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> inCloser(in == stdin ? nullptr : in, std::fclose);
     TInput input(in);
-    std::string error;
-    if (!input.Start(inputEncoding, error)) return Refuse(error);
-    TCsvReader reader(input);
-
-    // The header: its separator, and where each input is.
-    const std::size_t lineEnd = input.Text.find('\n');
-    const std::string_view firstLine(input.Text.data(), lineEnd == std::string::npos ? input.Text.size() : lineEnd);
-    const auto count = [&](char c) { return std::count(firstLine.begin(), firstLine.end(), c); };
-    reader.Separator = count('\t') > count(',') ? '\t' : ',';
-    std::vector<std::string> header;
-    std::FILE* out = outPath == "-" ? stdout : nullptr;
-    if (!reader.Read(header)) { // an empty input gives an empty output
-        if (!input.Error.empty()) return Refuse(input.Error);
-        return 0;
+    std::string text, error;
+    if (!input.Start(inputEncoding, text, error)) return Refuse(error);
+    // The separator is the one the first line holds more of; the header is the first whole record
+    // (the input may end without a line end).
+    while (text.find('\n') == std::string::npos && input.Next(text, error)) {
     }
+    if (!error.empty()) return Refuse(error);
+    if (text.empty()) return 0; // an empty input gives an empty output
+    const std::string_view firstLine(text.data(), std::min(text.find('\n'), text.size()));
+    const auto count = [&](char c) { return std::count(firstLine.begin(), firstLine.end(), c); };
+    const char separator = count('\t') > count(',') ? '\t' : ',';
+    while (LastRecordEnd(text, separator) == std::string::npos && input.Next(text, error)) {
+    }
+    if (!error.empty()) return Refuse(error);
+    std::vector<std::string_view> headerViews;
+    TRecordParser headerParser(separator);
+    const std::size_t bodyStart = headerParser.Parse(text, 0, headerViews);
+    const std::vector<std::string> header(headerViews.begin(), headerViews.end());
+    text.erase(0, bodyStart);
+
     // A reverse calculation is chosen by the amount it starts from.
     const TBatchCategory* chosen = nullptr;
     for (const TBatchCategory& entry : BatchCategories()) {
@@ -403,71 +466,79 @@ int RunBatch(const std::vector<std::string>& args)
     }
     category = chosen;
     bool chinese = false;
-    std::vector<int> inputColumns;
+    TJob job{category, {}, separator, encoding == "gbk"};
     for (const TBatchColumn& column : category->Inputs) {
         int found = -1;
         for (std::size_t k = 0; k < header.size(); ++k) {
-            const std::string name = header[k];
-            if (name == column.Name || name == column.Caption) {
+            if (header[k] == column.Name || header[k] == column.Caption) {
                 found = static_cast<int>(k);
-                chinese = chinese || name == column.Caption;
+                chinese = chinese || header[k] == column.Caption;
             }
         }
-        if (found < 0 && inputColumns.empty())
-            return Refuse("batch " + std::string(category->Name) + ": missing column " + column.Name + " (" +
-                          column.Caption + ")");
-        inputColumns.push_back(found);
+        job.InputColumns.push_back(found);
     }
-    if (!out) out = std::fopen(outPath.c_str(), "wb");
+
+    std::FILE* out = outPath == "-" ? stdout : std::fopen(outPath.c_str(), "wb");
     if (!out) return Refuse("cannot write " + outPath + ": " + std::strerror(errno));
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> outCloser(out == stdout ? nullptr : out, std::fclose);
-    TOutput output(out, encoding);
-    if (!output.Ok()) return Refuse("this system cannot convert GBK");
-    std::string headerText;
+    TEncoder headerEncoder(job.Gbk);
+    if (!headerEncoder.Ok()) return Refuse("this system cannot convert GBK");
+    std::string headerText = encoding == "utf-8-bom" ? "\xEF\xBB\xBF" : "";
     for (std::size_t k = 0; k < header.size(); ++k) {
-        if (k) headerText += reader.Separator;
-        AppendField(headerText, header[k], reader.Separator);
+        if (k) headerText += separator;
+        AppendField(headerText, header[k], separator);
     }
     for (const TBatchColumn& column : category->Results) {
-        headerText += reader.Separator;
-        AppendField(headerText, chinese ? column.Caption : column.Name, reader.Separator);
+        headerText += separator;
+        AppendField(headerText, chinese ? column.Caption : column.Name, separator);
     }
-    headerText += reader.Separator;
+    headerText += separator;
     headerText += "error\r\n";
-    output.Write(headerText);
+    headerEncoder.Encode(headerText);
+    std::fwrite(headerText.data(), 1, headerText.size(), out);
 
+    // The main thread reads and cuts the text into blocks of whole records and writes the results
+    // back in order; the blocks are calculated on the workers (or here, with one job).
     const bool progress = isatty(STDERR_FILENO);
     std::size_t rows = 0, failed = 0;
     std::deque<std::future<TBlockResult>> pending;
     const auto writeOne = [&]() {
-        TBlockResult result = pending.front().get();
+        const TBlockResult result = pending.front().get();
         pending.pop_front();
+        rows += result.Rows;
         failed += result.Failed;
-        output.Write(result.Text);
+        std::fwrite(result.Text.data(), 1, result.Text.size(), out);
+        if (progress) std::fprintf(stderr, "\r%zu rows", rows);
     };
-    for (;;) {
-        auto block = std::make_shared<TBlock>();
-        std::vector<std::string> fields;
-        while (block->Rows.size() < BlockRows && reader.Read(fields))
-            if (!(fields.size() == 1 && fields[0].empty())) block->Rows.push_back(std::move(fields));
-        if (block->Rows.empty()) break;
-        rows += block->Rows.size();
-        const char separator = reader.Separator;
+    const auto submit = [&](std::string block) {
         if (jobs == 1) {
             std::promise<TBlockResult> done;
-            done.set_value(CalcBlock(*category, inputColumns, separator, *block));
+            done.set_value(CalcBlock(job, block));
             pending.push_back(done.get_future());
         } else
-            pending.push_back(std::async(std::launch::async, [category, &inputColumns, separator, block] {
-                return CalcBlock(*category, inputColumns, separator, *block);
-            }));
+            pending.push_back(std::async(std::launch::async,
+                                         [&job, block = std::move(block)] { return CalcBlock(job, block); }));
         // Memory stays flat: at most two blocks a core in flight.
         while (pending.size() >= 2 * jobs) writeOne();
-        if (progress) std::fprintf(stderr, "\r%zu rows", rows);
+    };
+    bool more = true;
+    for (;;) {
+        while (more && text.size() < BlockBytes) more = input.Next(text, error);
+        std::size_t end = more ? LastRecordEnd(text, separator) : text.size();
+        // A record longer than a block: read on until it ends.
+        while (more && end == std::string::npos) {
+            more = input.Next(text, error);
+            end = more ? LastRecordEnd(text, separator) : text.size();
+        }
+        if (!error.empty() || end == 0) break;
+        std::string rest = text.substr(end);
+        text.resize(end);
+        submit(std::move(text));
+        text = std::move(rest);
     }
     while (!pending.empty()) writeOne();
     if (progress) std::fprintf(stderr, "\r%zu rows, %zu refused\n", rows, failed);
-    if (!input.Error.empty()) return Refuse(input.Error);
+    if (!error.empty()) return Refuse(error);
     std::fflush(out);
     return failed ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,25 +99,33 @@ TEST(BatchFiles, MissingColumnAndUsageErrors)
 
 TEST(BatchFiles, RowsKeepTheirOrderAcrossBlocksInParallel)
 {
-    // More rows than one block, every 1000th refused.
-    std::string input = "income\n", expected = "income,income2\n";
-    for (int i = 1; i <= 30000; ++i) {
+    // Many blocks of rows, with quoted fields holding line ends, separators and quotes, and quotes
+    // inside plain fields, so that the cuts between blocks fall among them; every 1000th row refused.
+    std::string input = "note,income\n";
+    std::vector<std::string> starts; // how each output row must begin
+    for (int i = 1; i <= 120000; ++i) {
         const std::string n = std::to_string(i);
-        input += i % 1000 ? n + "\n" : "x" + n + "\n";
-        expected += i % 1000 ? n + "," + n + ".00\n" : "x" + n + ",\n";
+        const std::string quoted = "\"two\nlines, \"\"q\"\"\"";
+        const std::string noteIn = i % 3 == 0 ? quoted : i % 3 == 1 ? "x\"y" : "p" + n;
+        const std::string noteOut = i % 3 == 0 ? quoted : i % 3 == 1 ? "\"x\"\"y\"" : "p" + n;
+        const std::string incomeIn = i % 1000 == 0 ? "x" + n : i % 5 == 0 ? "\"" + n + "\"" : n;
+        input += noteIn + "," + incomeIn + "\n";
+        starts.push_back(noteOut + "," + (i % 1000 == 0 ? "x" + n + "," : n + "," + n + ".00,"));
     }
     const TRun run = Batch({"salary", "--jobs", "2", "--encoding", "utf-8"}, input);
     EXPECT_EQ(run.Exit, 1);
-    // Keep the first two columns of each line.
-    std::string got;
+    std::vector<std::string> lines;
     for (std::size_t start = 0; start < run.Out.size();) {
         const std::size_t end = run.Out.find("\r\n", start);
-        const std::string line = run.Out.substr(start, end - start);
-        const std::size_t second = line.find(',', line.find(',') + 1);
-        got += line.substr(0, second) + "\n";
-        start = end + 2;
+        lines.push_back(run.Out.substr(start, end - start));
+        start = end == std::string::npos ? run.Out.size() : end + 2;
     }
-    EXPECT_EQ(got, expected);
+    ASSERT_EQ(lines.size(), starts.size() + 1);
+    int wrong = 0;
+    for (std::size_t k = 0; k < starts.size(); ++k)
+        if (!lines[k + 1].starts_with(starts[k]) && ++wrong <= 3)
+            ADD_FAILURE() << "row " << k + 1 << ": " << lines[k + 1] << " does not begin with " << starts[k];
+    EXPECT_EQ(run.Out, Batch({"salary", "--jobs", "1", "--encoding", "utf-8"}, input).Out);
 }
 
 } // namespace
