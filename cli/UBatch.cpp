@@ -3,6 +3,7 @@
 #include "cli/UBatch.h"
 
 #include <iconv.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -426,6 +427,10 @@ int RunBatch(const std::vector<std::string>& args)
             return Refuse("batch: unknown option " + word);
     }
 
+    // Each block's buffers are freed and made again; kept on the heap, they are reused instead of
+    // being mapped and faulted in anew.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
     std::FILE* in = inPath == "-" ? stdin : std::fopen(inPath.c_str(), "rb");
     if (!in) return Refuse("cannot read " + inPath + ": " + std::strerror(errno));
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> inCloser(in == stdin ? nullptr : in, std::fclose);

@@ -86,10 +86,9 @@ std::string CentsText(bool negative, uint64_t cents)
 // For a double under 1e13 the same result follows from its exact cents: with x = m * 2^e,
 // 100 * m fits in 64 bits, and the 18-digit rounding can only move a fraction of a cent that lies
 // within a hair (below 5e-4 cent) under one half. Those, and larger values, take the general rule.
-std::optional<std::string> FastMoneyText(long double value)
+std::optional<std::string> FastMoneyText(double x)
 {
-    const double x = static_cast<double>(value);
-    if (static_cast<long double>(x) != value || !(std::fabs(x) < 1e13)) return std::nullopt;
+    if (!(std::fabs(x) < 1e13)) return std::nullopt;
     const auto bits = std::bit_cast<uint64_t>(x);
     const int biased = static_cast<int>(bits >> 52 & 0x7FF);
     const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (biased ? uint64_t{1} << 52 : 0);
@@ -253,6 +252,13 @@ std::string FormatFixed(long double value, int decimals)
 }
 
 std::string FormatMoney(long double value)
+{
+    const auto asDouble = static_cast<double>(value);
+    if (static_cast<long double>(asDouble) == value) return FormatMoney(asDouble);
+    return FormatFixed(value, 2);
+}
+
+std::string FormatMoney(double value)
 {
     if (auto text = FastMoneyText(value)) return std::move(*text);
     return FormatFixed(value, 2);

@@ -2,6 +2,7 @@
 // Everything here is locale-free: the decimal point is "." whatever the user's locale is.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ std::string FormatFixed(long double value, int decimals);
 
 // "0.00".
 std::string FormatMoney(long double value);
+// The same for a double (every calculated figure is one), without passing through extended precision.
+std::string FormatMoney(double value);
+inline std::string FormatMoney(std::integral auto value) { return FormatMoney(static_cast<double>(value)); }
 
 // The value as "0.00" would show it, read back: a typed 1.005 becomes 1.01. A value beyond the
 // range of a double gives an infinity, and a non-finite one stays as it is.
