@@ -37,3 +37,17 @@ TAmountReading ReadAmountText(std::string_view text, const TAmountCheck& check)
     if (check.AboveZero ? !(reading.Value > 0) : reading.Value < 0) reading.Message = check.RangeMessage;
     return reading;
 }
+
+// The labour remuneration page.
+const TAmountCheck LaoWuAfterTaxCheck{
+    .EmptyMessage = MsgEmpty, .InvalidMessage = MsgInvalid, .RangeMessage = MsgAboveZero, .WriteBack = false};
+
+// The author's remuneration page.
+const TAmountCheck WritingReverseCheck{
+    .EmptyMessage = MsgEmpty, .InvalidMessage = MsgInvalid, .RangeMessage = MsgAboveZero, .WriteBack = false};
+
+// The other taxable income page.
+const TAmountCheck OthersIncomeCheck{.EmptyMessage = MsgEmpty,
+                                     .InvalidMessage = MsgInvalid,
+                                     .RangeMessage = MsgIncomeAboveZero,
+                                     .WriteBackBeforeRange = true};

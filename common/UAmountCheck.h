@@ -39,3 +39,15 @@ struct TAmountReading
 };
 
 TAmountReading ReadAmountText(std::string_view text, const TAmountCheck& check);
+
+// The labour remuneration page: the after-tax amount is not written back, the forward
+// calculation writes it anyway.
+extern const TAmountCheck LaoWuAfterTaxCheck;
+
+// The author's remuneration page: the tax and the after-tax amount are not written back, the
+// forward calculation writes them anyway.
+extern const TAmountCheck WritingReverseCheck;
+
+// The other taxable income page: the rounded income is shown back even when it is then refused
+// (0.004 shows as 0.00), and the refusal names the field.
+extern const TAmountCheck OthersIncomeCheck;

@@ -52,3 +52,7 @@ std::string FormatRate(double rate);
 // The shortest plain form with at most 15 significant digits (8, 7.5, 0.25); an exponent
 // only for magnitudes of 1e15 and above or below 0.00001 (1E15, 1.5E-6).
 std::string FormatGeneral(double value);
+
+// The rate the labour and author's remuneration pages show for an income not taxed: with the
+// cents, unlike FormatRate(0).
+inline constexpr const char* NoTaxRateText = "0.00%";

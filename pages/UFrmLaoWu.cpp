@@ -8,16 +8,6 @@
 #include "common/UUtils.h"
 #include "rules/ULaoWuManager.h"
 
-namespace {
-
-// The after-tax amount is not written back: the forward calculation writes it anyway.
-const TAmountCheck AfterTaxCheck{
-    .EmptyMessage = MsgEmpty, .InvalidMessage = MsgInvalid, .RangeMessage = MsgAboveZero, .WriteBack = false};
-// The rate an untaxed income shows; a reset shows "0%" again.
-const QString NoTaxRate = QStringLiteral("0.00%");
-
-} // namespace
-
 TFrmLaoWu::TFrmLaoWu(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
@@ -55,7 +45,8 @@ void TFrmLaoWu::BtnCalcClick()
     ShowMoney(ui.TxtInfome2, info.Income);
     ShowMoney(ui.TxtFeesCharged, info.DeductFee);
     ShowMoney(ui.TxtTaxableIncome, info.TaxableIncome);
-    ui.TxtRate->setText(taxed ? QString::fromStdString(FormatRate(info.Rate)) : NoTaxRate);
+    // An untaxed income shows the rate with cents; a reset shows "0%" again.
+    ui.TxtRate->setText(QString::fromStdString(taxed ? FormatRate(info.Rate) : NoTaxRateText));
     ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
     ui.TxtIncome->setFocus();
     ui.TxtIncome->selectAll();
@@ -64,7 +55,7 @@ void TFrmLaoWu::BtnCalcClick()
 void TFrmLaoWu::BtnAntiCalcClick()
 {
     ClearMessages(this);
-    const auto afterTax = ReadAmount(ui.TxtIncomeAfterTax, ui.TxtMsgIncomeAfterTax, AfterTaxCheck);
+    const auto afterTax = ReadAmount(ui.TxtIncomeAfterTax, ui.TxtMsgIncomeAfterTax, LaoWuAfterTaxCheck);
     if (!afterTax) return;
     // At or below the fixed fee no tax falls due: the after-tax amount is the income.
     double income = *afterTax;

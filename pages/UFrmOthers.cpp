@@ -2,17 +2,11 @@
 // taxed at the flat 20 per cent.
 #include "pages/UFrmOthers.h"
 
-#include "common/UMessages.h"
-
 namespace {
 
 // Unlike the other two flat-rate pages, the rounded income is shown back even when it is then
 // refused (0.004 shows as 0.00), and the refusal names the field.
-const TFlatRateKind OthersKind{"013.htm",
-                               {.EmptyMessage = MsgEmpty,
-                                .InvalidMessage = MsgInvalid,
-                                .RangeMessage = MsgIncomeAboveZero,
-                                .WriteBackBeforeRange = true}};
+const TFlatRateKind OthersKind{"013.htm", OthersIncomeCheck};
 
 } // namespace
 

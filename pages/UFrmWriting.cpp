@@ -10,12 +10,6 @@
 
 namespace {
 
-// The reverse inputs are not written back: the forward calculation writes them anyway.
-const TAmountCheck ReverseCheck{
-    .EmptyMessage = MsgEmpty, .InvalidMessage = MsgInvalid, .RangeMessage = MsgAboveZero, .WriteBack = false};
-// The rate an untaxed income shows, and the one a reset leaves.
-const QString NoTaxRate = QStringLiteral("0.00%");
-
 void FilterKey(QLineEdit* edit, char16_t& key)
 {
     if (key == 13) key = 0;
@@ -62,7 +56,7 @@ void TFrmWriting::BtnCalcClick()
         return;
     ShowMoney(ui.TxtIncome2, info.Income);
     ShowMoney(ui.TxtTaxableIncome, info.TaxableIncome);
-    ui.TxtRate->setText(taxed ? QString::fromStdString(FormatRate(info.Rate)) : NoTaxRate);
+    ui.TxtRate->setText(QString::fromStdString(taxed ? FormatRate(info.Rate) : NoTaxRateText));
     ShowMoney(ui.TxtDeductFee, info.DeductFee);
     ShowMoney(ui.TxtTax, info.Tax);
     ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
@@ -73,7 +67,7 @@ void TFrmWriting::BtnCalcClick()
 void TFrmWriting::BtnAntiTaxClick()
 {
     ClearMessages(this);
-    const auto tax = ReadAmount(ui.TxtTax, ui.TxtMsgTax, ReverseCheck);
+    const auto tax = ReadAmount(ui.TxtTax, ui.TxtMsgTax, WritingReverseCheck);
     if (!tax) return;
     const double income = TWritingManager().AntiTax(*tax);
     // A tax beyond any income's tax has no answer.
@@ -87,7 +81,7 @@ void TFrmWriting::BtnAntiTaxClick()
 void TFrmWriting::BtnAntiIncomeAfterTaxClick()
 {
     ClearMessages(this);
-    const auto afterTax = ReadAmount(ui.TxtIncomeAfterTax, ui.TxtMsgIncomeAfterTax, ReverseCheck);
+    const auto afterTax = ReadAmount(ui.TxtIncomeAfterTax, ui.TxtMsgIncomeAfterTax, WritingReverseCheck);
     if (!afterTax) return;
     // At or below the fixed fee no tax falls due: the after-tax amount is the income.
     const double income = *afterTax > WritingFixedFee ? TWritingManager().AntiIncomeAfterTax(*afterTax) : *afterTax;
@@ -102,7 +96,8 @@ void TFrmWriting::BtnResetClick()
 {
     ClearMessages(this);
     for (QLabel* label : {ui.TxtIncome2, ui.TxtTaxableIncome}) label->setText(QStringLiteral("0.00"));
-    ui.TxtRate->setText(NoTaxRate);
+    // The untaxed rate is also the one a reset leaves.
+    ui.TxtRate->setText(QString::fromUtf8(NoTaxRateText));
     ui.TxtDeductFee->setText(QStringLiteral("0.00"));
     for (QLineEdit* edit : {ui.TxtTax, ui.TxtIncomeAfterTax, ui.TxtIncome}) edit->clear();
     ui.TxtIncome->setFocus();

@@ -128,4 +128,17 @@ TEST(BatchFiles, RowsKeepTheirOrderAcrossBlocksInParallel)
     EXPECT_EQ(run.Out, Batch({"salary", "--jobs", "1", "--encoding", "utf-8"}, input).Out);
 }
 
+TEST(BatchFiles, ContractMonthsListColumnByCaption)
+{
+    // Empty months is the list's first entry; 13 is not in the list.
+    const TRun run = Batch({"contract", "--encoding", "utf-8"},
+                           "收入总额,经营时间\n100000,12\n42000,\n100000,13\n18500.01,1\n");
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Out, "收入总额,经营时间,收入金额,经营时间,应纳税所得额,适用税率,速算扣除数,应纳税额,税后收入,error\r\n"
+                       "100000,12,100000.00,12个月,58000.00,20%,3750.00,7850.00,92150.00,\r\n"
+                       "42000,,42000.00,1个月,38500.00,20%,3750.00,3950.00,38050.00,\r\n"
+                       "100000,13,,,,,,,,数据无效，请重新输入。\r\n"
+                       "18500.01,1,18500.01,1个月,15000.01,10%,750.00,750.00,17750.01,\r\n");
+}
+
 } // namespace
