@@ -33,3 +33,25 @@ TAmountReading ReadAmountText(std::string_view text, const TAmountCheck& check)
     if (check.AboveZero ? !(reading.Value > 0) : reading.Value < 0) reading.Message = check.RangeMessage;
     return reading;
 }
+
+// The annual salary page.
+const TAmountCheck AnnualSalaryCheck{true, true, MsgDataEmpty, MsgInvalid, MsgNotZeroOrBelow};
+
+// The severance page.
+const TAmountCheck MakeUpCheck{true, true, MsgEmpty, MsgInvalid, MsgAboveZero, false};
+
+// The late-fee page.
+const TAmountCheck LateFeeTaxCheck{.Required = true,
+                                   .AboveZero = false,
+                                   .EmptyMessage = MsgEmpty,
+                                   .InvalidMessage = MsgInvalid,
+                                   .RangeMessage = MsgInvalid};
+
+// The capitals converter.
+const TAmountCheck MoneyLowercaseCheck{.Required = true,
+                                       .AboveZero = false,
+                                       .EmptyMessage = MsgLowercaseInvalid,
+                                       .InvalidMessage = MsgLowercaseInvalid,
+                                       .RangeMessage = MsgLowercaseInvalid,
+                                       .SelectOnStop = true,
+                                       .WriteBack = false};
