@@ -2,9 +2,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "cli/UBatch.h"
 #include "common/UAmountCheck.h"
@@ -321,15 +323,17 @@ const char* CalcLateFee(const std::vector<std::string_view>& in, std::vector<std
 }
 
 // The contribution settings as the page loads them, read again only when the file to read is
-// another one: a batch run reads one file.
+// another one or has been written since: not once a row.
 const TGoldsSetupInfo& GoldsSetup()
 {
-    thread_local std::optional<std::string> path;
+    thread_local std::optional<std::pair<std::string, std::filesystem::file_time_type>> readFrom;
     thread_local TGoldsSetupInfo setup;
-    std::string current = TFileManager::ReadPath();
-    if (current != path) {
+    std::string path = TFileManager::ReadPath();
+    std::error_code error;
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, error);
+    if (!readFrom || readFrom->first != path || readFrom->second != written) {
         setup = TFileManager().ReadGoldsSetup();
-        path = std::move(current);
+        readFrom.emplace(std::move(path), written);
     }
     return setup;
 }
