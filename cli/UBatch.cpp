@@ -15,6 +15,8 @@
 #include <memory>
 #include <thread>
 
+#include "settings/UFileManager.h"
+
 namespace {
 
 const char* const BatchUsage = R"(usage: qingsuan-cli batch CATEGORY [IN.csv|-] [-o OUT.csv|-] [OPTION ...]
@@ -33,6 +35,7 @@ Options:
   --input-encoding ENC     utf-8 or gbk: do not detect
   --encoding ENC           utf-8, utf-8-bom (the default, for Excel) or gbk
   --jobs N                 rows are calculated on N cores (default: every core)
+  --settings-dir DIR       contributions: the folder whose init.ini holds the rates
 
 Example:
   qingsuan-cli batch salary payroll.csv -o result.csv
@@ -379,7 +382,7 @@ std::string CategoryList()
             inputs += std::string(k > i ? "|" : "") + all[k].Inputs[0].Name;
         for (std::size_t c = 1; c < category.Inputs.size(); ++c) inputs += std::string(",") + category.Inputs[c].Name;
         const std::size_t width = std::strlen(category.Name);
-        text += "  " + std::string(category.Name) + std::string(width < 14 ? 14 - width : 1, ' ') + category.Summary +
+        text += "  " + std::string(category.Name) + std::string(width < 15 ? 15 - width : 1, ' ') + category.Summary +
                 " (" + inputs + ")\n";
     }
     return text;
@@ -402,7 +405,8 @@ int RunBatch(const std::vector<std::string>& args)
     bool haveIn = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& word = args[i];
-        const bool hasValue = word == "-o" || word == "--input-encoding" || word == "--encoding" || word == "--jobs";
+        const bool hasValue = word == "-o" || word == "--input-encoding" || word == "--encoding" || word == "--jobs" ||
+                              word == "--settings-dir";
         if (hasValue && i + 1 >= args.size()) return Refuse(word + " needs a value");
         if (word == "-o")
             outPath = args[++i];
@@ -420,6 +424,8 @@ int RunBatch(const std::vector<std::string>& args)
             const long n = std::strtol(value.c_str(), &end, 10);
             if (value.empty() || *end || n < 1 || n > 256) return Refuse("--jobs needs a count from 1 to 256");
             jobs = static_cast<unsigned>(n);
+        } else if (word == "--settings-dir") {
+            TFileManager::SetFolder(args[++i]);
         } else if ((word == "-" || !word.starts_with("-")) && !haveIn) {
             inPath = word;
             haveIn = true;
@@ -470,6 +476,7 @@ int RunBatch(const std::vector<std::string>& args)
         return Refuse("batch " + std::string(category->Name) + ": missing column " + wanted);
     }
     category = chosen;
+    if (category->Start) category->Start();
     bool chinese = false;
     TJob job{category, {}, separator, encoding == "gbk"};
     for (const TBatchColumn& column : category->Inputs) {

@@ -25,6 +25,8 @@ struct TBatchCategory
     // One row: the input texts in the order of Inputs give the result texts, or the message of
     // the first faulty field.
     const char* (*Calc)(const std::vector<std::string_view>& inputs, std::vector<std::string>& results);
+    // Run once before the first row, where a category reads what every row shares (settings).
+    void (*Start)() = nullptr;
 };
 
 const std::vector<TBatchCategory>& BatchCategories();

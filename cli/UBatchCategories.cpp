@@ -1,8 +1,10 @@
 // UBatchCategories: what each batch category reads and shows, as its page does.
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
+#include <string>
 
 #include "cli/UBatch.h"
 #include "common/UAmountCheck.h"
@@ -10,7 +12,10 @@
 #include "common/UNumberText.h"
 #include "rules/UCompanyManager.h"
 #include "rules/ULaoWuManager.h"
+#include "rules/ULateFeeManager.h"
 #include "rules/ULicenseManager.h"
+#include "rules/UMakeUpManager.h"
+#include "rules/UMoneyManager.h"
 #include "rules/UOthersManager.h"
 #include "rules/URentManager.h"
 #include "rules/USalaryOldManager.h"
@@ -19,6 +24,7 @@
 #include "rules/UTransferManager.h"
 #include "rules/UWritingManager.h"
 #include "rules/UYearAwardManager.h"
+#include "settings/UFileManager.h"
 
 namespace {
 
@@ -338,6 +344,163 @@ const char* CalcSalaryOld(const std::vector<std::string_view>& in, std::vector<s
     return nullptr;
 }
 
+// Annual salary, severance, late fee, contributions, capitals.
+
+const char* CalcAnnualSalary(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading annualSalary = ReadAmountText(in[0], AnnualSalaryCheck);
+    if (annualSalary.Message) return annualSalary.Message;
+    const TAmountReading monthIncome = ReadAmountText(in[1], OptionalNotBelowZero);
+    if (monthIncome.Message) return monthIncome.Message;
+    const TAmountReading golds = ReadAmountText(in[2], OptionalNotBelowZero);
+    if (golds.Message) return golds.Message;
+    const TAmountReading otherAward = ReadAmountText(in[3], OptionalNotBelowZero);
+    if (otherAward.Message) return otherAward.Message;
+    // As the page: snapped to the cent so that twelve months can use up the annual salary exactly.
+    const double leftAnnualSalary = SnapToCent(annualSalary.Value - monthIncome.Value * 12);
+    if (leftAnnualSalary < 0) {
+        // The message names the most a month may take; it is kept for the thread until the row
+        // is written, as a message of its own has no other home.
+        thread_local std::string message;
+        message = MsgMonthMostBefore + FormatMoney(annualSalary.Value / 12) + MsgMonthMostAfter;
+        return message.c_str();
+    }
+    const double yearAward = leftAnnualSalary + otherAward.Value;
+    const TTaxInfo month = TSalaryTaxManager().Calc(false, monthIncome.Value, golds.Value);
+    const TYearAwardInfo award = TYearAwardManager().Calc(false, yearAward, monthIncome.Value, golds.Value);
+    if (!AllFinite({leftAnnualSalary, yearAward, month.Tax, month.IncomeAfterTax, award.Tax, award.IncomeAfterTax}))
+        return MsgInvalid;
+    // With nothing taxable a month keeps its whole amount, contributions not taken off.
+    const bool taxed = month.TaxableIncome > 0;
+    out = {FormatMoney(taxed ? month.Tax : 0),
+           FormatMoney(taxed ? month.IncomeAfterTax : monthIncome.Value),
+           FormatMoney(leftAnnualSalary),
+           FormatMoney(yearAward),
+           FormatMoney(award.Tax),
+           FormatMoney(award.IncomeAfterTax)};
+    return nullptr;
+}
+
+// The years of service column: a whole number the page's list holds; empty is its first item.
+const char* ReadYears(std::string_view text, int32_t& years)
+{
+    const std::string trimmed = TrimText(text);
+    if (trimmed.empty()) return years = 1, nullptr;
+    const std::optional<int32_t> count = ParseWholeNumber(trimmed);
+    if (!count || *count < 1 || *count > MakeUpMostYears) return MsgInvalid;
+    years = *count;
+    return nullptr;
+}
+
+const char* CalcSeverance(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading income = ReadAmountText(in[0], MakeUpCheck);
+    if (income.Message) return income.Message;
+    const TAmountReading average = ReadAmountText(in[1], MakeUpCheck);
+    if (average.Message) return average.Message;
+    const TAmountReading golds = ReadAmountText(in[2], MakeUpCheck);
+    if (golds.Message) return golds.Message;
+    int32_t years = 1;
+    if (const char* message = ReadYears(in[3], years)) return message;
+    const TMakeUpInfo info = TMakeUpManager().Calc(years, income.Value, average.Value, golds.Value);
+    out = {FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax)};
+    return nullptr;
+}
+
+// A date column: YYYY-MM-DD or YYYY/MM/DD, the month and day of one or two digits; empty gives
+// no date. A date the page's pickers cannot be given is invalid.
+const char* ReadDate(std::string_view text, std::optional<std::chrono::sys_days>& date)
+{
+    const std::string trimmed = TrimText(text);
+    date.reset();
+    if (trimmed.empty()) return nullptr;
+    std::size_t at = 0;
+    const auto number = [&](std::size_t least, std::size_t most, unsigned& value) {
+        const std::size_t start = at;
+        value = 0;
+        while (at < trimmed.size() && at - start < most && trimmed[at] >= '0' && trimmed[at] <= '9')
+            value = value * 10 + static_cast<unsigned>(trimmed[at++] - '0');
+        return at - start >= least;
+    };
+    unsigned year = 0, month = 0, day = 0;
+    if (!number(4, 4, year) || at >= trimmed.size()) return MsgInvalid;
+    const char separator = trimmed[at++];
+    if (separator != '-' && separator != '/') return MsgInvalid;
+    if (!number(1, 2, month) || at >= trimmed.size() || trimmed[at++] != separator) return MsgInvalid;
+    if (!number(1, 2, day) || at != trimmed.size()) return MsgInvalid;
+    const std::chrono::year_month_day read{std::chrono::year(static_cast<int>(year)), std::chrono::month(month),
+                                           std::chrono::day(day)};
+    if (!read.ok() || read < LateFeeFirstDate || read > LateFeeLastDate) return MsgInvalid;
+    date = std::chrono::sys_days(read);
+    return nullptr;
+}
+
+const char* CalcLateFee(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading tax = ReadAmountText(in[0], LateFeeTaxCheck);
+    if (tax.Message) return tax.Message;
+    std::optional<std::chrono::sys_days> from, to;
+    if (const char* message = ReadDate(in[1], from)) return message;
+    if (const char* message = ReadDate(in[2], to)) return message;
+    // The page's day count is filled in from the two dates and may then be typed over, so a
+    // count given wins over the dates. Without one both dates are needed: a batch row does not
+    // take today for a missing date as the page's untouched picker does.
+    std::string daysText = TrimText(in[3]);
+    if (daysText.empty() && from && to) daysText = std::to_string((*to - *from).count());
+    if (daysText.empty()) return MsgEmpty;
+    const std::optional<int32_t> days = ParseWholeNumber(daysText);
+    if (!days || *days < 0) return MsgInvalid;
+    const TLateFeeInfo info = TLateFeeManager().Calc(*days, tax.Value);
+    if (!AllFinite({info.LateFee, info.Total})) return MsgInvalid;
+    out = {FormatMoney(info.Tax), std::to_string(info.Days) + DaysUnit, FormatRate(info.Rate),
+           FormatMoney(info.LateFee), FormatMoney(info.Total)};
+    return nullptr;
+}
+
+// The contribution settings as the page loads them, read once when the batch starts, so that
+// every row of a run uses the same rates.
+TGoldsSetupInfo BatchGoldsSetup;
+
+void StartContributions() { BatchGoldsSetup = TFileManager().ReadGoldsSetup(); }
+
+const char* CalcContributions(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading income = ReadAmountText(in[0], AboveZero);
+    if (income.Message) return income.Message;
+    const TGoldsSetupInfo& setup = BatchGoldsSetup;
+    const double insuranceBase = ContributionBase(income.Value, setup.SMin, setup.SMax);
+    const double fundBase = ContributionBase(income.Value, setup.PMin, setup.PMax);
+    const double employee[] = {Contribution(setup.PPension, insuranceBase), Contribution(setup.PMedical, insuranceBase),
+                               Contribution(setup.PLostJob, insuranceBase), Contribution(setup.PFund, fundBase)};
+    const double employer[] = {Contribution(setup.UPension, insuranceBase), Contribution(setup.UMedical, insuranceBase),
+                               Contribution(setup.ULostJob, insuranceBase), Contribution(setup.Injury, insuranceBase),
+                               Contribution(setup.GiveBirth, insuranceBase), Contribution(setup.UFund, fundBase)};
+    // As the page: the totals add the unrounded amounts, in the order shown.
+    double employeeTotal = 0;
+    for (const double amount : employee) employeeTotal += amount;
+    double employerTotal = 0;
+    for (const double amount : employer) employerTotal += amount;
+    if (!AllFinite({insuranceBase, fundBase, employeeTotal, employerTotal, employee[0], employee[1], employee[2],
+                    employee[3], employer[0], employer[1], employer[2], employer[3], employer[4], employer[5]}))
+        return MsgInvalid;
+    out.clear();
+    for (const double amount : employee) out.push_back(FormatMoney(amount));
+    for (const double amount : employer) out.push_back(FormatMoney(amount));
+    for (const double amount : {insuranceBase, fundBase, employeeTotal, employerTotal})
+        out.push_back(FormatMoney(amount));
+    return nullptr;
+}
+
+// The converter shows the capitals and writes the amount back in its shortest form.
+const char* CalcCapitals(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    const TAmountReading amount = ReadAmountText(in[0], MoneyLowercaseCheck);
+    if (amount.Message) return amount.Message;
+    if (amount.Value >= CapitalsAmountLimit) return MsgLowercaseInvalid;
+    out = {FormatGeneral(amount.Value), TMoneyManager::ToCapitals(amount.Value)};
+    return nullptr;
+}
+
 std::vector<TBatchColumn> SalaryResults()
 {
     return {{"income2", "收入金额"}, {"golds2", "社保及公积金"}, {"start_point", "起征额"},
@@ -499,6 +662,54 @@ const std::vector<TBatchCategory>& BatchCategories()
          {{"income", "收入金额"}, {"golds", "五险一金"}, {"foreign", "纳税类型"}},
          SalaryResults(),
          CalcSalaryOld},
+        {"annual-salary",
+         "annual salary split into monthly pay and a bonus",
+         {{"annual_salary", "年薪收入"}, {"month_income", "每月领取"}, {"golds", "月缴社保"}, {"other_award", "其它奖金"}},
+         {{"month_tax", "月缴个税"},
+          {"month_income_after_tax", "月税后收入"},
+          {"left_annual_salary", "剩余年薪"},
+          {"year_award", "年终奖金"},
+          {"year_award_tax", "年终奖缴税"},
+          {"year_award_income_after_tax", "年终奖税后收入"}},
+         CalcAnnualSalary},
+        {"severance",
+         "severance compensation",
+         {{"income", "补偿金额"}, {"average", "平均工资"}, {"golds", "月缴四金"}, {"years", "工作年限"}},
+         {{"tax", "应纳税额"}, {"income_after_tax", "税后收入"}},
+         CalcSeverance},
+        {"late-fee",
+         "late fee on overdue tax",
+         {{"tax", "应缴税额"}, {"from", "届满日期"}, {"to", "实缴日期"}, {"days", "滞纳天数"}},
+         {{"tax2", "应缴税额"},
+          {"days2", "滞纳天数"},
+          {"rate", "滞纳金率"},
+          {"late_fee", "滞纳金额"},
+          {"total", "金额合计"}},
+         CalcLateFee},
+        {"contributions",
+         "social insurance and housing fund (rates from init.ini)",
+         {{"income", "收入金额"}},
+         {{"employee_pension", "个人部分 养老"},
+          {"employee_medical", "个人部分 医疗"},
+          {"employee_unemployment", "个人部分 失业"},
+          {"employee_fund", "个人部分 公积金"},
+          {"employer_pension", "单位部分 养老"},
+          {"employer_medical", "单位部分 医疗"},
+          {"employer_unemployment", "单位部分 失业"},
+          {"employer_injury", "单位部分 工伤"},
+          {"employer_maternity", "单位部分 生育"},
+          {"employer_fund", "单位部分 公积金"},
+          {"insurance_base", "社保缴费基数"},
+          {"fund_base", "公积金缴费基数"},
+          {"employee_total", "个人缴费合计"},
+          {"employer_total", "单位缴费合计"}},
+         CalcContributions,
+         StartContributions},
+        {"capitals",
+         "an RMB amount in Chinese capital numerals",
+         {{"amount", "人民币小写金额"}},
+         {{"amount2", "人民币小写金额"}, {"capitals", "人民币大写金额"}},
+         CalcCapitals},
     };
     return categories;
 }

@@ -51,3 +51,24 @@ const TAmountCheck OthersIncomeCheck{.EmptyMessage = MsgEmpty,
                                      .InvalidMessage = MsgInvalid,
                                      .RangeMessage = MsgIncomeAboveZero,
                                      .WriteBackBeforeRange = true};
+// The annual salary page.
+const TAmountCheck AnnualSalaryCheck{true, true, MsgDataEmpty, MsgInvalid, MsgNotZeroOrBelow};
+
+// The severance page.
+const TAmountCheck MakeUpCheck{true, true, MsgEmpty, MsgInvalid, MsgAboveZero, false};
+
+// The late-fee page.
+const TAmountCheck LateFeeTaxCheck{.Required = true,
+                                   .AboveZero = false,
+                                   .EmptyMessage = MsgEmpty,
+                                   .InvalidMessage = MsgInvalid,
+                                   .RangeMessage = MsgInvalid};
+
+// The capitals converter.
+const TAmountCheck MoneyLowercaseCheck{.Required = true,
+                                       .AboveZero = false,
+                                       .EmptyMessage = MsgLowercaseInvalid,
+                                       .InvalidMessage = MsgLowercaseInvalid,
+                                       .RangeMessage = MsgLowercaseInvalid,
+                                       .SelectOnStop = true,
+                                       .WriteBack = false};

@@ -51,3 +51,17 @@ extern const TAmountCheck WritingReverseCheck;
 // The other taxable income page: the rounded income is shown back even when it is then refused
 // (0.004 shows as 0.00), and the refusal names the field.
 extern const TAmountCheck OthersIncomeCheck;
+// The annual salary page: the annual salary.
+extern const TAmountCheck AnnualSalaryCheck;
+
+// The severance page: every field is required and above 0, the contributions included; a stop
+// leaves the text unselected.
+extern const TAmountCheck MakeUpCheck;
+
+// The late-fee page: a tax of 0 is accepted. Only a paste can bring a "-" past the key filter,
+// and a negative tax has no late fee: it reads as an invalid number.
+extern const TAmountCheck LateFeeTaxCheck;
+
+// The capitals converter: one message for every fault, the empty field included; the amount is
+// shown back in its own shortest form, not with "0.00".
+extern const TAmountCheck MoneyLowercaseCheck;

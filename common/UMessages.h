@@ -82,3 +82,6 @@ inline constexpr const char* FilingTexts[] = {
     "需补税，但补税金额不超过400元，可免于办理年度汇算。",
     "需办理年度汇算并补缴税款。",
 };
+
+// Late fee: the unit after the day count shown.
+inline constexpr const char* DaysUnit = "天";

@@ -8,12 +8,6 @@
 #include "rules/USalaryTaxManager.h"
 #include "rules/UYearAwardManager.h"
 
-namespace {
-
-const TAmountCheck AnnualSalaryCheck{true, true, MsgDataEmpty, MsgInvalid, MsgNotZeroOrBelow};
-
-} // namespace
-
 TFrmAnnualSalary::TFrmAnnualSalary(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);

@@ -9,21 +9,6 @@
 
 namespace {
 
-// The lower limit is tested first, so settings whose lower limit lies above the upper one still
-// give the lower limit to an income not above it.
-double ContributionBase(double income, double lower, double upper)
-{
-    if (income <= lower) return lower;
-    if (income >= upper) return upper;
-    return income;
-}
-
-// Rates are in percent. The product is formed at extended precision and kept unrounded.
-double Contribution(double rate, double base)
-{
-    return static_cast<double>(static_cast<long double>(rate) * base * 0.01L);
-}
-
 QString AmountText(double amount) { return QStringLiteral(" % = ") + QString::fromStdString(FormatMoney(amount)); }
 
 } // namespace

@@ -9,18 +9,16 @@
 
 namespace {
 
-// A tax of 0 is accepted. Only a paste can bring a "-" past the key filter, and a negative tax
-// has no late fee: it reads as an invalid number.
-const TAmountCheck TaxCheck{.Required = true,
-                            .AboveZero = false,
-                            .EmptyMessage = MsgEmpty,
-                            .InvalidMessage = MsgInvalid,
-                            .RangeMessage = MsgInvalid};
-
 // The date a picker shows. While the user types into it, its text can already show a date that
 // the picker takes on only when the entry ends (a day typed as 3 waits for a second digit); the
 // count follows the text, so the count shown is the one a calculation will find. A text that is
 // no date in the picker's range is given up when the entry ends: the picker's own date stands.
+QDate ToDate(const std::chrono::year_month_day& date)
+{
+    return QDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                 static_cast<int>(static_cast<unsigned>(date.day())));
+}
+
 QDate ShownDate(const QDateEdit* picker)
 {
     const auto* entry = picker->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
@@ -39,6 +37,8 @@ TFrmLateFee::TFrmLateFee(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
     SetupPage(ui.TxtTax);
+    for (QDateEdit* picker : {ui.dtpStart, ui.dtpEnd})
+        picker->setDateRange(ToDate(LateFeeFirstDate), ToDate(LateFeeLastDate));
     ui.dtpStart->setDate(Today());
     ui.dtpEnd->setDate(Today());
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmLateFee::BtnCalcClick);
@@ -66,7 +66,7 @@ void TFrmLateFee::dtpStartChange()
 void TFrmLateFee::BtnCalcClick()
 {
     ClearMessages(this);
-    const auto tax = ReadAmount(ui.TxtTax, ui.TxtMsgIncome, TaxCheck);
+    const auto tax = ReadAmount(ui.TxtTax, ui.TxtMsgIncome, LateFeeTaxCheck);
     if (!tax) return;
     const std::string daysText = TrimText(ui.TxtDays->text().toStdString());
     if (daysText.empty()) return StopAt(ui.TxtDays, ui.TxtMsgDays, MsgEmpty);
@@ -78,7 +78,7 @@ void TFrmLateFee::BtnCalcClick()
     if (!RequireFinite({info.LateFee, info.Total}, ui.TxtTax, ui.TxtMsgIncome, MsgInvalid)) return;
     ShowMoney(ui.TxtLateFee, info.LateFee);
     ShowMoney(ui.TxtTotal, info.Total);
-    ui.TxtDays2->setText(QString::number(info.Days) + QStringLiteral("天"));
+    ui.TxtDays2->setText(QString::number(info.Days) + QString::fromUtf8(DaysUnit));
     ShowMoney(ui.TxtTax2, info.Tax);
     ui.TxtRate->setText(QString::fromStdString(FormatRate(info.Rate)));
     ui.TxtTax->setFocus();

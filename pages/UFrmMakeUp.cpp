@@ -6,13 +6,6 @@
 #include "common/UUtils.h"
 #include "rules/UMakeUpManager.h"
 
-namespace {
-
-// Every field is required and above 0, the contributions included; a stop leaves the text unselected.
-const TAmountCheck MakeUpCheck{true, true, MsgEmpty, MsgInvalid, MsgAboveZero, false};
-
-} // namespace
-
 TFrmMakeUp::TFrmMakeUp(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);

@@ -10,20 +10,6 @@
 #include "common/UUtils.h"
 #include "rules/UMoneyManager.h"
 
-namespace {
-
-// One message for every fault, the empty field included; the amount is shown back in its own
-// shortest form, not with "0.00".
-const TAmountCheck LowercaseCheck{.Required = true,
-                                  .AboveZero = false,
-                                  .EmptyMessage = MsgLowercaseInvalid,
-                                  .InvalidMessage = MsgLowercaseInvalid,
-                                  .RangeMessage = MsgLowercaseInvalid,
-                                  .SelectOnStop = true,
-                                  .WriteBack = false};
-
-} // namespace
-
 TFrmMoney::TFrmMoney(QWidget* parent) : QDialog(parent)
 {
     ui.setupUi(this);
@@ -42,7 +28,7 @@ TFrmMoney::TFrmMoney(QWidget* parent) : QDialog(parent)
 void TFrmMoney::BtnConvertClick()
 {
     ClearMessages(this);
-    const auto amount = ReadAmount(ui.TxtLowercase, ui.TxtMsg, LowercaseCheck);
+    const auto amount = ReadAmount(ui.TxtLowercase, ui.TxtMsg, MoneyLowercaseCheck);
     if (!amount) return;
     // Only a paste brings a sign or an exponent: an amount the capitals field cannot hold is
     // refused like text that is no number.

@@ -7,6 +7,8 @@
 
 // Compensation up to this many times the average annual wage is free of tax.
 constexpr int32_t MakeUpExemptFactor = 3;
+// Longer service counts as this many years.
+constexpr int32_t MakeUpMostYears = 12;
 
 class TMakeUpManager
 {

@@ -20,3 +20,19 @@ struct TGoldsSetupInfo
     double Injury = 0;
     double GiveBirth = 0;
 };
+
+// The contribution page's arithmetic on these settings, shared with the batch calculation.
+// The lower limit is tested first, so settings whose lower limit lies above the upper one still
+// give the lower limit to an income not above it.
+inline double ContributionBase(double income, double lower, double upper)
+{
+    if (income <= lower) return lower;
+    if (income >= upper) return upper;
+    return income;
+}
+
+// Rates are in percent. The product is formed at extended precision and kept unrounded.
+inline double Contribution(double rate, double base)
+{
+    return static_cast<double>(static_cast<long double>(rate) * base * 0.01L);
+}

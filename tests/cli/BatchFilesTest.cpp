@@ -3,6 +3,9 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -139,6 +142,73 @@ TEST(BatchFiles, ContractMonthsListColumnByCaption)
                        "42000,,42000.00,1个月,38500.00,20%,3750.00,3950.00,38050.00,\r\n"
                        "100000,13,,,,,,,,数据无效，请重新输入。\r\n"
                        "18500.01,1,18500.01,1个月,15000.01,10%,750.00,750.00,17750.01,\r\n");
+}
+
+TEST(BatchFiles, SeveranceYearsColumn)
+{
+    // An empty years cell is the list's first item, 1; the list holds 1 to 12 only.
+    const TRun run = Batch({"severance", "--encoding", "utf-8"},
+                           "补偿金额,平均工资,月缴四金,工作年限\n200000,40000,1000,5\n200000,40000,1000,\n"
+                           "150000,40000,500,12\n200000,40000,1000,13\n");
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Out, "补偿金额,平均工资,月缴四金,工作年限,应纳税额,税后收入,error\r\n"
+                       "200000,40000,1000,5,9350.00,190650.00,\r\n"
+                       "200000,40000,1000,,20920.00,179080.00,\r\n"
+                       "150000,40000,500,12,0.00,150000.00,\r\n"
+                       "200000,40000,1000,13,,,数据无效，请重新输入。\r\n");
+}
+
+TEST(BatchFiles, LateFeeDatesAndDays)
+{
+    // Days from the two dates in either form, a typed count over the dates, and dates refused:
+    // one missing with no count, one that does not exist, one before the pickers' first day.
+    const TRun run = Batch({"late-fee", "--encoding", "utf-8"},
+                           "tax,from,to,days\n1000,2024-01-01,2024/3/1,\n1000,2024-01-01,2024-03-01,10\n2000,,,45\n"
+                           "1000,2024-01-01,,\n1000,2023-02-29,2024-01-01,\n1000,1752-09-13,2024-01-01,\n");
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Out, "tax,from,to,days,tax2,days2,rate,late_fee,total,error\r\n"
+                       "1000,2024-01-01,2024/3/1,,1000.00,60天,0.05%,30.00,1030.00,\r\n"
+                       "1000,2024-01-01,2024-03-01,10,1000.00,10天,0.05%,5.00,1005.00,\r\n"
+                       "2000,,,45,2000.00,45天,0.05%,45.00,2045.00,\r\n"
+                       "1000,2024-01-01,,,,,,,,数据为空，请重新输入。\r\n"
+                       "1000,2023-02-29,2024-01-01,,,,,,,数据无效，请重新输入。\r\n"
+                       "1000,1752-09-13,2024-01-01,,,,,,,数据无效，请重新输入。\r\n");
+}
+
+TEST(BatchFiles, ContributionsReadTheSettingsFolder)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qs_batch_golds_" + std::to_string(std::random_device()()));
+    std::filesystem::create_directories(folder);
+    // Housing fund base 1500 to 20000, social insurance base 1869 to 9339.
+    std::ofstream(folder / "init.ini") << "[五险一金]\nPMin=1500\nPMax=20000\nSMin=1869\nSMax=9339\nPFund=12\n"
+                                          "PMedical=2\nPPension=8\nPLostJob=0.5\nUFund=12\nUMedical=10\nUPension=20\n"
+                                          "ULostJob=1.5\nInjury=0.5\nGiveBirth=0.8\n";
+    const TRun run = Batch({"contributions", "--settings-dir", QString::fromStdString(folder.string()), "--encoding",
+                            "utf-8"},
+                           "income\n5000\n1000\nabc\n");
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Out, "income,employee_pension,employee_medical,employee_unemployment,employee_fund,employer_pension,"
+                       "employer_medical,employer_unemployment,employer_injury,employer_maternity,employer_fund,"
+                       "insurance_base,fund_base,employee_total,employer_total,error\r\n"
+                       "5000,400.00,100.00,25.00,600.00,1000.00,500.00,75.00,25.00,40.00,600.00,5000.00,5000.00,"
+                       "1125.00,2240.00,\r\n"
+                       // Both lower limits; totals of the unrounded 9.345, 28.035 and 14.952.
+                       "1000,149.52,37.38,9.35,180.00,373.80,186.90,28.04,9.35,14.95,180.00,1869.00,1500.00,"
+                       "376.25,793.03,\r\n"
+                       "abc,,,,,,,,,,,,,,,数据无效，请重新输入。\r\n");
+}
+
+TEST(BatchFiles, CapitalsWithChineseHeader)
+{
+    const TRun run = Batch({"capitals", "--encoding", "utf-8"}, "人民币小写金额\n20.30\n1.005e3\n0\n1e13\n");
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Out, "人民币小写金额,人民币小写金额,人民币大写金额,error\r\n"
+                       "20.30,20.3,贰拾元叁角,\r\n"
+                       "1.005e3,1005,壹仟零伍元整,\r\n"
+                       "0,0,,\r\n"
+                       "1e13,,,人民币小写金额数据无效，请重新输入。\r\n");
 }
 
 } // namespace

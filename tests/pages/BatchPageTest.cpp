@@ -1,8 +1,12 @@
 // The batch and the page give the same texts for the same inputs: figures, and the message of
 // the first faulty field.
+#include <QDate>
 #include <QWidget>
+#include <cfloat>
+#include <functional>
 #include <vector>
 
+#include "GoldsFixture.h"
 #include "PageFixture.h"
 #include "cli/UBatch.h"
 
@@ -257,6 +261,181 @@ TEST(BatchMatchesPage, SalaryOld)
              {{"5000", "-1", "0"}},
              {{"5000", "x", "0"}},
              {{"1e400", "0", "0"}}});
+}
+
+// Pages with inputs other than edits and the two flags: apply puts a row on the page (lists,
+// dates), shown gives the text of a result control that the batch column holds.
+using TApplyRow = std::function<void(TPageDriver& page, const std::vector<const char*>& inputs)>;
+using TShownText = std::function<std::string(const TPageDriver& page, const char* control)>;
+
+std::string PageMessage(const TPageDriver& page)
+{
+    std::string message;
+    for (const QObject* label : page.Root()->findChildren<QObject*>())
+        if (label->objectName().startsWith("TxtMsg")) {
+            const QString text = page.Text(label->objectName()).trimmed();
+            if (!text.isEmpty()) message = text.toStdString();
+        }
+    return message;
+}
+
+void CompareRows(const char* pageClass, const char* category, const TApplyRow& apply,
+                 const std::vector<const char*>& resultControls, const std::vector<TCompareCase>& cases,
+                 const char* button = "BtnCalc", const TShownText& shown = nullptr)
+{
+    const TBatchCategory* batch = FindBatchCategory(category);
+    ASSERT_NE(batch, nullptr);
+    if (batch->Start) batch->Start();
+    for (const TCompareCase& c : cases) {
+        TPageDriver page;
+        page.Open(pageClass);
+        apply(page, c.Inputs);
+        page.Click(button);
+        const std::string pageMessage = PageMessage(page);
+
+        std::vector<std::string_view> inputs(c.Inputs.begin(), c.Inputs.end());
+        std::vector<std::string> figures;
+        const char* message = batch->Calc(inputs, figures);
+        std::string row = category;
+        for (const char* input : c.Inputs) row += std::string(" ") + input;
+        EXPECT_EQ(message ? std::string(message) : std::string(), pageMessage) << row;
+        if (message || !pageMessage.empty()) continue;
+        ASSERT_EQ(figures.size(), resultControls.size()) << row;
+        for (std::size_t k = 0; k < resultControls.size(); ++k)
+            EXPECT_EQ(figures[k], shown ? shown(page, resultControls[k]) : page.Text(resultControls[k]).toStdString())
+                << row << " " << resultControls[k];
+    }
+}
+
+TEST(BatchMatchesPage, AnnualSalary)
+{
+    Compare("TFrmAnnualSalary", "annual-salary", {"TxtAnnualSalary", "TxtMonthIncome", "TxtGolds", "TxtOtherAward"},
+            {"TxtMonthTax", "TxtMonthIncomeAfterTax", "TxtLeftAnnualSalary", "TxtYearAward", "TxtYearAwardTax",
+             "TxtYearAwardIncomeAfterTax"},
+            {{{"120000", "8000", "", ""}},
+             {{"120000", "10000", "0", "0"}},      // nothing left for the bonus
+             {{"12000.96", "1000.08", "", ""}},    // twelve months use it up exactly
+             {{"120000", "10000.01", "", ""}},     // a month above a twelfth: the message names it
+             {{"100000", "9000", "", ""}},         // 8333.33 at most
+             {{"60000", "3000", "500", "1000"}},   // months below the start point keep their whole amount
+             {{"60000", "4000", "1000", "2000"}},  // contributions take the month below it
+             {{"1.005", "", "", ""}},
+             {{"", "8000", "", ""}},
+             {{"0", "8000", "", ""}},
+             {{"abc", "8000", "", ""}},
+             {{"120000", "-1", "", ""}},
+             {{"120000", "8000", "x", ""}},
+             {{"120000", "8000", "", "-5"}},
+             {{"1e308", "0", "", "1e308"}}}); // the bonus part overflows
+}
+
+TEST(BatchMatchesPage, Severance)
+{
+    // The years column picks the list item of that number; an empty one leaves the first.
+    const TApplyRow apply = [](TPageDriver& page, const std::vector<const char*>& in) {
+        page.Set("TxtIncome", in[0]);
+        page.Set("TxtAverage", in[1]);
+        page.Set("TxtGolds", in[2]);
+        if (*in[3]) page.Select("CmbYears", QString(in[3]).toInt() - 1);
+    };
+    CompareRows("TFrmMakeUp", "severance", apply, {"TxtTax", "TxtIncomeAfterTax"},
+                {{{"200000", "40000", "1000", "5"}},
+                 {{"200000", "40000", "1000", ""}},
+                 {{"200000", "40000", "1000", "12"}},
+                 {{"120000", "40000", "1", "3"}},      // three average wages are free of tax
+                 {{"120000.01", "40000", "1", "1"}},   // a cent above, less than the contributions
+                 {{"140000", "40000", "1000", "4"}},   // 4000 a year after contributions: below the start point
+                 {{"1.005", "1", "1", "2"}},
+                 {{"1e308", "1", "1", "12"}},
+                 {{"", "40000", "1000", "5"}},
+                 {{"abc", "40000", "1000", "5"}},
+                 {{"200000", "0", "1000", "5"}},
+                 {{"200000", "40000", "0", "5"}},      // contributions must be above 0 here
+                 {{"200000", "40000", "-1", "5"}}});
+}
+
+TEST(BatchMatchesPage, LateFee)
+{
+    // Dates are picked first, then a day count given is typed over the one they fill in.
+    const TApplyRow apply = [](TPageDriver& page, const std::vector<const char*>& in) {
+        page.Set("TxtTax", in[0]);
+        for (const auto& [picker, text] : {std::pair{"dtpStart", in[1]}, {"dtpEnd", in[2]}})
+            if (*text) {
+                const QDate date = QDate::fromString(text, std::string(text).find('/') == std::string::npos
+                                                               ? QStringLiteral("yyyy-M-d")
+                                                               : QStringLiteral("yyyy/M/d"));
+                page.Apply({"date", picker, date.toString(Qt::ISODate)});
+            }
+        if (*in[3]) page.Set("TxtDays", in[3]);
+    };
+    CompareRows("TFrmLateFee", "late-fee", apply, {"TxtTax2", "TxtDays2", "TxtRate", "TxtLateFee", "TxtTotal"},
+                {{{"1000", "", "", "30"}},
+                 {{"1000", "2024-01-01", "2024-03-01", ""}},  // across a leap day
+                 {{"1000", "2024/1/1", "2024/3/1", ""}},
+                 {{"1000", "2024-01-01", "2024-03-01", "10"}}, // the typed count wins
+                 {{"1000", "2023-12-31", "2023-12-31", ""}},
+                 {{"1000", "1752-09-14", "9999-12-31", ""}},  // the pickers' whole range
+                 {{"3.6", "", "", "25"}},                     // a fee of 0.045 shows 0.05
+                 {{"0", "", "", "5"}},
+                 {{"1000", "", "", " 007 "}},
+                 {{"1000", "2024-03-01", "2024-01-01", ""}},  // paid before the deadline
+                 {{"", "", "", "30"}},
+                 {{"abc", "", "", "30"}},
+                 {{"-1", "", "", "30"}},
+                 {{"1000", "", "", "-1"}},
+                 {{"1000", "", "", "1.5"}},
+                 {{"1000", "", "", "abc"}},
+                 {{"1000", "", "", "2147483648"}},
+                 {{"1e308", "", "", "2147483647"}}}); // the fee overflows
+}
+
+class BatchMatchesPageWithSettings : public GoldsTest
+{
+};
+
+TEST_F(BatchMatchesPageWithSettings, Contributions)
+{
+    // The amount labels show " % = " and the amount; the batch column holds the amount.
+    const TShownText amount = [](const TPageDriver& page, const char* control) {
+        const std::string text = page.Text(control).toStdString();
+        return std::string(control).starts_with("Lbl") ? text.substr(std::string(" % = ").size()) : text;
+    };
+    const TApplyRow apply = [](TPageDriver& page, const std::vector<const char*>& in) { page.Set("TxtIncome", in[0]); };
+    const std::vector<const char*> results{"LblPPension", "LblPMedical", "LblPLostJob", "LblPFund",
+                                           "LblUPension", "LblUMedical", "LblULostJob", "LblInjury",
+                                           "LblGiveBirth", "LblUFund",    "TxtSBasic",   "TxtPBasic",
+                                           "TxtPTotal",   "TxtUTotal"};
+    const std::vector<TCompareCase> incomes{{{"5000"}},  {{"1000"}}, {{"1500"}},    {{"1869"}}, {{"9339"}},
+                                            {{"9339.01"}}, {{"30000"}}, {{"1.005"}}, {{"1e300"}}, {{""}},
+                                            {{"abc"}},   {{"0"}},    {{"-1"}}};
+    // Housing fund base 1500 to 20000, social insurance base 1869 to 9339.
+    Save({1500, 20000, 1869, 9339, 12, 2, 8, 0.5, 12, 10, 20, 1.5, 0.5, 0.8});
+    CompareRows("TFrmFiveGolds", "contributions", apply, results, incomes, "BtnCalc", amount);
+    // A lower limit above the upper one; rates with many digits.
+    Save({5000, 1000, 8000, 3000, 7.25, 0.333, 8.125, 0.2, 12, 9.9, 19.5, 0.7, 0.45, 0.85});
+    CompareRows("TFrmFiveGolds", "contributions", apply, results, incomes, "BtnCalc", amount);
+    // Settings so large that an amount or a total overflows.
+    Save({0, 1e308, 0, DBL_MAX, 0, 1e308, -1e308, 0, 100, 0, 0, 0, 0, 0});
+    CompareRows("TFrmFiveGolds", "contributions", apply, results, {{{"1e308"}}, {{"5000"}}}, "BtnCalc", amount);
+}
+
+TEST(BatchMatchesPage, Capitals)
+{
+    Compare("TFrmMoney", "capitals", {"TxtLowercase"}, {"TxtLowercase", "TxtCapital"},
+            {{{"1234.56"}},
+             {{"100.10"}},
+             {{"1000000001"}},
+             {{"0"}},                 // no capitals for nothing
+             {{"0.004"}},
+             {{"1.005"}},
+             {{" 1e3 "}},
+             {{"9.99999e12"}},        // the field takes ten characters: large amounts come with an exponent
+             {{"1e13"}},              // beyond the capitals' positions
+             {{""}},
+             {{"abc"}},
+             {{"-1"}},
+             {{"1e308"}}},
+            "BtnConvert");
 }
 
 } // namespace
