@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <future>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <memory>
 #include <thread>
 
@@ -46,7 +48,7 @@ Example:
 Exit status: 0 every row calculated; 1 some row refused; 2 a usage error or unreadable input.
 )";
 
-constexpr std::size_t BlockBytes = 1 << 18;
+constexpr std::size_t BlockBytes = 1 << 16;
 
 int Refuse(const std::string& text)
 {
@@ -330,11 +332,59 @@ struct TBlockResult
     std::size_t Failed = 0;
 };
 
+// CSV text written byte by byte into a string grown ahead: most fields are a few characters, for
+// which a library copy call costs more than the copy itself.
+class TCsvWriter
+{
+public:
+    TCsvWriter(std::string& text, char separator) : Text(text), Separator(separator) {}
+
+    // A field, quoted when it holds a separator, a quote or a line end.
+    void Field(std::string_view field)
+    {
+        Room(2 * field.size() + 2);
+        char* p = Text.data() + Used;
+        for (const char c : field) {
+            if (c == Separator || c == '"' || c == '\r' || c == '\n') return Quoted(field);
+            *p++ = c;
+        }
+        Used = static_cast<std::size_t>(p - Text.data());
+    }
+    void Put(char c)
+    {
+        Room(1);
+        Text[Used++] = c;
+    }
+    void Finish() { Text.resize(Used); }
+
+private:
+    void Quoted(std::string_view field)
+    {
+        char* p = Text.data() + Used;
+        *p++ = '"';
+        for (const char c : field) {
+            if (c == '"') *p++ = '"';
+            *p++ = c;
+        }
+        *p++ = '"';
+        Used = static_cast<std::size_t>(p - Text.data());
+    }
+    void Room(std::size_t bytes)
+    {
+        if (Used + bytes > Text.size()) Text.resize(std::max(2 * Text.size(), Used + bytes + 4096));
+    }
+
+    std::string& Text;
+    char Separator;
+    std::size_t Used = 0;
+};
+
 // Every record of a block of whole records, calculated and written in the output encoding.
 TBlockResult CalcBlock(const TJob& job, const std::string& block)
 {
     TBlockResult result;
-    result.Text.reserve(block.size() * 3);
+    result.Text.resize(block.size() * 3);
+    TCsvWriter out(result.Text, job.Separator);
     TRecordParser parser(job.Separator);
     std::vector<std::string_view> row, inputs(job.InputColumns.size());
     std::vector<std::string> figures;
@@ -351,23 +401,106 @@ TBlockResult CalcBlock(const TJob& job, const std::string& block)
         }
         const char* message = job.Category->Calc(inputs, figures);
         for (std::size_t k = 0; k < row.size(); ++k) {
-            if (k) result.Text += separator;
-            AppendField(result.Text, row[k], separator);
+            if (k) out.Put(separator);
+            out.Field(row[k]);
         }
         for (std::size_t k = 0; k < results; ++k) {
-            result.Text += separator;
-            if (!message) AppendField(result.Text, figures[k], separator);
+            out.Put(separator);
+            if (!message) out.Field(figures[k]);
         }
-        result.Text += separator;
+        out.Put(separator);
         if (message) {
-            AppendField(result.Text, message, separator);
+            out.Field(message);
             ++result.Failed;
         }
-        result.Text += "\r\n";
+        out.Put('\r');
+        out.Put('\n');
     }
+    out.Finish();
     TEncoder(job.Gbk).Encode(result.Text);
     return result;
 }
+
+// Worker threads that calculate blocks in the order they are given; results are taken back in
+// the same order. Threads live for the whole run: blocks are small, so that they stay in cache.
+class TWorkers
+{
+public:
+    TWorkers(unsigned count, const TJob& job) : Job(job)
+    {
+        for (unsigned k = 0; k < count; ++k) Threads.emplace_back([this] { Work(); });
+    }
+    ~TWorkers()
+    {
+        {
+            const std::lock_guard lock(Mutex);
+            Stopping = true;
+        }
+        WorkReady.notify_all();
+        for (std::thread& thread : Threads) thread.join();
+    }
+    TWorkers(const TWorkers&) = delete;
+    TWorkers& operator=(const TWorkers&) = delete;
+
+    std::size_t InFlight() const { return Slots.size(); }
+    void Submit(std::string block)
+    {
+        auto slot = std::make_shared<TSlot>();
+        slot->Block = std::move(block);
+        {
+            const std::lock_guard lock(Mutex);
+            Slots.push_back(slot);
+            Waiting.push_back(slot);
+        }
+        WorkReady.notify_one();
+    }
+    // The oldest block's result, once it is calculated.
+    TBlockResult Take()
+    {
+        std::unique_lock lock(Mutex);
+        const std::shared_ptr<TSlot> slot = Slots.front();
+        Slots.pop_front();
+        SlotDone.wait(lock, [&] { return slot->Done; });
+        return std::move(slot->Result);
+    }
+
+private:
+    struct TSlot
+    {
+        std::string Block;
+        TBlockResult Result;
+        bool Done = false;
+    };
+
+    void Work()
+    {
+        for (;;) {
+            std::shared_ptr<TSlot> slot;
+            {
+                std::unique_lock lock(Mutex);
+                WorkReady.wait(lock, [&] { return Stopping || !Waiting.empty(); });
+                if (Waiting.empty()) return;
+                slot = Waiting.front();
+                Waiting.pop_front();
+            }
+            TBlockResult result = CalcBlock(Job, slot->Block);
+            {
+                const std::lock_guard lock(Mutex);
+                slot->Result = std::move(result);
+                slot->Done = true;
+            }
+            SlotDone.notify_all();
+        }
+    }
+
+    const TJob& Job;
+    std::mutex Mutex;
+    std::condition_variable WorkReady, SlotDone;
+    std::deque<std::shared_ptr<TSlot>> Slots;   // every block not yet taken, in order
+    std::deque<std::shared_ptr<TSlot>> Waiting; // blocks no worker has started
+    bool Stopping = false;
+    std::vector<std::thread> Threads;
+};
 
 std::string CategoryList()
 {
@@ -513,25 +646,19 @@ int RunBatch(const std::vector<std::string>& args)
     // back in order; the blocks are calculated on the workers (or here, with one job).
     const bool progress = isatty(STDERR_FILENO);
     std::size_t rows = 0, failed = 0;
-    std::deque<std::future<TBlockResult>> pending;
-    const auto writeOne = [&]() {
-        const TBlockResult result = pending.front().get();
-        pending.pop_front();
+    std::optional<TWorkers> workers;
+    if (jobs > 1) workers.emplace(jobs, job);
+    const auto write = [&](const TBlockResult& result) {
         rows += result.Rows;
         failed += result.Failed;
         std::fwrite(result.Text.data(), 1, result.Text.size(), out);
         if (progress) std::fprintf(stderr, "\r%zu rows", rows);
     };
     const auto submit = [&](std::string block) {
-        if (jobs == 1) {
-            std::promise<TBlockResult> done;
-            done.set_value(CalcBlock(job, block));
-            pending.push_back(done.get_future());
-        } else
-            pending.push_back(std::async(std::launch::async,
-                                         [&job, block = std::move(block)] { return CalcBlock(job, block); }));
+        if (!workers) return write(CalcBlock(job, block));
+        workers->Submit(std::move(block));
         // Memory stays flat: at most two blocks a core in flight.
-        while (pending.size() >= 2 * jobs) writeOne();
+        while (workers->InFlight() >= 2 * jobs) write(workers->Take());
     };
     bool more = true;
     for (;;) {
@@ -548,7 +675,7 @@ int RunBatch(const std::vector<std::string>& args)
         submit(std::move(text));
         text = std::move(rest);
     }
-    while (!pending.empty()) writeOne();
+    while (workers && workers->InFlight() > 0) write(workers->Take());
     if (progress) std::fprintf(stderr, "\r%zu rows, %zu refused\n", rows, failed);
     if (!error.empty()) return Refuse(error);
     std::fflush(out);
