@@ -39,15 +39,29 @@ const char* ReadForeign(std::string_view text, bool& isForeign)
     return MsgInvalid;
 }
 
-const char* CalcSalary(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+// A monthly wage row, old or current table: income, contributions, nationality, in that order.
+struct TWageRow
+{
+    double Income = 0, Golds = 0;
+    bool IsForeign = false;
+};
+
+const char* ReadWageRow(const std::vector<std::string_view>& in, TWageRow& row)
 {
     const TAmountReading income = ReadAmountText(in[0], AboveZero);
     if (income.Message) return income.Message;
     const TAmountReading golds = ReadAmountText(in[1], OptionalNotBelowZero);
     if (golds.Message) return golds.Message;
-    bool isForeign = false;
-    if (const char* message = ReadForeign(in[2], isForeign)) return message;
-    const TTaxInfo info = TSalaryTaxManager().Calc(isForeign, income.Value, golds.Value);
+    row.Income = income.Value;
+    row.Golds = golds.Value;
+    return ReadForeign(in[2], row.IsForeign);
+}
+
+const char* CalcSalary(const std::vector<std::string_view>& in, std::vector<std::string>& out)
+{
+    TWageRow row;
+    if (const char* message = ReadWageRow(in, row)) return message;
+    const TTaxInfo info = TSalaryTaxManager().Calc(row.IsForeign, row.Income, row.Golds);
     // As the page: with nothing taxable the after-tax income is the gross income.
     const bool taxed = info.TaxableIncome > 0;
     out = {FormatMoney(info.Income),
@@ -324,13 +338,9 @@ const char* CalcContract(const std::vector<std::string_view>& in, std::vector<st
 
 const char* CalcSalaryOld(const std::vector<std::string_view>& in, std::vector<std::string>& out)
 {
-    const TAmountReading income = ReadAmountText(in[0], AboveZero);
-    if (income.Message) return income.Message;
-    const TAmountReading golds = ReadAmountText(in[1], OptionalNotBelowZero);
-    if (golds.Message) return golds.Message;
-    bool isForeign = false;
-    if (const char* message = ReadForeign(in[2], isForeign)) return message;
-    const TTaxInfo info = TSalaryOldManager().Calc(isForeign, income.Value, golds.Value);
+    TWageRow row;
+    if (const char* message = ReadWageRow(in, row)) return message;
+    const TTaxInfo info = TSalaryOldManager().Calc(row.IsForeign, row.Income, row.Golds);
     // As the page: with nothing taxable the after-tax income is the gross income.
     const bool taxed = info.TaxableIncome > 0;
     out = {FormatMoney(info.Income),
