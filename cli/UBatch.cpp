@@ -4,6 +4,7 @@
 
 #include <iconv.h>
 #include <malloc.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -623,6 +624,12 @@ int RunBatch(const std::vector<std::string>& args)
         job.InputColumns.push_back(found);
     }
 
+    // Writing over the file being read would lose the rows not yet read.
+    struct stat inStat {}, outStat {};
+    const bool outKnown = outPath == "-" ? fstat(STDOUT_FILENO, &outStat) == 0 : stat(outPath.c_str(), &outStat) == 0;
+    if (outKnown && fstat(fileno(in), &inStat) == 0 && S_ISREG(inStat.st_mode) && inStat.st_dev == outStat.st_dev &&
+        inStat.st_ino == outStat.st_ino)
+        return Refuse("the output is the input file " + inPath + ": write the results to another file");
     std::FILE* out = outPath == "-" ? stdout : std::fopen(outPath.c_str(), "wb");
     if (!out) return Refuse("cannot write " + outPath + ": " + std::strerror(errno));
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> outCloser(out == stdout ? nullptr : out, std::fclose);
@@ -678,6 +685,8 @@ int RunBatch(const std::vector<std::string>& args)
     while (workers && workers->InFlight() > 0) write(workers->Take());
     if (progress) std::fprintf(stderr, "\r%zu rows, %zu refused\n", rows, failed);
     if (!error.empty()) return Refuse(error);
-    std::fflush(out);
+    // A full disk shows only here: the results are then not all written.
+    if (std::fflush(out) != 0 || std::ferror(out) || (out != stdout && std::fclose(outCloser.release()) != 0))
+        return Refuse("cannot write " + outPath + ": " + std::strerror(errno));
     return failed ? 1 : 0;
 }

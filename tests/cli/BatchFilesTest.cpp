@@ -1,7 +1,9 @@
 // qingsuan-cli batch as a user runs it on files: encodings, separators, quoting, order, errors.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <filesystem>
 #include <fstream>
@@ -209,6 +211,29 @@ TEST(BatchFiles, CapitalsWithChineseHeader)
                        "1.005e3,1005,壹仟零伍元整,\r\n"
                        "0,0,,\r\n"
                        "1e13,,,人民币小写金额数据无效，请重新输入。\r\n");
+}
+
+TEST(BatchFiles, NeverWritesOverItsInputAndReportsAFullDisk)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("pay.csv");
+    const std::string rows = "income\n10000\n";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(rows.data(), static_cast<qint64>(rows.size()));
+    }
+    const TRun same = Batch({"salary", path, "-o", path}, "");
+    EXPECT_EQ(same.Exit, 2);
+    EXPECT_EQ(same.Err, "qingsuan-cli: the output is the input file " + path.toStdString() +
+                            ": write the results to another file\n");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), rows);
+
+    const TRun full = Batch({"salary", "-o", "/dev/full"}, rows);
+    EXPECT_EQ(full.Exit, 2);
+    EXPECT_EQ(full.Err, "qingsuan-cli: cannot write /dev/full: No space left on device\n");
 }
 
 } // namespace
