@@ -11,6 +11,8 @@ struct TBatchColumn
 {
     const char* Name;    // English header
     const char* Caption; // the page's caption, the Chinese header
+
+    bool Names(std::string_view header) const { return header == Name || header == Caption; }
 };
 
 // A category may have several entries of one name: reverse calculations start from another

@@ -28,31 +28,40 @@
 
 namespace {
 
-// The nationality column: empty, 0 or 国内人士 is resident, 1 or 外籍人士 a foreign national.
-const char* ReadForeign(std::string_view text, bool& isForeign)
+// A check box or radio column: empty, 0, false, no or 否 is off, 1, true, yes or 是 on, and so is
+// the page's own caption for either, when it has one.
+const char* ReadFlag(std::string_view text, bool& on, const char* offCaption = nullptr, const char* onCaption = nullptr)
 {
-    const std::string trimmed = TrimText(text);
-    for (const char* word : {"", "0", "false", "no", "否", "国内人士"})
-        if (trimmed == word) return isForeign = false, nullptr;
-    for (const char* word : {"1", "true", "yes", "是", "外籍人士"})
-        if (trimmed == word) return isForeign = true, nullptr;
+    const std::string_view trimmed = TrimView(text);
+    for (const char* word : {"", "0", "false", "no", "否", offCaption})
+        if (word && trimmed == word) return on = false, nullptr;
+    for (const char* word : {"1", "true", "yes", "是", onCaption})
+        if (word && trimmed == word) return on = true, nullptr;
     return MsgInvalid;
 }
 
-// A monthly wage row, old or current table: income, contributions, nationality, in that order.
+// The nationality column: 国内人士 is resident, 外籍人士 a foreign national.
+const char* ReadForeign(std::string_view text, bool& isForeign)
+{
+    return ReadFlag(text, isForeign, "国内人士", "外籍人士");
+}
+
+// A monthly wage row, old or current table, forwards or back: the amount it starts from,
+// contributions, nationality, in that order, each read by the page's check for it.
 struct TWageRow
 {
-    double Income = 0, Golds = 0;
+    double Amount = 0, Golds = 0;
     bool IsForeign = false;
 };
 
-const char* ReadWageRow(const std::vector<std::string_view>& in, TWageRow& row)
+const char* ReadWageRow(const std::vector<std::string_view>& in, const TAmountCheck& amountCheck,
+                        const TAmountCheck& goldsCheck, TWageRow& row)
 {
-    const TAmountReading income = ReadAmountText(in[0], AboveZero);
-    if (income.Message) return income.Message;
-    const TAmountReading golds = ReadAmountText(in[1], OptionalNotBelowZero);
+    const TAmountReading amount = ReadAmountText(in[0], amountCheck);
+    if (amount.Message) return amount.Message;
+    const TAmountReading golds = ReadAmountText(in[1], goldsCheck);
     if (golds.Message) return golds.Message;
-    row.Income = income.Value;
+    row.Amount = amount.Value;
     row.Golds = golds.Value;
     return ReadForeign(in[2], row.IsForeign);
 }
@@ -60,8 +69,8 @@ const char* ReadWageRow(const std::vector<std::string_view>& in, TWageRow& row)
 const char* CalcSalary(const std::vector<std::string_view>& in, std::vector<std::string>& out)
 {
     TWageRow row;
-    if (const char* message = ReadWageRow(in, row)) return message;
-    const TTaxInfo info = TSalaryTaxManager().Calc(row.IsForeign, row.Income, row.Golds);
+    if (const char* message = ReadWageRow(in, AboveZero, OptionalNotBelowZero, row)) return message;
+    const TTaxInfo info = TSalaryTaxManager().Calc(row.IsForeign, row.Amount, row.Golds);
     // As the page: with nothing taxable the after-tax income is the gross income.
     const bool taxed = info.TaxableIncome > 0;
     out = {FormatMoney(info.Income),
@@ -85,13 +94,9 @@ const char* CalcSalaryFromIncome(double income, std::string_view golds, std::str
 
 const char* CalcSalaryFromTax(const std::vector<std::string_view>& in, std::vector<std::string>& out)
 {
-    const TAmountReading tax = ReadAmountText(in[0], SalaryTaxCheck);
-    if (tax.Message) return tax.Message;
-    const TAmountReading golds = ReadAmountText(in[1], SalaryReverseGoldsCheck);
-    if (golds.Message) return golds.Message;
-    bool isForeign = false;
-    if (const char* message = ReadForeign(in[2], isForeign)) return message;
-    const double income = TSalaryTaxManager().AntiTax(isForeign, tax.Value, golds.Value);
+    TWageRow tax;
+    if (const char* message = ReadWageRow(in, SalaryTaxCheck, SalaryReverseGoldsCheck, tax)) return message;
+    const double income = TSalaryTaxManager().AntiTax(tax.IsForeign, tax.Amount, tax.Golds);
     // A tax too large for any income has no answer.
     if (!std::isfinite(income)) return MsgTaxInvalid;
     return CalcSalaryFromIncome(income, in[1], in[2], out);
@@ -99,16 +104,13 @@ const char* CalcSalaryFromTax(const std::vector<std::string_view>& in, std::vect
 
 const char* CalcSalaryFromAfterTax(const std::vector<std::string_view>& in, std::vector<std::string>& out)
 {
-    const TAmountReading afterTax = ReadAmountText(in[0], SalaryAfterTaxCheck);
-    if (afterTax.Message) return afterTax.Message;
-    const TAmountReading golds = ReadAmountText(in[1], SalaryReverseGoldsCheck);
-    if (golds.Message) return golds.Message;
-    bool isForeign = false;
-    if (const char* message = ReadForeign(in[2], isForeign)) return message;
+    TWageRow afterTax;
+    if (const char* message = ReadWageRow(in, SalaryAfterTaxCheck, SalaryReverseGoldsCheck, afterTax)) return message;
     // At or below the start point no tax falls due: the after-tax amount is the income.
-    const double income = afterTax.Value <= (isForeign ? StartPointForeign : StartPointChina)
-                              ? afterTax.Value
-                              : TSalaryTaxManager().AntiIncomeAfterTax(isForeign, afterTax.Value, golds.Value);
+    const double income =
+        afterTax.Amount <= (afterTax.IsForeign ? StartPointForeign : StartPointChina)
+            ? afterTax.Amount
+            : TSalaryTaxManager().AntiIncomeAfterTax(afterTax.IsForeign, afterTax.Amount, afterTax.Golds);
     if (!std::isfinite(income)) return MsgAfterTaxInvalid;
     return CalcSalaryFromIncome(income, in[1], in[2], out);
 }
@@ -147,16 +149,6 @@ bool AllFinite(std::initializer_list<double> values)
     return true;
 }
 
-// The housing column: empty, 0 or 否 is not a dwelling, 1 or 是 is one.
-const char* ReadHousing(std::string_view text, bool& isHousing)
-{
-    const std::string trimmed = TrimText(text);
-    for (const char* word : {"", "0", "false", "no", "否"})
-        if (trimmed == word) return isHousing = false, nullptr;
-    for (const char* word : {"1", "true", "yes", "是"})
-        if (trimmed == word) return isHousing = true, nullptr;
-    return MsgInvalid;
-}
 
 // Royalties and rental: nothing is taxable up to the fixed fee, the income is kept whole.
 template <typename TInfo> void ShowFeeIncome(const TInfo& info, std::vector<std::string>& out)
@@ -182,7 +174,7 @@ const char* CalcRent(const std::vector<std::string_view>& in, std::vector<std::s
     const TAmountReading income = ReadAmountText(in[0], AboveZero);
     if (income.Message) return income.Message;
     bool isHousing = false;
-    if (const char* message = ReadHousing(in[1], isHousing)) return message;
+    if (const char* message = ReadFlag(in[1], isHousing)) return message;
     const TRentInfo info = income.Value > RentFixedFee
                                ? TRentManager().Calc(isHousing, income.Value)
                                : TRentInfo{.Income = income.Value, .IncomeAfterTax = income.Value};
@@ -308,13 +300,15 @@ const char* CalcOthers(const std::vector<std::string_view>& in, std::vector<std:
     return CalcFlatRateBy(OthersIncomeCheck, in, out);
 }
 
-// The months column: the list's 1 to 12; empty is the page's first entry, 1.
-const char* ReadMonths(std::string_view text, int32_t& months)
+// A drop-down list of counts from 1 (months, years): a whole number the list holds; empty is its
+// first item.
+const char* ReadListCount(std::string_view text, int32_t most, int32_t& count)
 {
-    if (TrimText(text).empty()) return months = 1, nullptr;
-    const std::optional<int32_t> value = ParseWholeNumber(text);
-    if (!value || *value < 1 || *value > 12) return MsgInvalid;
-    months = *value;
+    const std::string_view trimmed = TrimView(text);
+    if (trimmed.empty()) return count = 1, nullptr;
+    const std::optional<int32_t> value = ParseWholeNumber(trimmed);
+    if (!value || *value < 1 || *value > most) return MsgInvalid;
+    count = *value;
     return nullptr;
 }
 
@@ -323,7 +317,7 @@ const char* CalcContract(const std::vector<std::string_view>& in, std::vector<st
     const TAmountReading income = ReadAmountText(in[0], AboveZero);
     if (income.Message) return income.Message;
     int32_t months = 1;
-    if (const char* message = ReadMonths(in[1], months)) return message;
+    if (const char* message = ReadListCount(in[1], 12, months)) return message;
     const TCompanyInfo info = TCompanyManager().Calc(months, income.Value);
     if (!AllFinite({info.Tax, info.IncomeAfterTax, info.Income, info.TaxableIncome})) return MsgInvalid;
     out = {FormatMoney(info.Income),
@@ -339,8 +333,8 @@ const char* CalcContract(const std::vector<std::string_view>& in, std::vector<st
 const char* CalcSalaryOld(const std::vector<std::string_view>& in, std::vector<std::string>& out)
 {
     TWageRow row;
-    if (const char* message = ReadWageRow(in, row)) return message;
-    const TTaxInfo info = TSalaryOldManager().Calc(row.IsForeign, row.Income, row.Golds);
+    if (const char* message = ReadWageRow(in, AboveZero, OptionalNotBelowZero, row)) return message;
+    const TTaxInfo info = TSalaryOldManager().Calc(row.IsForeign, row.Amount, row.Golds);
     // As the page: with nothing taxable the after-tax income is the gross income.
     const bool taxed = info.TaxableIncome > 0;
     out = {FormatMoney(info.Income),
@@ -391,17 +385,6 @@ const char* CalcAnnualSalary(const std::vector<std::string_view>& in, std::vecto
     return nullptr;
 }
 
-// The years of service column: a whole number the page's list holds; empty is its first item.
-const char* ReadYears(std::string_view text, int32_t& years)
-{
-    const std::string trimmed = TrimText(text);
-    if (trimmed.empty()) return years = 1, nullptr;
-    const std::optional<int32_t> count = ParseWholeNumber(trimmed);
-    if (!count || *count < 1 || *count > MakeUpMostYears) return MsgInvalid;
-    years = *count;
-    return nullptr;
-}
-
 const char* CalcSeverance(const std::vector<std::string_view>& in, std::vector<std::string>& out)
 {
     const TAmountReading income = ReadAmountText(in[0], MakeUpCheck);
@@ -411,7 +394,7 @@ const char* CalcSeverance(const std::vector<std::string_view>& in, std::vector<s
     const TAmountReading golds = ReadAmountText(in[2], MakeUpCheck);
     if (golds.Message) return golds.Message;
     int32_t years = 1;
-    if (const char* message = ReadYears(in[3], years)) return message;
+    if (const char* message = ReadListCount(in[3], MakeUpMostYears, years)) return message;
     const TMakeUpInfo info = TMakeUpManager().Calc(years, income.Value, average.Value, golds.Value);
     out = {FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax)};
     return nullptr;
@@ -421,7 +404,7 @@ const char* CalcSeverance(const std::vector<std::string_view>& in, std::vector<s
 // no date. A date the page's pickers cannot be given is invalid.
 const char* ReadDate(std::string_view text, std::optional<std::chrono::sys_days>& date)
 {
-    const std::string trimmed = TrimText(text);
+    const std::string_view trimmed = TrimView(text);
     date.reset();
     if (trimmed.empty()) return nullptr;
     std::size_t at = 0;
@@ -455,10 +438,14 @@ const char* CalcLateFee(const std::vector<std::string_view>& in, std::vector<std
     // The page's day count is filled in from the two dates and may then be typed over, so a
     // count given wins over the dates. Without one both dates are needed: a batch row does not
     // take today for a missing date as the page's untouched picker does.
-    std::string daysText = TrimText(in[3]);
-    if (daysText.empty() && from && to) daysText = std::to_string((*to - *from).count());
-    if (daysText.empty()) return MsgEmpty;
-    const std::optional<int32_t> days = ParseWholeNumber(daysText);
+    const std::string_view daysText = TrimView(in[3]);
+    std::optional<int32_t> days;
+    if (!daysText.empty())
+        days = ParseWholeNumber(daysText);
+    else if (from && to)
+        days = static_cast<int32_t>((*to - *from).count()); // within the pickers' range: a few million
+    else
+        return MsgEmpty;
     if (!days || *days < 0) return MsgInvalid;
     const TLateFeeInfo info = TLateFeeManager().Calc(*days, tax.Value);
     if (!AllFinite({info.LateFee, info.Total})) return MsgInvalid;
@@ -734,7 +721,7 @@ const TBatchCategory* FindBatchCategory(std::string_view name)
 const TBatchCategory* FindBatchCategory(std::string_view name, std::string_view firstInput)
 {
     for (const TBatchCategory& category : BatchCategories())
-        if (name == category.Name && (firstInput == category.Inputs[0].Name || firstInput == category.Inputs[0].Caption))
+        if (name == category.Name && category.Inputs[0].Names(firstInput))
             return &category;
     return nullptr;
 }

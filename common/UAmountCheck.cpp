@@ -14,11 +14,8 @@ const TAmountCheck SalaryReverseGoldsCheck{false, false, "", MsgInvalidNoStop, M
 TAmountReading ReadAmountText(std::string_view text, const TAmountCheck& check)
 {
     TAmountReading reading;
-    // Trimmed as TrimText does, without a copy: a batch reads millions of fields.
-    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    const std::string_view trimmed = text;
+    // A view, not a copy: a batch reads millions of fields.
+    const std::string_view trimmed = TrimView(text);
     if (trimmed.empty()) {
         if (check.Required) {
             reading.Message = check.EmptyMessage;
@@ -51,6 +48,7 @@ const TAmountCheck OthersIncomeCheck{.EmptyMessage = MsgEmpty,
                                      .InvalidMessage = MsgInvalid,
                                      .RangeMessage = MsgIncomeAboveZero,
                                      .WriteBackBeforeRange = true};
+
 // The annual salary page.
 const TAmountCheck AnnualSalaryCheck{true, true, MsgDataEmpty, MsgInvalid, MsgNotZeroOrBelow};
 

@@ -144,12 +144,14 @@ std::optional<double> FastMoneyValue(std::string_view text)
 
 } // namespace
 
-std::string TrimText(std::string_view text)
+std::string TrimText(std::string_view text) { return std::string(TrimView(text)); }
+
+std::string_view TrimView(std::string_view text)
 {
     const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return std::string(text);
+    return text;
 }
 
 std::optional<long double> ParseNumber(std::string_view text)

@@ -10,6 +10,8 @@
 
 // The text without leading and trailing blanks and control characters.
 std::string TrimText(std::string_view text);
+// The same, as a view of the text itself.
+std::string_view TrimView(std::string_view text);
 
 // Blanks, optional sign, digits with an optional "." and fraction, optional exponent, blanks.
 // A lone "." is 0. A value beyond the range of a double is not a number, except one that shows as

@@ -9,16 +9,17 @@
 
 namespace {
 
-// The date a picker shows. While the user types into it, its text can already show a date that
-// the picker takes on only when the entry ends (a day typed as 3 waits for a second digit); the
-// count follows the text, so the count shown is the one a calculation will find. A text that is
-// no date in the picker's range is given up when the entry ends: the picker's own date stands.
+// The pickers' range, kept with the rules so that the batch takes the same dates.
 QDate ToDate(const std::chrono::year_month_day& date)
 {
     return QDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
                  static_cast<int>(static_cast<unsigned>(date.day())));
 }
 
+// The date a picker shows. While the user types into it, its text can already show a date that
+// the picker takes on only when the entry ends (a day typed as 3 waits for a second digit); the
+// count follows the text, so the count shown is the one a calculation will find. A text that is
+// no date in the picker's range is given up when the entry ends: the picker's own date stands.
 QDate ShownDate(const QDateEdit* picker)
 {
     const auto* entry = picker->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
