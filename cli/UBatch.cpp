@@ -9,13 +9,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
-#include <memory>
 #include <thread>
 
 #include "settings/UFileManager.h"
@@ -159,39 +159,6 @@ private:
     std::unique_ptr<TConverter> Gbk;
 };
 
-// Where the last whole record of text ends (just past its line end), npos when none does. A line
-// end inside quotes belongs to its field.
-std::size_t LastRecordEnd(std::string_view text, char separator)
-{
-    if (std::memchr(text.data(), '"', text.size()) == nullptr) {
-        const void* last = memrchr(text.data(), '\n', text.size());
-        return last ? static_cast<std::size_t>(static_cast<const char*>(last) - text.data()) + 1 : std::string_view::npos;
-    }
-    // As the record parser reads: a quote opens a field only as its first character.
-    std::size_t end = std::string_view::npos;
-    bool quoted = false, fieldEmpty = true;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c != '"')
-                fieldEmpty = false;
-            else if (i + 1 < text.size() && text[i + 1] == '"')
-                fieldEmpty = false, ++i;
-            else
-                quoted = false;
-        } else if (c == '"' && fieldEmpty)
-            quoted = true;
-        else if (c == '\n') {
-            end = i + 1;
-            fieldEmpty = true;
-        } else if (c == separator)
-            fieldEmpty = true;
-        else if (!(c == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            fieldEmpty = false;
-    }
-    return end;
-}
-
 // One RFC 4180 record of text at pos: quoted fields may hold separators, quotes ("") and line
 // ends; CR LF and LF both end a record. Unquoted fields are views of the text; a quoted one is
 // copied out into scratch. Returns where the next record starts.
@@ -200,10 +167,14 @@ class TRecordParser
 public:
     explicit TRecordParser(char separator) : Separator(separator) {}
 
+    // Whether the record Parse last read ended with its line end (else with the text).
+    bool LineEnded = false;
+
     std::size_t Parse(std::string_view text, std::size_t pos, std::vector<std::string_view>& fields)
     {
         Spans.clear();
         Scratch.clear();
+        LineEnded = false;
         const std::size_t size = text.size();
         for (;;) {
             if (pos < size && text[pos] == '"') {
@@ -216,7 +187,10 @@ public:
                 Spans.push_back({start, end - start, false});
             }
             if (pos >= size) break;
-            if (text[pos++] == '\n') break;
+            if (text[pos++] == '\n') {
+                LineEnded = true;
+                break;
+            }
         }
         fields.clear();
         for (const TSpan& span : Spans)
@@ -263,25 +237,22 @@ private:
     std::string Scratch;
 };
 
-bool NeedsQuotes(std::string_view field, char separator)
+// Where the last whole record of text ends (just past its line end), npos when none does. A line
+// end inside quotes belongs to its field, so text with quotes is read as the records are.
+std::size_t LastRecordEnd(std::string_view text, char separator)
 {
-    for (const char c : field)
-        if (c == separator || c == '"' || c == '\r' || c == '\n') return true;
-    return false;
-}
-
-void AppendField(std::string& out, std::string_view field, char separator)
-{
-    if (!NeedsQuotes(field, separator)) {
-        out += field;
-        return;
+    if (std::memchr(text.data(), '"', text.size()) == nullptr) {
+        const void* last = memrchr(text.data(), '\n', text.size());
+        return last ? static_cast<std::size_t>(static_cast<const char*>(last) - text.data()) + 1 : std::string_view::npos;
     }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"') out += '"';
-        out += c;
+    TRecordParser parser(separator);
+    std::vector<std::string_view> fields;
+    std::size_t end = std::string_view::npos;
+    for (std::size_t pos = 0; pos < text.size();) {
+        pos = parser.Parse(text, pos, fields);
+        if (parser.LineEnded) end = pos;
     }
-    out += '"';
+    return end;
 }
 
 // Output text in the chosen encoding. Text no GBK can hold is written as "?".
@@ -597,11 +568,10 @@ int RunBatch(const std::vector<std::string>& args)
 
     // A reverse calculation is chosen by the amount it starts from.
     const TBatchCategory* chosen = nullptr;
-    for (const TBatchCategory& entry : BatchCategories()) {
-        if (chosen || entry.Name != std::string_view(category->Name)) continue;
-        for (const std::string& name : header)
-            if (FindBatchCategory(entry.Name, name) == &entry) chosen = &entry;
-    }
+    for (const TBatchCategory& entry : BatchCategories())
+        if (!chosen && entry.Name == std::string_view(category->Name) &&
+            std::any_of(header.begin(), header.end(), [&](const std::string& name) { return entry.Inputs[0].Names(name); }))
+            chosen = &entry;
     if (!chosen) {
         std::string wanted;
         for (const TBatchCategory& entry : BatchCategories())
@@ -616,7 +586,7 @@ int RunBatch(const std::vector<std::string>& args)
     for (const TBatchColumn& column : category->Inputs) {
         int found = -1;
         for (std::size_t k = 0; k < header.size(); ++k) {
-            if (header[k] == column.Name || header[k] == column.Caption) {
+            if (column.Names(header[k])) {
                 found = static_cast<int>(k);
                 chinese = chinese || header[k] == column.Caption;
             }
@@ -635,18 +605,23 @@ int RunBatch(const std::vector<std::string>& args)
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> outCloser(out == stdout ? nullptr : out, std::fclose);
     TEncoder headerEncoder(job.Gbk);
     if (!headerEncoder.Ok()) return Refuse("this system cannot convert GBK");
-    std::string headerText = encoding == "utf-8-bom" ? "\xEF\xBB\xBF" : "";
+    std::string headerText;
+    TCsvWriter headerWriter(headerText, separator);
     for (std::size_t k = 0; k < header.size(); ++k) {
-        if (k) headerText += separator;
-        AppendField(headerText, header[k], separator);
+        if (k) headerWriter.Put(separator);
+        headerWriter.Field(header[k]);
     }
     for (const TBatchColumn& column : category->Results) {
-        headerText += separator;
-        AppendField(headerText, chinese ? column.Caption : column.Name, separator);
+        headerWriter.Put(separator);
+        headerWriter.Field(chinese ? column.Caption : column.Name);
     }
-    headerText += separator;
-    headerText += "error\r\n";
+    headerWriter.Put(separator);
+    headerWriter.Field("error");
+    headerWriter.Put('\r');
+    headerWriter.Put('\n');
+    headerWriter.Finish();
     headerEncoder.Encode(headerText);
+    if (encoding == "utf-8-bom") headerText.insert(0, "\xEF\xBB\xBF");
     std::fwrite(headerText.data(), 1, headerText.size(), out);
 
     // The main thread reads and cuts the text into blocks of whole records and writes the results
