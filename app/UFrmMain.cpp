@@ -9,7 +9,7 @@
 #include "common/UDesktop.h"
 #include "common/UFrmAbout.h"
 #include "common/UPage.h"
-#include "common/UProductInfo.h"
+#include "core/UProductInfo.h"
 #include "common/UUtils.h"
 #include "pages/UFrmMoney.h"
 #include "pages/UPageRegistry.h"

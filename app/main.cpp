@@ -3,7 +3,7 @@
 
 #include "app/UFrmMain.h"
 #include "common/UApplication.h"
-#include "common/UProductInfo.h"
+#include "core/UProductInfo.h"
 
 int main(int argc, char* argv[])
 {

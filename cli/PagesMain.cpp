@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "cli/UCliCommands.h"
-#include "cli/UPageDriver.h"
+#include "driver/UPageDriver.h"
 #include "common/UApplication.h"
 #include "common/UClock.h"
 #include "pages/UPageRegistry.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "cli/UBatch.h"
-#include "common/UAmountCheck.h"
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UAmountCheck.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "rules/UCompanyManager.h"
 #include "rules/ULaoWuManager.h"
 #include "rules/ULateFeeManager.h"

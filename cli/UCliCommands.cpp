@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "cli/UPageDriver.h"
+#include "driver/UPageDriver.h"
 #include "settings/UFileManager.h"
 
 namespace {

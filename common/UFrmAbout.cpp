@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "common/UPage.h"
-#include "common/UProductInfo.h"
+#include "core/UProductInfo.h"
 #include "common/UUtils.h"
 
 TFrmAbout::TFrmAbout(QWidget* parent) : QDialog(parent)

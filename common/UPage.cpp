@@ -9,9 +9,9 @@
 #include <QValidator>
 #include <cmath>
 
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
-#include "common/UProductInfo.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "core/UProductInfo.h"
 #include "common/UUtils.h"
 
 void StopAt(QLineEdit* edit, QLabel* message, const QString& text, bool select)

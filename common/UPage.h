@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "common/UAmountCheck.h"
+#include "core/UAmountCheck.h"
 
 class QLabel;
 class QLineEdit;

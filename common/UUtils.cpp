@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "common/UDesktop.h"
+#include "core/UStatusText.h"
 
 namespace {
 
@@ -18,6 +19,10 @@ const QStringList TextEditors = {"gnome-text-editor", "gedit",  "kwrite", "kate"
 void TUtils::CopyToClipboard(const std::string& text) { Desktop().SetClipboardText(QString::fromStdString(text)); }
 
 void TUtils::ShellOpen(const std::string& target) { Desktop().Open(QString::fromStdString(target)); }
+
+std::string TUtils::GetStatusText() { return StatusText(); }
+
+std::string TUtils::QQChatAddress() { return ::QQChatAddress(); }
 
 void TUtils::OpenQQChat() { ShellOpen(QQChatAddress()); }
 

@@ -1,9 +1,8 @@
-// UUtils: operations every page shares: status text, clipboard, shell links, bracket lookup,
-// numeric key filter.
+// UUtils: desktop operations every page shares: status text, clipboard, shell links, numeric key
+// filter.
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 class QLineEdit;
@@ -20,8 +19,6 @@ public:
     static void OpenQQChat();
     static void RunNotepad();
     static void RunCalculator();
-    // The index of the first bound >= value; the number of bounds when all lie below it.
-    static int GetLevel(std::span<const int32_t> bounds, double value);
     // A typed character of a numeric edit: digits, one ".", Backspace and Enter pass; anything
     // else becomes 0, no key.
     static void FilterNumberKey(QLineEdit* edit, char16_t& key);

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 
 namespace {
 

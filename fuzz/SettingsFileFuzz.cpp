@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 #include "settings/UFileManager.h"
 
 namespace {

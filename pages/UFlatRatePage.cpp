@@ -1,8 +1,8 @@
 // UFlatRatePage: what the three flat 20 per cent pages share.
 #include "pages/UFlatRatePage.h"
 
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UUtils.h"
 #include "rules/UOthersManager.h"
 

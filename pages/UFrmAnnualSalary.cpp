@@ -2,8 +2,8 @@
 // the tax on each part.
 #include "pages/UFrmAnnualSalary.h"
 
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UUtils.h"
 #include "rules/USalaryTaxManager.h"
 #include "rules/UYearAwardManager.h"

@@ -2,8 +2,8 @@
 // expense for each month of operation, taxed on the five-level table.
 #include "pages/UFrmCompany.h"
 
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UUtils.h"
 #include "rules/UCompanyManager.h"
 

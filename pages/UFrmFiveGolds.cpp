@@ -1,8 +1,8 @@
 // UFrmFiveGolds: the social insurance and housing fund contributions of an income, by the saved settings.
 #include "pages/UFrmFiveGolds.h"
 
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UUtils.h"
 #include "settings/UFileManager.h"
 #include "settings/UFrmGoldsSetup.h"

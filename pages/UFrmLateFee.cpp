@@ -2,8 +2,8 @@
 #include "pages/UFrmLateFee.h"
 
 #include "common/UClock.h"
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UUtils.h"
 #include "rules/ULateFeeManager.h"
 

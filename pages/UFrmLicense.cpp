@@ -1,8 +1,8 @@
 // UFrmLicense: the royalty page: 20% tax after the 800 or 20% fee deduction.
 #include "pages/UFrmLicense.h"
 
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UUtils.h"
 #include "rules/ULicenseManager.h"
 

@@ -1,8 +1,8 @@
 // UFrmMakeUp: the severance compensation page: tax on the part above three average annual wages.
 #include "pages/UFrmMakeUp.h"
 
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UUtils.h"
 #include "rules/UMakeUpManager.h"
 

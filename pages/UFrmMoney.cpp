@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UPage.h"
 #include "common/UUtils.h"
 #include "rules/UMoneyManager.h"

@@ -1,8 +1,8 @@
 // UFrmNonResidentSalary2019: a non-resident's monthly wage tax under the 2019 law.
 #include "pages/UFrmNonResidentSalary2019.h"
 
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UUtils.h"
 #include "rules/UNonResidentSalary2019Manager.h"
 

@@ -1,8 +1,8 @@
 // UFrmPersonal: the individual business page: the income net of costs, taxed on the five-level table.
 #include "pages/UFrmPersonal.h"
 
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UUtils.h"
 #include "rules/UTPersonalManager.h"
 

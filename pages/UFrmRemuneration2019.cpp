@@ -2,8 +2,8 @@
 // under the 2019 law, forwards and back from the after-tax amount.
 #include "pages/UFrmRemuneration2019.h"
 
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UUtils.h"
 #include "rules/URemuneration2019Manager.h"
 

@@ -2,8 +2,8 @@
 // 800 or 20% fee deduction.
 #include "pages/UFrmRent.h"
 
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UUtils.h"
 #include "rules/URentManager.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "common/UClock.h"
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UUtils.h"
 #include "rules/USalary2019Manager.h"
 #include "rules/USpecialDeduction2019Manager.h"

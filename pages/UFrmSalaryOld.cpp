@@ -1,8 +1,8 @@
 // UFrmSalaryOld: the monthly salary page under the earlier nine-bracket rules, forwards only.
 #include "pages/UFrmSalaryOld.h"
 
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UUtils.h"
 #include "rules/USalaryOldManager.h"
 

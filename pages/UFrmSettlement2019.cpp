@@ -4,8 +4,8 @@
 
 #include <QStatusBar>
 
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UUtils.h"
 #include "rules/USettlement2019Manager.h"
 

@@ -1,8 +1,8 @@
 // UFrmTransfer: the property transfer page: 20% tax on the whole income, no fee deduction.
 #include "pages/UFrmTransfer.h"
 
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UUtils.h"
 #include "rules/UTransferManager.h"
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UUtils.h"
 #include "rules/UWritingManager.h"
 

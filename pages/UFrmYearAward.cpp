@@ -2,8 +2,8 @@
 #include "pages/UFrmYearAward.h"
 
 #include "common/UDesktop.h"
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UUtils.h"
 #include "rules/UYearAwardManager.h"
 

@@ -3,8 +3,8 @@
 #include "pages/UFrmYearAward2019.h"
 
 #include "common/UDesktop.h"
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UUtils.h"
 #include "rules/UYearAward2019Manager.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 
 namespace {
 

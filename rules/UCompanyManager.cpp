@@ -1,8 +1,8 @@
 // UCompanyManager: tax on income from the contracted or leased operation of an enterprise.
 #include "rules/UCompanyManager.h"
 
-#include "common/UNumberText.h"
-#include "common/UUtils.h"
+#include "core/UNumberText.h"
+#include "rules/UTaxTable.h"
 
 TCompanyInfo TCompanyManager::Calc(int32_t months, double income) const
 {
@@ -14,7 +14,7 @@ TCompanyInfo TCompanyManager::Calc(int32_t months, double income) const
     const double taxable = SnapToCent(income - months * CompanyMonthExpense);
     if (taxable <= 0) return info;
     info.TaxableIncome = taxable;
-    const int level = TUtils::GetLevel(CompanyBounds, taxable);
+    const int level = LevelOfBounds(CompanyBounds, taxable);
     info.Rate = CompanyRates[level];
     info.Deduct = CompanyDeducts[level];
     info.Tax = info.TaxableIncome * info.Rate - info.Deduct;

@@ -1,7 +1,7 @@
 // ULaoWuManager: labour remuneration tax, forwards and back from the income after tax.
 #include "rules/ULaoWuManager.h"
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 
 TLaoWuTaxInfo TLaoWuManager::Calc(double income) const
 {

@@ -1,7 +1,7 @@
 // ULicenseManager: tax on one payment of royalties, a flat rate after the fee deduction.
 #include "rules/ULicenseManager.h"
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 
 TLicenseInfo TLicenseManager::Calc(double income) const
 {

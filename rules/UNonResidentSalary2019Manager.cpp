@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 
 namespace {
 

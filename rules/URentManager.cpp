@@ -1,7 +1,7 @@
 // URentManager: tax on one payment of property rental, a flat rate after the fee deduction.
 #include "rules/URentManager.h"
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 
 TRentInfo TRentManager::Calc(bool isHousing, double income) const
 {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // USalaryOldManager: monthly wage tax under the earlier nine-bracket rules.
 #include "rules/USalaryOldManager.h"
 
-#include "common/UNumberText.h"
-#include "common/UUtils.h"
+#include "core/UNumberText.h"
+#include "rules/UTaxTable.h"
 
 TTaxInfo TSalaryOldManager::Calc(bool isForeign, double income, double golds) const
 {
@@ -17,7 +17,7 @@ TTaxInfo TSalaryOldManager::Calc(bool isForeign, double income, double golds) co
     const double taxable = SnapToCent(income - golds - info.StartPoint);
     if (taxable > 0) {
         info.TaxableIncome = taxable;
-        const int level = TUtils::GetLevel(OldUpperBounds, taxable);
+        const int level = LevelOfBounds(OldUpperBounds, taxable);
         info.Rate = OldRates[level];
         info.Deduct = OldDeducts[level];
         info.Tax = info.TaxableIncome * info.Rate - info.Deduct;

@@ -1,7 +1,7 @@
 // USalaryTaxManager: monthly wage tax, forward and both reverse calculations.
 #include "rules/USalaryTaxManager.h"
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // USpecialDeduction2019Manager: the special additional deductions of a month.
 #include "rules/USpecialDeduction2019Manager.h"
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 
 TSpecialDeduction2019Info TSpecialDeduction2019Manager::Calc(int childCount, bool childHalf, int infantCount,
                                                              bool infantHalf, bool degreeEdu, bool certEdu,

@@ -1,9 +1,9 @@
 // UTPersonalManager: tax on the production and business income of an individual business.
 #include "rules/UTPersonalManager.h"
 
-#include "common/UUtils.h"
+#include "rules/UTaxTable.h"
 
-int TPersonalManager::GetLevel(double taxableIncome) const { return TUtils::GetLevel(PersonalBounds, taxableIncome); }
+int TPersonalManager::GetLevel(double taxableIncome) const { return LevelOfBounds(PersonalBounds, taxableIncome); }
 
 TPersonalInfo TPersonalManager::Calc(double income) const
 {

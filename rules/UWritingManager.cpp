@@ -1,7 +1,7 @@
 // UWritingManager: author's remuneration tax, forwards and back from the tax or the income after tax.
 #include "rules/UWritingManager.h"
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 
 TWritingInfo TWritingManager::Calc(double income) const
 {

@@ -1,7 +1,7 @@
 // UYearAwardManager: year-end bonus tax, and the blind zone a taxable bonus may fall in.
 #include "rules/UYearAwardManager.h"
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 
 namespace {
 

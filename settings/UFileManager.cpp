@@ -23,7 +23,7 @@
 
 #include <unistd.h>
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 
 namespace fs = std::filesystem;
 

@@ -5,10 +5,10 @@
 #include <QScreen>
 
 #include "common/UDesktop.h"
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "common/UPage.h"
-#include "common/UProductInfo.h"
+#include "core/UProductInfo.h"
 #include "common/UUtils.h"
 #include "settings/UFileManager.h"
 

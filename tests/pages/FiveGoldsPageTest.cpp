@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "GoldsFixture.h"
-#include "common/UMessages.h"
+#include "core/UMessages.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "GoldsFixture.h"
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
-#include "common/UProductInfo.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "core/UProductInfo.h"
 
 namespace {
 

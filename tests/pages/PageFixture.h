@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <string>
 
-#include "cli/UPageDriver.h"
+#include "driver/UPageDriver.h"
 
 // What every page shows in its status bar, and where its support link leads.
 inline const char* const StatusText =

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "PageFixture.h"
-#include "common/UMessages.h"
+#include "core/UMessages.h"
 #include "common/UPage.h"
 
 namespace {

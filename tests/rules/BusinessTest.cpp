@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 #include "rules/UCompanyManager.h"
 #include "rules/UTPersonalManager.h"
 

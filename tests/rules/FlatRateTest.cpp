@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 #include "rules/UOthersManager.h"
 
 namespace {

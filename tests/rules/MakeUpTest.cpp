@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 #include "rules/UMakeUpManager.h"
 
 namespace {

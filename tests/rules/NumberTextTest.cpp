@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 #include "rules/USalary2019Manager.h"
 #include "rules/USpecialDeduction2019Manager.h"
 

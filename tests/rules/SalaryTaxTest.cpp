@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "common/UNumberText.h"
-#include "common/UUtils.h"
+#include "core/UNumberText.h"
+#include "rules/UTaxTable.h"
 #include "rules/USalaryTaxManager.h"
 
 namespace {
@@ -126,7 +126,7 @@ TEST(GetLevel, EqualValueBelongsToTheBound)
 {
     const int32_t bounds[] = {500, 2000};
     const std::pair<double, int> cases[] = {{0, 0}, {500, 0}, {500.01, 1}, {2000, 1}, {2000.01, 2}};
-    for (const auto& [value, level] : cases) EXPECT_EQ(TUtils::GetLevel(bounds, value), level) << value;
+    for (const auto& [value, level] : cases) EXPECT_EQ(LevelOfBounds(bounds, value), level) << value;
 }
 
 } // namespace

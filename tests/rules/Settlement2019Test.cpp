@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 #include "rules/USettlement2019Manager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 #include "rules/UYearAward2019Manager.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 #include "rules/USalaryTaxManager.h"
 #include "rules/UYearAwardManager.h"
 

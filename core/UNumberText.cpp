@@ -1,5 +1,5 @@
 // UNumberText: number text rule, rounding rule and display formats.
-#include "common/UNumberText.h"
+#include "core/UNumberText.h"
 
 #include <algorithm>
 #include <bit>

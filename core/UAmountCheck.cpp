@@ -1,8 +1,8 @@
 // UAmountCheck: the numeric input rule, without the toolkit.
-#include "common/UAmountCheck.h"
+#include "core/UAmountCheck.h"
 
-#include "common/UMessages.h"
-#include "common/UNumberText.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
 
 const TAmountCheck AboveZero{true, true, MsgEmpty, MsgInvalid, MsgAboveZero};
 const TAmountCheck OptionalNotBelowZero{false, false, "", MsgInvalid, MsgNotBelowZero};

@@ -1,5 +1,5 @@
 // UPageDriver: runs a page or dialog offscreen and drives it by control names.
-#include "cli/UPageDriver.h"
+#include "driver/UPageDriver.h"
 
 #include <QAbstractButton>
 #include <QAction>
