@@ -1,4 +1,4 @@
-// qingsuan-pages: the toolkit side of qingsuan-cli, which hands it every subcommand but the batch.
+// qingsuan-pages: the toolkit side of qingsuan-cli, which hands it `qingsuan-cli page`.
 // Runs a page or dialog of the program with no window on screen, drives it by control names and
 // prints what it then shows.
 #include <QApplication>
@@ -6,7 +6,6 @@
 #include <QJsonDocument>
 #include <cstdio>
 
-#include "cli/UCliCommands.h"
 #include "driver/UPageDriver.h"
 #include "common/UApplication.h"
 #include "common/UClock.h"
@@ -15,37 +14,6 @@
 
 namespace {
 
-const char* const Usage = R"(usage: qingsuan-cli SUBCOMMAND [OPTION ...] [--json]
-       qingsuan-cli SUBCOMMAND --help
-       qingsuan-cli page CLASS [ACTION ...] [--json] [--settings-dir DIR]
-
-Subcommands, one per calculator, print what its page shows:
-%SUBCOMMANDS%
-  batch           CSV batch calculation: batch CATEGORY [IN.csv|-] [-o OUT.csv|-]
-
-Runs page or dialog CLASS offscreen, as the main window shows it, applies the actions
-left to right and prints what it then shows.
-
-Actions:
-  --set NAME=TEXT        put TEXT into edit NAME as a paste would (input limit applies,
-                         no key filter)
-  --type NAME=TEXT       type TEXT into edit NAME key by key (\n is the Enter key)
-  --key NAME=Enter       press Enter in control NAME
-  --click NAME           click a button, link label, picture, menu item or toolbar button
-  --check NAME           select a radio button or tick a check box
-  --uncheck NAME         untick a check box
-  --select NAME=INDEX    choose item INDEX (from 0) of a drop-down list
-  --date NAME=YYYY-MM-DD set a date picker
-Options:
-  --today YYYY-MM-DD     the date the program takes as today
-  --settings-dir DIR     the folder whose init.ini is read and written
-                         (default: beside the executable)
-  --json                 one JSON object: page, texts, checked, index, dates, focus,
-                         selection, messageBoxes, clipboard, opened, modalResult
-Without --json: NAME: TEXT lines.
-Exit status: 0 when every action ran (input faults show on the page); 2 for an unknown
-page, control or action.
-)";
 
 int Refuse(const QString& text)
 {
@@ -67,14 +35,9 @@ int main(int argc, char* argv[])
     // As the program: what a dialog's standard buttons say, what Enter on a button does.
     PrepareApplication(app);
     const QStringList args = QApplication::arguments().mid(1);
-    if (!args.isEmpty() && IsCommand(args[0])) return RunCommand(args);
-    if (args.isEmpty() || args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        const QByteArray usage = QString::fromUtf8(Usage).replace(QLatin1String("%SUBCOMMANDS%\n"), CommandList()).toUtf8();
-        std::fputs(usage.constData(), args.isEmpty() ? stderr : stdout);
-        return args.isEmpty() ? 2 : 0;
-    }
-    if (args[0] != QLatin1String("page"))
-        return Refuse(QStringLiteral("unknown subcommand %1 (see qingsuan-cli --help)").arg(args[0]));
+    // qingsuan-cli hands over `page` only, and answers everything else itself.
+    if (args.isEmpty() || args[0] != QLatin1String("page"))
+        return Refuse(QStringLiteral("qingsuan-pages runs pages only (see qingsuan-cli --help)"));
     if (args.size() < 2) return Refuse("page needs CLASS");
 
     const QString className = args[1];

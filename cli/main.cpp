@@ -1,5 +1,5 @@
-// qingsuan-cli: the batch calculation runs here, without the toolkit, so that it starts at once;
-// every other subcommand is handed to qingsuan-pages beside this program.
+// qingsuan-cli: the calculators and the batch run here, without the toolkit, so that they start at
+// once; `page` is handed to qingsuan-pages beside this program.
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,12 +8,53 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/UBatch.h"
+#include "cli/UCommands.h"
+
+namespace {
+
+const char* const Usage = R"(用法：qingsuan-cli 子命令 [选项 ...] [--json]
+      qingsuan-cli 子命令 --help
+      qingsuan-cli batch 类别 [输入.csv|-] [-o 输出.csv|-] [选项 ...]
+      qingsuan-cli page 类名 [动作 ...] [--json] [--settings-dir 目录]
+
+子命令（每个计算器一个，计算并显示结果）：
+%s
+  batch             CSV批量计算，见 qingsuan-cli batch --help
+
+page 在屏幕外打开程序的页面或对话框（如主窗口所示），从左到右执行动作，然后输出它显示的内容。
+
+动作：
+  --set 名称=文本        把文本粘贴到编辑框（适用长度限制，不经按键过滤）
+  --type 名称=文本       逐键输入文本（\n 为回车键）
+  --key 名称=Enter       在控件中按回车键
+  --click 名称           点击按钮、链接标签、图片、菜单项或工具栏按钮
+  --check 名称           选中单选按钮或复选框
+  --uncheck 名称         取消复选框
+  --select 名称=序号     选择下拉列表的第几项（从0起）
+  --date 名称=YYYY-MM-DD 设置日期
+选项：
+  --today YYYY-MM-DD     程序视为今天的日期
+  --settings-dir 目录    读写该目录中的init.ini（默认：程序所在目录）
+  --json                 输出一个JSON对象：page、texts、checked、index、dates、focus、
+                         selection、messageBoxes、clipboard、opened、modalResult
+不加 --json 时输出“名称: 文本”行。
+退出状态：0 每个动作都已执行（输入错误显示在页面上）；2 未知的页面、控件或动作。
+)";
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc > 1 && std::string_view(argv[1]) == "batch") return RunBatch({argv + 2, argv + argc});
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "batch") return RunBatch({argv + 2, argv + argc});
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        std::fprintf(args.empty() ? stderr : stdout, Usage, CommandList().c_str());
+        return args.empty() ? 2 : 0;
+    }
+    if (args[0] != "page") return RunCommand(args);
     // The folder of this program itself, not of a link to it.
     char self[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);

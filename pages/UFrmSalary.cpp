@@ -1,12 +1,8 @@
 // UFrmSalary: the monthly salary page, forwards and back from a tax or after-tax amount.
 #include "pages/UFrmSalary.h"
 
-#include <cmath>
-
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
 #include "common/UUtils.h"
-#include "rules/USalaryTaxManager.h"
+#include "calculators/USalaryCalculator.h"
 
 TFrmSalary::TFrmSalary(QWidget* parent) : TPage(parent)
 {
@@ -22,69 +18,44 @@ TFrmSalary::TFrmSalary(QWidget* parent) : TPage(parent)
     BindKeyDown({ui.TxtIncome, ui.TxtGolds}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     BindKeyDown({ui.TxtTax}, [this](QLineEdit* edit, int key) { TxtTaxKeyDown(edit, key); });
     BindKeyDown({ui.TxtIncomeAfterTax}, [this](QLineEdit* edit, int key) { TxtIncomeAfterTaxKeyDown(edit, key); });
+    using namespace Salary;
+    Form = std::make_unique<TCalcForm>(
+        SalaryCalculator(),
+        std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome},
+                                             {Golds, ui.TxtGolds, ui.TxtMsgGolds},
+                                             {Foreign, ui.RBtnForeign},
+                                             {Tax, ui.TxtTax, ui.TxtMsgAntiTax},
+                                             {AfterTax, ui.TxtIncomeAfterTax, ui.TxtMsgAntiIncomeAfterTax}},
+        std::initializer_list<TOutputControl>{{Income2, ui.TxtInfome2},
+                                              {Golds2, ui.TxtGolds2},
+                                              {StartPoint, ui.TxtSP},
+                                              {TaxableIncome, ui.TxtTaxableIncome},
+                                              {Rate, ui.TxtRate},
+                                              {Deduct, ui.TxtDeduct},
+                                              {TaxOut, ui.TxtTax},
+                                              {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmSalary::ClearMessages() { ::ClearMessages(this); }
 
+// The calculator reads, checks, calculates and words the results, and names the input that
+// takes focus; the page only carries texts.
 void TFrmSalary::BtnCalcClick()
 {
     ClearMessages();
-    const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, AboveZero);
-    if (!income) return;
-    const auto golds = ReadAmount(ui.TxtGolds, ui.TxtMsgGolds, OptionalNotBelowZero);
-    if (!golds) return;
-    const TTaxInfo info = TSalaryTaxManager().Calc(ui.RBtnForeign->isChecked(), *income, *golds);
-    // With nothing taxable the after-tax income is the gross income, contributions not taken off.
-    const bool taxed = info.TaxableIncome > 0;
-    ShowMoney(ui.TxtSP, info.IsForeign ? StartPointForeign : StartPointChina);
-    ShowMoney(ui.TxtInfome2, info.Income);
-    ShowMoney(ui.TxtGolds2, info.Golds);
-    ShowMoney(ui.TxtTaxableIncome, taxed ? info.TaxableIncome : 0);
-    ui.TxtRate->setText(QString::fromStdString(FormatRate(info.Rate)));
-    ShowMoney(ui.TxtDeduct, info.Deduct);
-    ShowMoney(ui.TxtTax, info.Tax);
-    ShowMoney(ui.TxtIncomeAfterTax, taxed ? info.IncomeAfterTax : info.Income);
-    ui.TxtIncome->setFocus();
-    ui.TxtIncome->selectAll();
+    Form->Run(Salary::Forward);
 }
 
 void TFrmSalary::BtnAntiTaxClick()
 {
     ClearMessages();
-    const auto tax = ReadAmount(ui.TxtTax, ui.TxtMsgAntiTax, SalaryTaxCheck);
-    if (!tax) return;
-    const auto golds = ReadAmount(ui.TxtGolds, ui.TxtMsgGolds, SalaryReverseGoldsCheck);
-    if (!golds) return;
-    const double income = TSalaryTaxManager().AntiTax(ui.RBtnForeign->isChecked(), *tax, *golds);
-    // A tax too large for any income has no answer.
-    if (!std::isfinite(income)) return StopAt(ui.TxtTax, ui.TxtMsgAntiTax, MsgTaxInvalid, false);
-    ShowMoney(ui.TxtIncome, income);
-    BtnCalcClick();
-    ui.TxtTax->setFocus();
-    ui.TxtTax->selectAll();
+    Form->Run(Salary::FromTax);
 }
 
 void TFrmSalary::BtnAntiIncomeAfterTaxClick()
 {
     ClearMessages();
-    const auto afterTax = ReadAmount(ui.TxtIncomeAfterTax, ui.TxtMsgAntiIncomeAfterTax, SalaryAfterTaxCheck);
-    if (!afterTax) return;
-    const auto golds = ReadAmount(ui.TxtGolds, ui.TxtMsgGolds, SalaryReverseGoldsCheck);
-    if (!golds) return;
-    const bool isForeign = ui.RBtnForeign->isChecked();
-    // At or below the start point no tax falls due: the after-tax amount is the income.
-    if (*afterTax <= (isForeign ? StartPointForeign : StartPointChina)) {
-        ShowMoney(ui.TxtIncome, *afterTax);
-        BtnCalcClick();
-        return;
-    }
-    const double income = TSalaryTaxManager().AntiIncomeAfterTax(isForeign, *afterTax, *golds);
-    if (!std::isfinite(income))
-        return StopAt(ui.TxtIncomeAfterTax, ui.TxtMsgAntiIncomeAfterTax, MsgAfterTaxInvalid, false);
-    ShowMoney(ui.TxtIncome, income);
-    BtnCalcClick();
-    ui.TxtIncomeAfterTax->setFocus();
-    ui.TxtIncomeAfterTax->selectAll();
+    Form->Run(Salary::FromAfterTax);
 }
 
 void TFrmSalary::BtnResetClick()

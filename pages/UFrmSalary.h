@@ -1,7 +1,10 @@
 // UFrmSalary: the monthly salary page, forwards and back from a tax or after-tax amount.
 #pragma once
 
+#include <memory>
+
 #include "common/UPage.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmSalary.h"
 
 class TFrmSalary : public TPage
@@ -24,4 +27,5 @@ public:
 
 private:
     Ui::TFrmSalary ui;
+    std::unique_ptr<TCalcForm> Form;
 };

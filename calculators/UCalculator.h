@@ -1,0 +1,139 @@
+// UCalculator: a calculator described without widgets: its inputs, its results and its ways to
+// calculate. Pages, subcommands and the batch all run the same description, so they read, check,
+// calculate and word the results alike.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/UAmountCheck.h"
+
+enum class TInputKind
+{
+    Amount, // a numeric edit, read by the amount rule
+    Flag,   // a check box or a pair of radio buttons: "0"/"1", 否/是, or the captions of the two
+    Choice, // a drop-down list: the text of one of its items; empty is the first item
+    Date,   // YYYY-MM-DD or YYYY/MM/DD
+};
+
+struct TCalcInput
+{
+    const char* Key;     // the batch column and, with "_" as "-", the command-line option
+    const char* Caption; // the page's caption: the Chinese column header
+    const char* Help;    // one line for --help, in Chinese
+    TInputKind Kind = TInputKind::Amount;
+    // Further names a user would write for the column: plain English, other Chinese captions.
+    std::vector<const char*> Aliases = {};
+    // Flag: the page's captions of off and on (国内人士 / 外籍人士); Choice: the list's items.
+    std::vector<const char*> Items = {};
+    // An amount written back in its shortest form (FormatGeneral) rather than with "0.00".
+    bool WriteBackGeneral = false;
+
+    bool Names(std::string_view name) const;
+};
+
+struct TCalcOutput
+{
+    const char* Key;     // the batch column and the --json key
+    const char* Caption; // the page's caption: the Chinese header and the aligned line's label
+};
+
+// One way to calculate: forwards, or back from another amount. The first key is the amount it
+// starts from; the entry a file or a command line uses is the first whose first key is given.
+struct TCalcEntry
+{
+    const char* Summary;                 // in Chinese, for --help
+    std::vector<std::size_t> Reads;      // indexes into TCalculator::Inputs, the starting one first
+};
+
+// What one run gives: every text a page shows after it.
+struct TCalcResult
+{
+    // One per output, in the order of TCalculator::Outputs; empty when the run was refused.
+    std::vector<std::string> Values;
+    // The first fault's message, empty when calculated; the input it stops at and whether the
+    // page selects that input's text.
+    std::string Message;
+    int MessageAt = -1;
+    bool SelectOnStop = true;
+    // Per input: the value its edit shows after the run (rounded through "0.00"), when one was
+    // read and the input's check writes it back.
+    std::vector<std::optional<double>> WriteBack;
+    // The input a page focuses, its text selected, after a run that was not refused; -1: none.
+    int FocusAt = -1;
+
+    bool Refused() const { return !Message.empty(); }
+    const std::string& Value(std::size_t output) const { return Values[output]; }
+};
+
+using TInputTexts = std::span<const std::string_view>;
+
+struct TCalculator
+{
+    const char* Name;    // the subcommand and batch category: "salary"
+    const char* Law;     // which law it applies, for grouping in --help
+    const char* Summary; // one line in Chinese
+    std::vector<TCalcInput> Inputs;
+    std::vector<TCalcOutput> Outputs;
+    std::vector<TCalcEntry> Entries; // the forward calculation first
+    const char* Example;             // a command line after "qingsuan-cli "
+    // One run of entry `entry` on texts aligned with Inputs (an input the entry does not read is
+    // ignored). The result is cleared first; reused across rows, it keeps its capacity.
+    void (*Run)(std::size_t entry, TInputTexts texts, TCalcResult& result);
+    // Once before the first run where a calculator reads what every run shares (settings).
+    void (*Start)() = nullptr;
+
+    int InputIndex(std::string_view key) const;
+    int OutputIndex(std::string_view key) const;
+    // The entry whose starting input is `input`, or none.
+    const TCalcEntry* EntryStartingAt(std::size_t input) const;
+};
+
+// The laws a calculator can apply, as --help groups them.
+inline constexpr const char* CurrentLaw = "现行税法 (2019起)";
+inline constexpr const char* Law2011 = "2011–2018年税法";
+inline constexpr const char* NoLaw = "其他";
+
+// One run's reading of its inputs, by the pages' rules: the first fault is recorded with the input
+// it stops at, each amount read is recorded for writing back.
+class TCalcReader
+{
+public:
+    TCalcReader(const TCalculator& calculator, TInputTexts texts, TCalcResult& result);
+
+    std::optional<double> Amount(std::size_t input, const TAmountCheck& check);
+    std::optional<bool> Flag(std::size_t input);
+    // The index of the chosen item.
+    std::optional<int> Choice(std::size_t input);
+    // Empty gives no date.
+    std::optional<std::optional<std::chrono::sys_days>> Date(std::size_t input, std::chrono::year_month_day first,
+                                                             std::chrono::year_month_day last);
+    std::string_view Text(std::size_t input) const { return Texts[input]; }
+    // Records a fault at the input; always returns false, so a run can `return reader.Stop(…)`.
+    bool Stop(std::size_t input, std::string message, bool select = true);
+    // Shows a value in an input's edit, as a reverse calculation writes the income it found.
+    void WriteBack(std::size_t input, double value);
+    // Sets every output's text at once.
+    void Show(std::initializer_list<std::string> values);
+
+private:
+    const TCalculator& Calculator;
+    TInputTexts Texts;
+    TCalcResult& Result;
+};
+
+// A reverse calculation ends as the pages' do: the amount found is written into `input` with
+// "0.00" and the forward entry runs on it. What the reverse reading wrote back stays, unless the
+// forward reading writes that input too.
+void RunForwardFrom(const TCalculator& calculator, std::size_t input, double value, TInputTexts texts,
+                    TCalcResult& result);
+
+// A check box or radio column: empty, 0, false, no or 否 is off, 1, true, yes or 是 on, and so is
+// the page's own caption for either, when it has one.
+std::optional<bool> ReadFlagText(std::string_view text, const char* offCaption = nullptr,
+                                 const char* onCaption = nullptr);

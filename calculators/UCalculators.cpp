@@ -1,0 +1,20 @@
+// UCalculators: the list of every calculator.
+#include "calculators/UCalculators.h"
+
+#include "calculators/USalaryCalculator.h"
+
+const std::vector<const TCalculator*>& Calculators()
+{
+    static const std::vector<const TCalculator*> calculators{
+        &SalaryCalculator(),
+        &SalaryOldCalculator(),
+    };
+    return calculators;
+}
+
+const TCalculator* FindCalculator(std::string_view name)
+{
+    for (const TCalculator* calculator : Calculators())
+        if (name == calculator->Name) return calculator;
+    return nullptr;
+}

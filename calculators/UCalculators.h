@@ -1,0 +1,10 @@
+// UCalculators: every calculator, in the order --help lists them (the law in force first).
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "calculators/UCalculator.h"
+
+const std::vector<const TCalculator*>& Calculators();
+const TCalculator* FindCalculator(std::string_view name);

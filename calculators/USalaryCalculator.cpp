@@ -1,0 +1,134 @@
+// USalaryCalculator: monthly wages under the 2011 table and the earlier 2000 table.
+#include "calculators/USalaryCalculator.h"
+
+#include <cmath>
+
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "rules/USalaryOldManager.h"
+#include "rules/USalaryTaxManager.h"
+
+namespace {
+
+using namespace Salary;
+
+std::vector<TCalcInput> WageInputs(bool reverse)
+{
+    std::vector<TCalcInput> inputs{
+        {"income", "收入金额", "税前月收入", TInputKind::Amount, {"wage", "salary", "gross", "工资", "月收入"}},
+        {"golds", "五险一金", "个人缴纳的社保及公积金", TInputKind::Amount,
+         {"contributions", "insurance", "社保及公积金", "社保公积金"}},
+        {"foreign", "纳税类型", "外籍人士（起征额4800元）", TInputKind::Flag, {"nationality", "外籍"},
+         {"国内人士", "外籍人士"}}};
+    if (reverse) {
+        inputs.push_back({"tax", "应纳税额", "反算：由应纳税额求税前收入", TInputKind::Amount, {"个税"}});
+        inputs.push_back({"after_tax", "税后收入", "反算：由税后收入求税前收入", TInputKind::Amount,
+                          {"net", "income_after_tax", "实发工资"}});
+    }
+    return inputs;
+}
+
+std::vector<TCalcOutput> WageOutputs()
+{
+    return {{"income2", "收入金额"},        {"golds2", "社保及公积金"}, {"start_point", "起征额"},
+            {"taxable_income", "应纳税所得额"}, {"rate", "适用税率"},    {"deduct", "速算扣除数"},
+            {"tax", "应纳税额"},            {"income_after_tax", "税后收入"}};
+}
+
+void CalcForward(const TCalculator& calculator, TInputTexts texts, TCalcResult& result)
+{
+    TCalcReader read(calculator, texts, result);
+    const auto income = read.Amount(Income, AboveZero);
+    if (!income) return;
+    const auto golds = read.Amount(Golds, OptionalNotBelowZero);
+    if (!golds) return;
+    const auto isForeign = read.Flag(Foreign);
+    if (!isForeign) return;
+    const TTaxInfo info = TSalaryTaxManager().Calc(*isForeign, *income, *golds);
+    // With nothing taxable the after-tax income is the gross income, contributions not taken off.
+    const bool taxed = info.TaxableIncome > 0;
+    read.Show({FormatMoney(info.Income), FormatMoney(info.Golds),
+               FormatMoney(info.IsForeign ? StartPointForeign : StartPointChina),
+               FormatMoney(taxed ? info.TaxableIncome : 0), FormatRate(info.Rate), FormatMoney(info.Deduct),
+               FormatMoney(info.Tax), FormatMoney(taxed ? info.IncomeAfterTax : info.Income)});
+    result.FocusAt = Income;
+}
+
+void Run(std::size_t entry, TInputTexts texts, TCalcResult& result)
+{
+    const TCalculator& calculator = SalaryCalculator();
+    if (entry == Forward) return CalcForward(calculator, texts, result);
+    TCalcReader read(calculator, texts, result);
+    const bool fromTax = entry == FromTax;
+    const std::size_t start = fromTax ? Tax : AfterTax;
+    const auto amount = read.Amount(start, fromTax ? SalaryTaxCheck : SalaryAfterTaxCheck);
+    if (!amount) return;
+    const auto golds = read.Amount(Golds, SalaryReverseGoldsCheck);
+    if (!golds) return;
+    const auto isForeign = read.Flag(Foreign);
+    if (!isForeign) return;
+    // At or below the start point no tax falls due: the after-tax amount is the income, and the
+    // page goes on from the income as after a forward calculation.
+    if (!fromTax && *amount <= (*isForeign ? StartPointForeign : StartPointChina))
+        return RunForwardFrom(calculator, Income, *amount, texts, result);
+    const double income = fromTax ? TSalaryTaxManager().AntiTax(*isForeign, *amount, *golds)
+                                  : TSalaryTaxManager().AntiIncomeAfterTax(*isForeign, *amount, *golds);
+    // A tax too large for any income has no answer.
+    if (!std::isfinite(income)) {
+        read.Stop(start, fromTax ? MsgTaxInvalid : MsgAfterTaxInvalid, false);
+        return;
+    }
+    RunForwardFrom(calculator, Income, income, texts, result);
+    if (!result.Refused()) result.FocusAt = static_cast<int>(start);
+}
+
+void RunOld(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    TCalcReader read(SalaryOldCalculator(), texts, result);
+    const auto income = read.Amount(Income, AboveZero);
+    if (!income) return;
+    const auto golds = read.Amount(Golds, OptionalNotBelowZero);
+    if (!golds) return;
+    const auto isForeign = read.Flag(Foreign);
+    if (!isForeign) return;
+    const TTaxInfo info = TSalaryOldManager().Calc(*isForeign, *income, *golds);
+    // With nothing taxable the after-tax income is the gross income.
+    const bool taxed = info.TaxableIncome > 0;
+    read.Show({FormatMoney(info.Income), FormatMoney(info.Golds),
+               FormatMoney(info.IsForeign ? OldStartPointForeign : OldStartPointChina),
+               FormatMoney(taxed ? info.TaxableIncome : 0), FormatRate(taxed ? info.Rate : 0),
+               FormatMoney(taxed ? info.Deduct : 0), FormatMoney(taxed ? info.Tax : 0),
+               FormatMoney(taxed ? info.IncomeAfterTax : info.Income)});
+    result.FocusAt = Income;
+}
+
+} // namespace
+
+const TCalculator& SalaryCalculator()
+{
+    static const TCalculator calculator{
+        .Name = "salary",
+        .Law = Law2011,
+        .Summary = "工资薪金（月薪，起征额3500元，外籍人士4800元）",
+        .Inputs = WageInputs(true),
+        .Outputs = WageOutputs(),
+        .Entries = {{"由税前收入计算", {Income, Golds, Foreign}},
+                    {"由应纳税额反算税前收入", {Tax, Golds, Foreign}},
+                    {"由税后收入反算税前收入", {AfterTax, Golds, Foreign}}},
+        .Example = "salary --income 10000 --golds 1000",
+        .Run = Run};
+    return calculator;
+}
+
+const TCalculator& SalaryOldCalculator()
+{
+    static const TCalculator calculator{.Name = "salary-old",
+                                        .Law = Law2011,
+                                        .Summary = "工资薪金旧版（2011年9月1日前，起征额2000元）",
+                                        .Inputs = WageInputs(false),
+                                        .Outputs = WageOutputs(),
+                                        .Entries = {{"由税前收入计算", {Income, Golds, Foreign}}},
+                                        .Example = "salary-old --income 5000",
+                                        .Run = RunOld};
+    return calculator;
+}

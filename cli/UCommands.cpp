@@ -1,0 +1,204 @@
+// UCommands: a calculator on the command line: options by input key, the aligned Chinese lines by
+// result caption, or one JSON object keyed by result key.
+#include "cli/UCommands.h"
+
+#include <cstdio>
+#include <string>
+
+#include "calculators/UCalculators.h"
+#include "settings/UFileManager.h"
+
+namespace {
+
+// "after_tax" is given as --after-tax.
+std::string OptionName(const TCalcInput& input)
+{
+    std::string name = std::string("--") + input.Key;
+    for (char& c : name)
+        if (c == '_') c = '-';
+    return name;
+}
+
+int Usage(const std::string& text)
+{
+    std::fprintf(stderr, "qingsuan-cli: %s\n", text.c_str());
+    return 2;
+}
+
+// Terminal columns of UTF-8 text: CJK and full-width characters take two.
+std::size_t DisplayWidth(std::string_view text)
+{
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t point = lead < 0x80 ? lead : lead < 0xE0 ? lead & 0x1F : lead < 0xF0 ? lead & 0x0F : lead & 0x07;
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        width += point >= 0x1100 ? 2 : 1;
+        i += length;
+    }
+    return width;
+}
+
+std::string Padded(std::string text, std::size_t width)
+{
+    const std::size_t shown = DisplayWidth(text);
+    if (shown < width) text.append(width - shown, ' ');
+    return text;
+}
+
+std::string JsonString(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\', out += c;
+        else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else
+            out += c;
+    }
+    return out + '"';
+}
+
+std::string CommandHelp(const TCalculator& calculator)
+{
+    std::string text = std::string("用法：qingsuan-cli ") + calculator.Name + " [选项 ...] [--json]\n\n" +
+                       calculator.Summary + "\n\n选项：\n";
+    for (const TCalcInput& input : calculator.Inputs) {
+        std::string name = OptionName(input);
+        if (input.Kind != TInputKind::Flag) name += input.Kind == TInputKind::Date ? " 日期" : " 值";
+        std::string help = input.Help;
+        if (input.Kind == TInputKind::Choice) {
+            help += "（";
+            for (std::size_t i = 0; i < input.Items.size(); ++i) help += (i ? "、" : "") + std::string(input.Items[i]);
+            help += "）";
+        }
+        if (input.Kind == TInputKind::Date) help += "，格式YYYY-MM-DD";
+        text += "  " + Padded(name, 24) + help + "\n";
+    }
+    if (calculator.Start) text += "  " + Padded("--settings-dir 目录", 24) + "读取该目录中init.ini的费率\n";
+    text += "  " + Padded("--json", 24) + "输出一个JSON对象，键为结果名\n";
+    if (calculator.Entries.size() > 1) {
+        text += "\n计算方式（由给出的第一个金额选定）：\n";
+        for (const TCalcEntry& entry : calculator.Entries)
+            text += "  " + Padded(OptionName(calculator.Inputs[entry.Reads.front()]), 24) + entry.Summary + "\n";
+    }
+    text += "\n结果（--json的键）：\n";
+    for (const TCalcOutput& output : calculator.Outputs)
+        text += "  " + Padded(output.Key, 24) + output.Caption + "\n";
+    text += std::string("\n示例：\n  qingsuan-cli ") + calculator.Example + "\n";
+    text += "\n退出状态：0 计算完成；1 输入有误（提示信息写到标准错误）；2 用法错误。\n";
+    return text;
+}
+
+} // namespace
+
+std::string CommandList()
+{
+    std::string text;
+    for (const char* law : {CurrentLaw, Law2011, NoLaw}) {
+        bool any = false;
+        for (const TCalculator* calculator : Calculators()) {
+            if (std::string_view(calculator->Law) != law) continue;
+            if (!any) text += std::string(law) + "：\n";
+            any = true;
+            text += "  " + Padded(calculator->Name, 18) + calculator->Summary + "\n";
+        }
+    }
+    return text;
+}
+
+int RunCommand(const std::vector<std::string_view>& args)
+{
+    const TCalculator* found = FindCalculator(args.at(0));
+    if (!found) return Usage("unknown subcommand " + std::string(args[0]) + " (see qingsuan-cli --help)");
+    const TCalculator& calculator = *found;
+    const std::string name = calculator.Name;
+    for (const std::string_view word : args)
+        if (word == "--help" || word == "-h") {
+            const std::string help = CommandHelp(calculator);
+            std::fwrite(help.data(), 1, help.size(), stdout);
+            return 0;
+        }
+
+    bool json = false;
+    std::vector<std::string> texts(calculator.Inputs.size());
+    std::vector<bool> given(calculator.Inputs.size(), false);
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string_view word = args[i];
+        if (word == "--json") {
+            json = true;
+            continue;
+        }
+        if (word == "--settings-dir" && calculator.Start) {
+            if (i + 1 >= args.size()) return Usage("--settings-dir needs a value");
+            TFileManager::SetFolder(std::string(args[++i]));
+            continue;
+        }
+        std::size_t input = 0;
+        while (input < calculator.Inputs.size() && OptionName(calculator.Inputs[input]) != word) ++input;
+        if (input == calculator.Inputs.size())
+            return Usage(name + ": unknown option " + std::string(word) + " (see qingsuan-cli " + name + " --help)");
+        const TCalcInput& option = calculator.Inputs[input];
+        given[input] = true;
+        if (option.Kind == TInputKind::Flag) {
+            texts[input] = "1";
+            continue;
+        }
+        if (i + 1 >= args.size()) return Usage(std::string(word) + " needs a value");
+        texts[input] = args[++i];
+        if (option.Kind == TInputKind::Choice) {
+            bool listed = false;
+            std::string items;
+            for (const char* item : option.Items) {
+                listed = listed || texts[input] == item;
+                if (!items.empty()) items += ',';
+                items += item;
+            }
+            if (!listed) return Usage(name + ": " + texts[input] + " is not one of " + items);
+        }
+    }
+
+    // The calculation is chosen by the amount it starts from; two starting amounts are two calculations.
+    std::size_t entry = 0;
+    const TCalcInput* starting = nullptr;
+    for (std::size_t e = 0; e < calculator.Entries.size(); ++e) {
+        const std::size_t start = calculator.Entries[e].Reads.front();
+        if (!given[start]) continue;
+        if (starting)
+            return Usage(name + ": " + OptionName(*starting) + " and " + OptionName(calculator.Inputs[start]) +
+                         " are different calculations");
+        starting = &calculator.Inputs[start];
+        entry = e;
+    }
+
+    if (calculator.Start) calculator.Start();
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    TCalcResult result;
+    calculator.Run(entry, views, result);
+    if (result.Refused()) {
+        std::fprintf(stderr, "%s\n", result.Message.c_str());
+        return 1;
+    }
+    std::string out;
+    if (json) {
+        out = "{";
+        for (std::size_t i = 0; i < calculator.Outputs.size(); ++i)
+            out += (i ? "," : "") + JsonString(calculator.Outputs[i].Key) + ":" + JsonString(result.Values[i]);
+        out += "}\n";
+    } else {
+        std::size_t width = 0;
+        for (const TCalcOutput& output : calculator.Outputs)
+            width = std::max(width, DisplayWidth(output.Caption) + 2);
+        // A result with nothing to say (no warning) gets no line.
+        for (std::size_t i = 0; i < calculator.Outputs.size(); ++i)
+            if (!result.Values[i].empty())
+                out += Padded(std::string(calculator.Outputs[i].Caption) + "：", width) + result.Values[i] + "\n";
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+}

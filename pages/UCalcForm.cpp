@@ -1,0 +1,72 @@
+// UCalcForm: a page's controls in and out of its calculator.
+#include "pages/UCalcForm.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <string>
+
+#include "common/UPage.h"
+#include "core/UNumberText.h"
+
+TCalcForm::TCalcForm(const TCalculator& calculator, std::initializer_list<TInputControl> inputs,
+                     std::initializer_list<TOutputControl> outputs)
+    : Calculator(calculator), Inputs(inputs), Outputs(outputs)
+{
+}
+
+QString TCalcForm::InputText(const QWidget* control)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (const auto* list = qobject_cast<const QComboBox*>(control)) return list->currentText();
+    if (const auto* picker = qobject_cast<const QDateEdit*>(control))
+        return picker->date().toString(QStringLiteral("yyyy-MM-dd"));
+    return {};
+}
+
+const TCalcResult& TCalcForm::Run(std::size_t entry)
+{
+    std::vector<std::string> texts(Calculator.Inputs.size());
+    for (const TInputControl& input : Inputs) texts[input.Input] = InputText(input.Control).toStdString();
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    Calculator.Run(entry, views, Result);
+
+    for (const TInputControl& input : Inputs) {
+        const std::optional<double>& value = Result.WriteBack[input.Input];
+        auto* edit = qobject_cast<QLineEdit*>(input.Control);
+        if (!value || !edit) continue;
+        edit->setText(QString::fromStdString(Calculator.Inputs[input.Input].WriteBackGeneral ? FormatGeneral(*value)
+                                                                                             : FormatMoney(*value)));
+    }
+    if (Result.Refused()) {
+        for (const TInputControl& input : Inputs)
+            if (static_cast<int>(input.Input) == Result.MessageAt) {
+                const QString message = QString::fromStdString(Result.Message);
+                if (auto* edit = qobject_cast<QLineEdit*>(input.Control); edit && input.Message)
+                    StopAt(edit, input.Message, message, Result.SelectOnStop);
+                else {
+                    if (input.Message) input.Message->setText(message);
+                    input.Control->setFocus();
+                }
+                break;
+            }
+        return Result;
+    }
+    for (const TOutputControl& output : Outputs) {
+        const QString text = QString::fromStdString(Result.Values[output.Output]);
+        if (auto* label = qobject_cast<QLabel*>(output.Control))
+            label->setText(text);
+        else if (auto* edit = qobject_cast<QLineEdit*>(output.Control))
+            edit->setText(text);
+    }
+    for (const TInputControl& input : Inputs)
+        if (static_cast<int>(input.Input) == Result.FocusAt) {
+            input.Control->setFocus();
+            if (auto* edit = qobject_cast<QLineEdit*>(input.Control)) edit->selectAll();
+        }
+    return Result;
+}

@@ -1,0 +1,46 @@
+// UCalcForm: carries texts between a page's controls and its calculator: reads the inputs' texts,
+// runs the calculator, then shows what it returned: write-backs, the first fault's message and
+// focus, or the results by key.
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+#include "calculators/UCalculator.h"
+
+class QLabel;
+class QWidget;
+
+struct TInputControl
+{
+    std::size_t Input;
+    QWidget* Control;           // an edit, a check box or radio button, a list, a date picker
+    QLabel* Message = nullptr;  // where a fault of this input is shown
+};
+
+struct TOutputControl
+{
+    std::size_t Output;
+    QWidget* Control; // a label or an edit
+};
+
+class TCalcForm
+{
+public:
+    TCalcForm(const TCalculator& calculator, std::initializer_list<TInputControl> inputs,
+              std::initializer_list<TOutputControl> outputs);
+
+    // Reads every input, runs the entry and shows its result; the result is returned for what a
+    // page shows besides (a box, a grid).
+    const TCalcResult& Run(std::size_t entry);
+    // The text a control gives its input: an edit's text, "1"/"0" for a check box or radio
+    // button, a list's current item, a date as YYYY-MM-DD.
+    static QString InputText(const QWidget* control);
+
+private:
+    const TCalculator& Calculator;
+    std::vector<TInputControl> Inputs;
+    std::vector<TOutputControl> Outputs;
+    TCalcResult Result;
+};
