@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/UBatch.h"
+#include "batch/UBatch.h"
 
 int main(int argc, char* argv[])
 {

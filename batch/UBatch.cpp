@@ -1,6 +1,6 @@
 // UBatch: reads CSV as a stream, calculates blocks of rows (in parallel with --jobs) and writes
 // them back in input order.
-#include "cli/UBatch.h"
+#include "batch/UBatch.h"
 
 #include <iconv.h>
 #include <malloc.h>
