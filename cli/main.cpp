@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/UBatch.h"
+#include "batch/UBatch.h"
 #include "cli/UCommands.h"
 
 namespace {

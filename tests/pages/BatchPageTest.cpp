@@ -8,7 +8,7 @@
 
 #include "GoldsFixture.h"
 #include "PageFixture.h"
-#include "cli/UBatch.h"
+#include "batch/UBatch.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 // UBatch: reads CSV as a stream, calculates blocks of rows (in parallel with --jobs) and writes
 // them back in input order.
-#include "cli/UBatch.h"
+#include "batch/UBatch.h"
 
-#include <iconv.h>
 #include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +17,8 @@
 #include <optional>
 #include <thread>
 
+#include "csv/UCsv.h"
+#include "csv/UTextEncoding.h"
 #include "settings/UFileManager.h"
 
 namespace {
@@ -57,238 +58,6 @@ int Refuse(const std::string& text)
     return 2;
 }
 
-// Converts between encodings in pieces; a sequence cut at the end of a piece waits for the next.
-class TConverter
-{
-public:
-    TConverter(const char* to, const char* from) : Handle(iconv_open(to, from)) {}
-    ~TConverter()
-    {
-        if (Handle != reinterpret_cast<iconv_t>(-1)) iconv_close(Handle);
-    }
-    TConverter(const TConverter&) = delete;
-    TConverter& operator=(const TConverter&) = delete;
-    bool Ok() const { return Handle != reinterpret_cast<iconv_t>(-1); }
-
-    // Appends the converted text to out; false on bytes that are not of the encoding.
-    bool Convert(std::string_view in, std::string& out)
-    {
-        Pending.append(in);
-        char* source = Pending.data();
-        std::size_t left = Pending.size();
-        while (left > 0) {
-            char buffer[16384];
-            char* target = buffer;
-            std::size_t room = sizeof buffer;
-            const std::size_t done = iconv(Handle, &source, &left, &target, &room);
-            out.append(buffer, static_cast<std::size_t>(target - buffer));
-            if (done != static_cast<std::size_t>(-1)) continue;
-            if (errno == E2BIG) continue;
-            if (errno == EINVAL) break; // cut sequence: keep it for the next piece
-            return false;
-        }
-        Pending.erase(0, Pending.size() - left);
-        return true;
-    }
-    bool Finished() const { return Pending.empty(); }
-
-private:
-    iconv_t Handle;
-    std::string Pending;
-};
-
-bool IsUtf8(std::string_view text, bool complete)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (length == 0) return false;
-        if (i + length > text.size()) return !complete;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return false;
-        i += length;
-    }
-    return true;
-}
-
-// UTF-8 text from the input, read in pieces, GBK converted.
-class TInput
-{
-public:
-    explicit TInput(std::FILE* file) : File(file) {}
-
-    // Detects the encoding from the first piece unless forced ("" to detect), and appends it to text.
-    bool Start(const std::string& forced, std::string& text, std::string& error)
-    {
-        if (!ReadRaw()) return true;
-        std::string_view first = Raw;
-        if (first.starts_with("\xEF\xBB\xBF")) first.remove_prefix(3);
-        const bool gbk = forced.empty() ? !IsUtf8(first, std::feof(File)) : forced == "gbk";
-        if (gbk) {
-            Gbk = std::make_unique<TConverter>("UTF-8", "GB18030");
-            if (!Gbk->Ok()) return error = "this system cannot convert GBK", false;
-        }
-        return Take(first, text, error);
-    }
-    // Appends the next piece to text; false at the end of the input or on an error.
-    bool Next(std::string& text, std::string& error)
-    {
-        if (!ReadRaw()) return false;
-        return Take(Raw, text, error);
-    }
-
-private:
-    bool ReadRaw()
-    {
-        if (std::feof(File)) return false;
-        Raw.resize(PieceBytes);
-        Raw.resize(std::fread(Raw.data(), 1, Raw.size(), File));
-        return !Raw.empty();
-    }
-    bool Take(std::string_view piece, std::string& text, std::string& error)
-    {
-        if (!Gbk) return text.append(piece), true;
-        if (!Gbk->Convert(piece, text)) return error = "the input is neither UTF-8 nor GBK", false;
-        return true;
-    }
-
-    static constexpr std::size_t PieceBytes = 1 << 18;
-    std::FILE* File;
-    std::string Raw;
-    std::unique_ptr<TConverter> Gbk;
-};
-
-// One RFC 4180 record of text at pos: quoted fields may hold separators, quotes ("") and line
-// ends; CR LF and LF both end a record. Unquoted fields are views of the text; a quoted one is
-// copied out into scratch. Returns where the next record starts.
-class TRecordParser
-{
-public:
-    explicit TRecordParser(char separator) : Separator(separator) {}
-
-    // Whether the record Parse last read ended with its line end (else with the text).
-    bool LineEnded = false;
-
-    std::size_t Parse(std::string_view text, std::size_t pos, std::vector<std::string_view>& fields)
-    {
-        Spans.clear();
-        Scratch.clear();
-        LineEnded = false;
-        const std::size_t size = text.size();
-        for (;;) {
-            if (pos < size && text[pos] == '"') {
-                pos = ParseQuoted(text, pos);
-            } else {
-                const std::size_t start = pos;
-                while (pos < size && text[pos] != Separator && text[pos] != '\n') ++pos;
-                std::size_t end = pos;
-                if (pos < size && text[pos] == '\n' && end > start && text[end - 1] == '\r') --end;
-                Spans.push_back({start, end - start, false});
-            }
-            if (pos >= size) break;
-            if (text[pos++] == '\n') {
-                LineEnded = true;
-                break;
-            }
-        }
-        fields.clear();
-        for (const TSpan& span : Spans)
-            fields.emplace_back((span.InScratch ? Scratch.data() : text.data()) + span.Offset, span.Length);
-        return pos;
-    }
-
-private:
-    struct TSpan
-    {
-        std::size_t Offset, Length;
-        bool InScratch;
-    };
-
-    // A field that opens with a quote; stops at its separator or line end.
-    std::size_t ParseQuoted(std::string_view text, std::size_t pos)
-    {
-        const std::size_t start = Scratch.size();
-        bool quoted = false;
-        for (; pos < text.size(); ++pos) {
-            const char c = text[pos];
-            if (quoted) {
-                if (c != '"')
-                    Scratch += c;
-                else if (pos + 1 < text.size() && text[pos + 1] == '"')
-                    Scratch += '"', ++pos;
-                else
-                    quoted = false;
-            } else if (c == '"' && Scratch.size() == start)
-                quoted = true;
-            else if (c == Separator || c == '\n')
-                break;
-            else if (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n')
-                continue;
-            else
-                Scratch += c;
-        }
-        Spans.push_back({start, Scratch.size() - start, true});
-        return pos;
-    }
-
-    char Separator;
-    std::vector<TSpan> Spans;
-    std::string Scratch;
-};
-
-// Where the last whole record of text ends (just past its line end), npos when none does. A line
-// end inside quotes belongs to its field, so text with quotes is read as the records are.
-std::size_t LastRecordEnd(std::string_view text, char separator)
-{
-    if (std::memchr(text.data(), '"', text.size()) == nullptr) {
-        const void* last = memrchr(text.data(), '\n', text.size());
-        return last ? static_cast<std::size_t>(static_cast<const char*>(last) - text.data()) + 1 : std::string_view::npos;
-    }
-    TRecordParser parser(separator);
-    std::vector<std::string_view> fields;
-    std::size_t end = std::string_view::npos;
-    for (std::size_t pos = 0; pos < text.size();) {
-        pos = parser.Parse(text, pos, fields);
-        if (parser.LineEnded) end = pos;
-    }
-    return end;
-}
-
-// Output text in the chosen encoding. Text no GBK can hold is written as "?".
-class TEncoder
-{
-public:
-    explicit TEncoder(bool gbk)
-    {
-        if (gbk) Gbk = std::make_unique<TConverter>("GB18030", "UTF-8");
-    }
-    bool Ok() const { return !Gbk || Gbk->Ok(); }
-    void Encode(std::string& text)
-    {
-        if (!Gbk) return;
-        std::string converted;
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            end = end == std::string::npos ? text.size() : end + 1;
-            const std::string_view line(text.data() + start, end - start);
-            std::string piece;
-            if (Gbk->Convert(line, piece))
-                converted += piece;
-            else {
-                Gbk = std::make_unique<TConverter>("GB18030", "UTF-8");
-                for (const char c : line) converted += static_cast<unsigned char>(c) < 0x80 ? c : '?';
-            }
-            start = end;
-        }
-        text.swap(converted);
-    }
-
-private:
-    std::unique_ptr<TConverter> Gbk;
-};
-
 struct TJob
 {
     const TBatchCategory* Category;
@@ -302,53 +71,6 @@ struct TBlockResult
     std::string Text;
     std::size_t Rows = 0;
     std::size_t Failed = 0;
-};
-
-// CSV text written byte by byte into a string grown ahead: most fields are a few characters, for
-// which a library copy call costs more than the copy itself.
-class TCsvWriter
-{
-public:
-    TCsvWriter(std::string& text, char separator) : Text(text), Separator(separator) {}
-
-    // A field, quoted when it holds a separator, a quote or a line end.
-    void Field(std::string_view field)
-    {
-        Room(2 * field.size() + 2);
-        char* p = Text.data() + Used;
-        for (const char c : field) {
-            if (c == Separator || c == '"' || c == '\r' || c == '\n') return Quoted(field);
-            *p++ = c;
-        }
-        Used = static_cast<std::size_t>(p - Text.data());
-    }
-    void Put(char c)
-    {
-        Room(1);
-        Text[Used++] = c;
-    }
-    void Finish() { Text.resize(Used); }
-
-private:
-    void Quoted(std::string_view field)
-    {
-        char* p = Text.data() + Used;
-        *p++ = '"';
-        for (const char c : field) {
-            if (c == '"') *p++ = '"';
-            *p++ = c;
-        }
-        *p++ = '"';
-        Used = static_cast<std::size_t>(p - Text.data());
-    }
-    void Room(std::size_t bytes)
-    {
-        if (Used + bytes > Text.size()) Text.resize(std::max(2 * Text.size(), Used + bytes + 4096));
-    }
-
-    std::string& Text;
-    char Separator;
-    std::size_t Used = 0;
 };
 
 // Every record of a block of whole records, calculated and written in the output encoding.
@@ -389,7 +111,7 @@ TBlockResult CalcBlock(const TJob& job, const std::string& block)
         out.Put('\n');
     }
     out.Finish();
-    TEncoder(job.Gbk).Encode(result.Text);
+    TTextEncoder(job.Gbk).Encode(result.Text);
     return result;
 }
 
@@ -545,7 +267,7 @@ int RunBatch(const std::vector<std::string>& args)
     std::FILE* in = inPath == "-" ? stdin : std::fopen(inPath.c_str(), "rb");
     if (!in) return Refuse("cannot read " + inPath + ": " + std::strerror(errno));
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> inCloser(in == stdin ? nullptr : in, std::fclose);
-    TInput input(in);
+    TTextInput input(in);
     std::string text, error;
     if (!input.Start(inputEncoding, text, error)) return Refuse(error);
     // The separator is the one the first line holds more of; the header is the first whole record
@@ -554,9 +276,7 @@ int RunBatch(const std::vector<std::string>& args)
     }
     if (!error.empty()) return Refuse(error);
     if (text.empty()) return 0; // an empty input gives an empty output
-    const std::string_view firstLine(text.data(), std::min(text.find('\n'), text.size()));
-    const auto count = [&](char c) { return std::count(firstLine.begin(), firstLine.end(), c); };
-    const char separator = count('\t') > count(',') ? '\t' : ',';
+    const char separator = GuessSeparator(std::string_view(text.data(), std::min(text.find('\n'), text.size())));
     while (LastRecordEnd(text, separator) == std::string::npos && input.Next(text, error)) {
     }
     if (!error.empty()) return Refuse(error);
@@ -603,7 +323,7 @@ int RunBatch(const std::vector<std::string>& args)
     std::FILE* out = outPath == "-" ? stdout : std::fopen(outPath.c_str(), "wb");
     if (!out) return Refuse("cannot write " + outPath + ": " + std::strerror(errno));
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> outCloser(out == stdout ? nullptr : out, std::fclose);
-    TEncoder headerEncoder(job.Gbk);
+    TTextEncoder headerEncoder(job.Gbk);
     if (!headerEncoder.Ok()) return Refuse("this system cannot convert GBK");
     std::string headerText;
     TCsvWriter headerWriter(headerText, separator);

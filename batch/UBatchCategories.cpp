@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/UBatch.h"
+#include "batch/UBatch.h"
 #include "core/UAmountCheck.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
