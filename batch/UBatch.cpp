@@ -17,37 +17,38 @@
 #include <optional>
 #include <thread>
 
+#include "calculators/UCalculators.h"
 #include "csv/UCsv.h"
 #include "csv/UTextEncoding.h"
 #include "settings/UFileManager.h"
 
 namespace {
 
-const char* const BatchUsage = R"(usage: qingsuan-cli batch CATEGORY [IN.csv|-] [-o OUT.csv|-] [OPTION ...]
+const char* const BatchUsage = R"(用法：qingsuan-cli batch 类别 [输入.csv|-] [-o 输出.csv|-] [选项 ...]
 
-Calculates every row of a CSV file as the category's page would and writes one row per input
-row, in the same order: the input columns as given, then the page's result columns and an
-error column with the page's message for the first faulty field of a refused row.
+按类别对应计算器的规则逐行计算CSV文件，按输入顺序每行输出一行：先是原样的输入列，再是结果列，
+最后是error列（被拒绝的行在此给出第一个有误字段的提示信息）。
 
-Categories:
+类别（括号内为输入列；“|”分隔的是可选的起算金额，文件中有哪一列就从哪一列算起，都有时取第一个）：
 %s
-Input: UTF-8 with or without BOM, or GBK (detected); comma or tab separated; RFC 4180 quoting;
-a header row naming the inputs in English or by the page's captions.
+输入：UTF-8（带或不带BOM）或GBK（自动识别）；逗号或制表符分隔；RFC 4180引号规则；首行为表头，
+列名可用英文键名、页面上的中文名称或常用别名（如 contributions、社保及公积金 对应 golds）。
+不认识的列原样带出，并在标准错误上注明，同时列出取默认值的输入。
 
-Options:
-  -o FILE                  where to write (default: standard output)
-  --input-encoding ENC     utf-8 or gbk: do not detect
-  --encoding ENC           utf-8, utf-8-bom (the default, for Excel) or gbk
-  --jobs N                 rows are calculated on N cores (default: every core)
-  --settings-dir DIR       contributions: the folder whose init.ini holds the rates
+选项：
+  -o 文件                  输出到文件（默认：标准输出）
+  --input-encoding 编码    utf-8 或 gbk：不自动识别
+  --encoding 编码          utf-8、utf-8-bom（默认，便于Excel打开）或 gbk
+  --jobs N                 用N个核计算（默认：全部）
+  --settings-dir 目录      contributions：读取该目录中init.ini的费率
 
-Example:
+示例：
   qingsuan-cli batch salary payroll.csv -o result.csv
-  with payroll.csv holding
+  其中 payroll.csv 为
     income,golds,foreign
     10000,1000,0
 
-Exit status: 0 every row calculated; 1 some row refused; 2 a usage error or unreadable input.
+退出状态：0 每行都已计算；1 有行被拒绝；2 用法错误或输入无法读取。
 )";
 
 constexpr std::size_t BlockBytes = 1 << 16;
@@ -60,8 +61,9 @@ int Refuse(const std::string& text)
 
 struct TJob
 {
-    const TBatchCategory* Category;
-    std::vector<int> InputColumns;
+    const TCalculator* Calculator;
+    std::size_t Entry;
+    std::vector<int> InputColumns; // per input of the calculator, its column or -1
     char Separator;
     bool Gbk;
 };
@@ -81,9 +83,9 @@ TBlockResult CalcBlock(const TJob& job, const std::string& block)
     TCsvWriter out(result.Text, job.Separator);
     TRecordParser parser(job.Separator);
     std::vector<std::string_view> row, inputs(job.InputColumns.size());
-    std::vector<std::string> figures;
+    TCalcResult figures;
     const char separator = job.Separator;
-    const std::size_t results = job.Category->Results.size();
+    const std::size_t results = job.Calculator->Outputs.size();
     for (std::size_t pos = 0; pos < block.size();) {
         pos = parser.Parse(block, pos, row);
         if (row.size() == 1 && row[0].empty()) continue; // a blank line
@@ -93,18 +95,19 @@ TBlockResult CalcBlock(const TJob& job, const std::string& block)
             inputs[k] = column >= 0 && static_cast<std::size_t>(column) < row.size() ? row[static_cast<std::size_t>(column)]
                                                                                      : std::string_view();
         }
-        const char* message = job.Category->Calc(inputs, figures);
+        job.Calculator->Run(job.Entry, inputs, figures);
+        const bool refused = figures.Refused();
         for (std::size_t k = 0; k < row.size(); ++k) {
             if (k) out.Put(separator);
             out.Field(row[k]);
         }
         for (std::size_t k = 0; k < results; ++k) {
             out.Put(separator);
-            if (!message) out.Field(figures[k]);
+            if (!refused) out.Field(figures.Values[k]);
         }
         out.Put(separator);
-        if (message) {
-            out.Field(message);
+        if (refused) {
+            out.Field(figures.Message);
             ++result.Failed;
         }
         out.Put('\r');
@@ -196,23 +199,72 @@ private:
     std::vector<std::thread> Threads;
 };
 
+// An input column's names: the starting amounts of the entries as alternatives, then the other
+// inputs: salary (income|tax|after_tax,golds,foreign).
+std::string CategoryInputs(const TCalculator& calculator)
+{
+    std::string text;
+    std::vector<bool> starting(calculator.Inputs.size(), false);
+    for (const TCalcEntry& entry : calculator.Entries) {
+        if (!text.empty()) text += '|';
+        text += calculator.Inputs[entry.Reads.front()].Key;
+        starting[entry.Reads.front()] = true;
+    }
+    for (std::size_t k = 0; k < calculator.Inputs.size(); ++k)
+        if (!starting[k]) text += std::string(",") + calculator.Inputs[k].Key;
+    return text;
+}
+
 std::string CategoryList()
 {
-    // Reverse entries show as alternatives of the first column: salary (income|tax|after_tax,golds,foreign).
     std::string text;
-    const std::vector<TBatchCategory>& all = BatchCategories();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const TBatchCategory& category = all[i];
-        if (i > 0 && all[i - 1].Name == std::string_view(category.Name)) continue;
-        std::string inputs;
-        for (std::size_t k = i; k < all.size() && all[k].Name == std::string_view(category.Name); ++k)
-            inputs += std::string(k > i ? "|" : "") + all[k].Inputs[0].Name;
-        for (std::size_t c = 1; c < category.Inputs.size(); ++c) inputs += std::string(",") + category.Inputs[c].Name;
-        const std::size_t width = std::strlen(category.Name);
-        text += "  " + std::string(category.Name) + std::string(width < 15 ? 15 - width : 1, ' ') + category.Summary +
-                " (" + inputs + ")\n";
+    for (const char* law : {CurrentLaw, Law2011, NoLaw}) {
+        bool any = false;
+        for (const TCalculator* calculator : Calculators()) {
+            if (std::string_view(calculator->Law) != law) continue;
+            if (!any) text += std::string(law) + "：\n";
+            any = true;
+            const std::size_t width = std::strlen(calculator->Name);
+            text += "  " + std::string(calculator->Name) + std::string(width < 18 ? 18 - width : 1, ' ') +
+                    calculator->Summary + "\n" + std::string(20, ' ') + "(" + CategoryInputs(*calculator) + ")\n";
+        }
     }
     return text;
+}
+
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// What a user should know of a header: the columns carried through unread, and the inputs the
+// rows then take at their defaults, since a misspelt column would otherwise go unnoticed.
+std::string HeaderNote(const TCalculator& calculator, const TCalcEntry& entry, const std::vector<std::string>& header,
+                       const std::vector<int>& inputColumns)
+{
+    std::vector<std::string> unknown;
+    for (const std::string& name : header)
+        if (std::none_of(calculator.Inputs.begin(), calculator.Inputs.end(),
+                         [&](const TCalcInput& input) { return input.Names(name); }))
+            unknown.push_back("\"" + name + "\"");
+    if (unknown.empty()) return {};
+    std::string note = unknown.size() == 1 ? "note: column " + unknown[0] + " is not an input of "
+                                           : "note: columns " + unknown[0];
+    for (std::size_t k = 1; k < unknown.size(); ++k)
+        note += (k + 1 == unknown.size() ? " and " : ", ") + unknown[k];
+    if (unknown.size() > 1) note += " are not inputs of ";
+    note += calculator.Name;
+    std::string defaults;
+    for (const std::size_t input : entry.Reads) {
+        if (inputColumns[input] >= 0) continue;
+        const TCalcInput& column = calculator.Inputs[input];
+        const char* value = column.Kind == TInputKind::Amount ? "0"
+                            : column.Kind == TInputKind::Flag ? (column.Items.size() == 2 ? column.Items[0] : "0")
+                            : column.Kind == TInputKind::Choice && !column.Items.empty() ? column.Items[0]
+                                                                                        : "";
+        defaults += (defaults.empty() ? "; " : ", ") + std::string(column.Key) + " = " + value;
+    }
+    return note + defaults + "\n";
 }
 
 } // namespace
@@ -225,8 +277,8 @@ int RunBatch(const std::vector<std::string>& args)
             return 0;
         }
     if (args.empty()) return Refuse("batch needs CATEGORY (see qingsuan-cli batch --help)");
-    const TBatchCategory* category = FindBatchCategory(args[0]);
-    if (!category) return Refuse("batch: unknown category " + args[0] + " (see qingsuan-cli batch --help)");
+    const TCalculator* calculator = FindCalculator(args[0]);
+    if (!calculator) return Refuse("batch: unknown category " + args[0] + " (see qingsuan-cli batch --help)");
     std::string inPath = "-", outPath = "-", inputEncoding, encoding = "utf-8-bom";
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     bool haveIn = false;
@@ -286,33 +338,37 @@ int RunBatch(const std::vector<std::string>& args)
     const std::vector<std::string> header(headerViews.begin(), headerViews.end());
     text.erase(0, bodyStart);
 
-    // A reverse calculation is chosen by the amount it starts from.
-    const TBatchCategory* chosen = nullptr;
-    for (const TBatchCategory& entry : BatchCategories())
-        if (!chosen && entry.Name == std::string_view(category->Name) &&
-            std::any_of(header.begin(), header.end(), [&](const std::string& name) { return entry.Inputs[0].Names(name); }))
-            chosen = &entry;
-    if (!chosen) {
-        std::string wanted;
-        for (const TBatchCategory& entry : BatchCategories())
-            if (entry.Name == std::string_view(category->Name))
-                wanted += std::string(wanted.empty() ? "" : " or ") + entry.Inputs[0].Name + " (" + entry.Inputs[0].Caption + ")";
-        return Refuse("batch " + std::string(category->Name) + ": missing column " + wanted);
-    }
-    category = chosen;
-    if (category->Start) category->Start();
+    // Each input's column: by its key, its caption or another name a user would write.
     bool chinese = false;
-    TJob job{category, {}, separator, encoding == "gbk"};
-    for (const TBatchColumn& column : category->Inputs) {
-        int found = -1;
-        for (std::size_t k = 0; k < header.size(); ++k) {
-            if (column.Names(header[k])) {
-                found = static_cast<int>(k);
-                chinese = chinese || header[k] == column.Caption;
+    std::vector<int> inputColumns(calculator->Inputs.size(), -1);
+    for (std::size_t input = 0; input < calculator->Inputs.size(); ++input)
+        for (std::size_t k = 0; k < header.size(); ++k)
+            if (calculator->Inputs[input].Names(header[k])) {
+                inputColumns[input] = static_cast<int>(k);
+                chinese = chinese || !IsAscii(header[k]);
             }
+    // A reverse calculation is chosen by the amount it starts from: the first entry whose starting
+    // amount is a column, so a file with both the income and the tax is calculated forwards.
+    const TCalcEntry* entry = nullptr;
+    for (const TCalcEntry& candidate : calculator->Entries)
+        if (!entry && inputColumns[candidate.Reads.front()] >= 0) entry = &candidate;
+    if (!entry) {
+        std::string wanted;
+        for (const TCalcEntry& candidate : calculator->Entries) {
+            const TCalcInput& input = calculator->Inputs[candidate.Reads.front()];
+            wanted += std::string(wanted.empty() ? "" : " or ") + input.Key + " (" + input.Caption + ")";
         }
-        job.InputColumns.push_back(found);
+        return Refuse("batch " + std::string(calculator->Name) + ": missing column " + wanted);
     }
+    // An input the entry does not read is not a column of it: a reverse file's income column is
+    // carried through, not read.
+    for (std::size_t input = 0; input < inputColumns.size(); ++input)
+        if (std::find(entry->Reads.begin(), entry->Reads.end(), input) == entry->Reads.end()) inputColumns[input] = -1;
+    const std::string note = HeaderNote(*calculator, *entry, header, inputColumns);
+    if (!note.empty()) std::fputs(note.c_str(), stderr);
+    if (calculator->Start) calculator->Start();
+    TJob job{calculator, static_cast<std::size_t>(entry - calculator->Entries.data()), inputColumns, separator,
+             encoding == "gbk"};
 
     // Writing over the file being read would lose the rows not yet read.
     struct stat inStat {}, outStat {};
@@ -331,9 +387,9 @@ int RunBatch(const std::vector<std::string>& args)
         if (k) headerWriter.Put(separator);
         headerWriter.Field(header[k]);
     }
-    for (const TBatchColumn& column : category->Results) {
+    for (const TCalcOutput& column : calculator->Outputs) {
         headerWriter.Put(separator);
-        headerWriter.Field(chinese ? column.Caption : column.Name);
+        headerWriter.Field(chinese ? column.Caption : column.Key);
     }
     headerWriter.Put(separator);
     headerWriter.Field("error");

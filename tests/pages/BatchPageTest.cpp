@@ -1,5 +1,5 @@
-// The batch and the page give the same texts for the same inputs: figures, and the message of
-// the first faulty field.
+// The calculator and the page give the same texts for the same inputs: figures, and the message
+// of the first faulty field; so the page binds every input and result to the right control.
 #include <QDate>
 #include <QWidget>
 #include <cfloat>
@@ -8,9 +8,42 @@
 
 #include "GoldsFixture.h"
 #include "PageFixture.h"
-#include "batch/UBatch.h"
+#include "calculators/UCalculators.h"
 
 namespace {
+
+// A calculator's entry as a batch row runs it: the texts in the order the entry reads them.
+struct TBatchCategory
+{
+    const TCalculator* Calculator;
+    std::size_t Entry;
+
+    const char* Calc(const std::vector<std::string_view>& inputs, std::vector<std::string>& figures) const
+    {
+        std::vector<std::string_view> texts(Calculator->Inputs.size());
+        const std::vector<std::size_t>& reads = Calculator->Entries[Entry].Reads;
+        for (std::size_t k = 0; k < inputs.size() && k < reads.size(); ++k) texts[reads[k]] = inputs[k];
+        static TCalcResult result;
+        Calculator->Run(Entry, texts, result);
+        figures = result.Values;
+        return result.Refused() ? result.Message.c_str() : nullptr;
+    }
+};
+
+// The entry whose starting input is named firstInput (the forward one when empty).
+const TBatchCategory* FindBatchCategory(std::string_view name, std::string_view firstInput = "")
+{
+    static std::vector<TBatchCategory> found;
+    found.reserve(64);
+    const TCalculator* calculator = FindCalculator(name);
+    if (!calculator) return nullptr;
+    for (std::size_t e = 0; e < calculator->Entries.size(); ++e)
+        if (firstInput.empty() || calculator->Inputs[calculator->Entries[e].Reads.front()].Names(firstInput)) {
+            found.push_back({calculator, e});
+            return &found.back();
+        }
+    return nullptr;
+}
 
 struct TCompareCase
 {
@@ -285,7 +318,7 @@ void CompareRows(const char* pageClass, const char* category, const TApplyRow& a
 {
     const TBatchCategory* batch = FindBatchCategory(category);
     ASSERT_NE(batch, nullptr);
-    if (batch->Start) batch->Start();
+    if (batch->Calculator->Start) batch->Calculator->Start();
     for (const TCompareCase& c : cases) {
         TPageDriver page;
         page.Open(pageClass);
