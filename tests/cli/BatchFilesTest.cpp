@@ -102,6 +102,44 @@ TEST(BatchFiles, MissingColumnAndUsageErrors)
     EXPECT_EQ(Batch({"salary", "--encoding", "latin1"}, "").Exit, 2);
 }
 
+TEST(BatchFiles, ColumnsByPlainNamesAndUnreadColumnsNamed)
+{
+    // A plain English name is the input it names: the contributions come off (545.00, not 745.00).
+    const TRun plain = Batch({"salary", "--encoding", "utf-8"}, "income,contributions\n10000,1000\n");
+    EXPECT_EQ(plain.Exit, 0);
+    EXPECT_EQ(plain.Out, "income,contributions,income2,golds2,start_point,taxable_income,rate,deduct,tax,"
+                         "income_after_tax,error\r\n10000,1000,10000.00,1000.00,3500.00,5500.00,20%,555.00,545.00,"
+                         "8455.00,\r\n");
+    EXPECT_EQ(plain.Err, "");
+    // A column no input has is carried through and named, with the inputs that took their default.
+    const TRun unknown = Batch({"salary", "--encoding", "utf-8"}, "income,contribution,name\n10000,1000,甲\n");
+    EXPECT_EQ(unknown.Exit, 0);
+    EXPECT_NE(unknown.Out.find("10000,1000,甲,10000.00,0.00,3500.00,6500.00,20%,555.00,745.00,9255.00,"),
+              std::string::npos);
+    EXPECT_EQ(unknown.Err, "note: columns \"contribution\" and \"name\" are not inputs of salary; golds = 0, "
+                           "foreign = 国内人士\n");
+}
+
+TEST(BatchFiles, IncomeAndTaxColumnsCalculateForwards)
+{
+    // A result file fed back in has both: the forward calculation is the first entry, for every
+    // category with more than one.
+    const struct
+    {
+        const char* Category;
+        const char* Input;
+        const char* Start;
+    } cases[] = {{"salary", "income,tax,after_tax\n10000,0,1\n", "10000,0,1,10000.00,0.00,3500.00,6500.00,20%,"},
+                 {"labour", "after_tax,income\n1,5000\n", "1,5000,5000.00,1000.00,4000.00,20%,"},
+                 {"writing", "tax,after_tax,income\n1,1,5000\n", "1,1,5000,5000.00,1000.00,4000.00,"}};
+    for (const auto& c : cases) {
+        const TRun run = Batch({c.Category, "--encoding", "utf-8"}, c.Input);
+        EXPECT_EQ(run.Exit, 0) << c.Category;
+        EXPECT_NE(run.Out.find(std::string("\r\n") + c.Start), std::string::npos) << c.Category << ": " << run.Out;
+        EXPECT_EQ(run.Err, "") << c.Category;
+    }
+}
+
 TEST(BatchFiles, RowsKeepTheirOrderAcrossBlocksInParallel)
 {
     // Many blocks of rows, with quoted fields holding line ends, separators and quotes, and quotes
