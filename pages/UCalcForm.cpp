@@ -6,15 +6,37 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVariant>
 #include <string>
+
+namespace {
+
+const QString MarkerName = QStringLiteral("qt_calcForm");
+
+} // namespace
 
 #include "common/UPage.h"
 #include "core/UNumberText.h"
 
 TCalcForm::TCalcForm(const TCalculator& calculator, std::initializer_list<TInputControl> inputs,
                      std::initializer_list<TOutputControl> outputs)
-    : Calculator(calculator), Inputs(inputs), Outputs(outputs)
+    : Calc(calculator), Inputs(inputs), Outputs(outputs)
 {
+    // The page holds a marker that leads back here, found by name as the key bindings are.
+    QWidget* page = Inputs.empty() ? nullptr : Inputs.front().Control;
+    while (page && !qobject_cast<TPage*>(page)) page = page->parentWidget();
+    if (!page) return;
+    auto* marker = new QObject(page);
+    marker->setObjectName(MarkerName);
+    marker->setProperty("form", QVariant::fromValue(static_cast<void*>(this)));
+}
+
+std::vector<const TCalcForm*> TCalcForm::Of(const QWidget* page)
+{
+    std::vector<const TCalcForm*> forms;
+    for (const QObject* marker : page->findChildren<QObject*>(MarkerName, Qt::FindDirectChildrenOnly))
+        forms.push_back(static_cast<const TCalcForm*>(marker->property("form").value<void*>()));
+    return forms;
 }
 
 QString TCalcForm::InputText(const QWidget* control)
@@ -30,16 +52,16 @@ QString TCalcForm::InputText(const QWidget* control)
 
 const TCalcResult& TCalcForm::Run(std::size_t entry)
 {
-    std::vector<std::string> texts(Calculator.Inputs.size());
+    std::vector<std::string> texts(Calc.Inputs.size());
     for (const TInputControl& input : Inputs) texts[input.Input] = InputText(input.Control).toStdString();
     const std::vector<std::string_view> views(texts.begin(), texts.end());
-    Calculator.Run(entry, views, Result);
+    Calc.Run(entry, views, Result);
 
     for (const TInputControl& input : Inputs) {
         const std::optional<double>& value = Result.WriteBack[input.Input];
         auto* edit = qobject_cast<QLineEdit*>(input.Control);
         if (!value || !edit) continue;
-        edit->setText(QString::fromStdString(Calculator.Inputs[input.Input].WriteBackGeneral ? FormatGeneral(*value)
+        edit->setText(QString::fromStdString(Calc.Inputs[input.Input].WriteBackGeneral ? FormatGeneral(*value)
                                                                                              : FormatMoney(*value)));
     }
     if (Result.Refused()) {

@@ -38,8 +38,14 @@ public:
     // button, a list's current item, a date as YYYY-MM-DD.
     static QString InputText(const QWidget* control);
 
+    // The forms of a page, for checks over every page of the program.
+    static std::vector<const TCalcForm*> Of(const QWidget* page);
+    const TCalculator& Calculator() const { return Calc; }
+    const std::vector<TInputControl>& InputControls() const { return Inputs; }
+    const std::vector<TOutputControl>& OutputControls() const { return Outputs; }
+
 private:
-    const TCalculator& Calculator;
+    const TCalculator& Calc;
     std::vector<TInputControl> Inputs;
     std::vector<TOutputControl> Outputs;
     TCalcResult Result;
