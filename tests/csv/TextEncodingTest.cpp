@@ -143,7 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
                       InputCase{"GbkForced", "a," + GbkJia + "\n", "gbk", "a,甲\n", ""},
                       InputCase{"Utf8ForcedKeepsTheBytes", "a," + GbkJia + "\n", "utf-8", "a," + GbkJia + "\n", ""},
                       InputCase{"AsciiDetectedAsUtf8", "income\n10000\n", "", "income\n10000\n", ""},
-                      InputCase{"NeitherUtf8NorGbk", "a,\xFF\n", "", "", "the input is neither UTF-8 nor GBK"}),
+                      InputCase{"NeitherUtf8NorGbk", "a,\xFF\n", "", "", "the input is neither UTF-8 nor GBK"},
+                      InputCase{"EndsInsideAGbkCharacter", GbkAward + "\n" + GbkJia.substr(0, 1), "", "",
+                                "the input is neither UTF-8 nor GBK"}),
     [](const auto& p) { return std::string(p.param.Name); });
 
 // A header, padded by pad, then as many rows as reach past the second piece, for rows of 6 bytes or more.
