@@ -72,8 +72,10 @@ bool TTextInput::Start(const std::string& forced, std::string& text, std::string
 
 bool TTextInput::Next(std::string& text, std::string& error)
 {
-    if (!ReadRaw()) return false;
-    return Take(Raw, text, error);
+    if (ReadRaw()) return Take(Raw, text, error);
+    // The converter holds a character cut by the end of the input: the file is cut short, or not GBK.
+    if (Gbk && !Gbk->Finished()) error = "the input is neither UTF-8 nor GBK";
+    return false;
 }
 
 bool TTextInput::ReadRaw()

@@ -45,7 +45,8 @@ public:
     // appends that piece to text (nothing for an empty input). False with error set when the input
     // cannot be read as that encoding.
     bool Start(const std::string& forced, std::string& text, std::string& error);
-    // Appends the next piece to text; false at the end of the input or on an error (then set).
+    // Appends the next piece to text; false at the end of the input or on an error (then set). An
+    // input that ends inside a GBK character is an error, not a shorter text.
     bool Next(std::string& text, std::string& error);
 
 private:

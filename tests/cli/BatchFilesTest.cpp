@@ -5,11 +5,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QStringList>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "csv/UTextEncoding.h"
 
 namespace {
 
@@ -169,6 +172,112 @@ TEST(BatchFiles, RowsKeepTheirOrderAcrossBlocksInParallel)
         if (!lines[k + 1].starts_with(starts[k]) && ++wrong <= 3)
             ADD_FAILURE() << "row " << k + 1 << ": " << lines[k + 1] << " does not begin with " << starts[k];
     EXPECT_EQ(run.Out, Batch({"salary", "--jobs", "1", "--encoding", "utf-8"}, input).Out);
+}
+
+// The first place where the output differs from the expected one, with its line, or "" when none does.
+std::string FirstDifference(const std::string& out, const std::string& expected)
+{
+    if (out == expected) return "";
+    const auto at = static_cast<std::size_t>(
+        std::mismatch(out.begin(), out.end(), expected.begin(), expected.end()).first - out.begin());
+    const std::size_t line = out.rfind('\n', at == 0 ? 0 : at - 1) + 1;
+    return "at byte " + std::to_string(at) + ": \"" + out.substr(line, 60) + "\" instead of \"" +
+           expected.substr(line, 60) + "\"";
+}
+
+const std::string NoteIncomeResults =
+    "income2,golds2,start_point,taxable_income,rate,deduct,tax,income_after_tax,error\r\n";
+const std::string Figures10000 = ",10000,10000.00,0.00,3500.00,6500.00,20%,555.00,745.00,9255.00,\r\n";
+
+struct BlockCutCase
+{
+    const char* Name;
+    const char* LineEnd;
+    bool Quoted;
+};
+
+class BatchBlockCuts : public ::testing::TestWithParam<BlockCutCase>
+{
+};
+
+TEST_P(BatchBlockCuts, FieldsKeepTheirTextWithOneJobAndTwo)
+{
+    // Several blocks of rows; with quotes, every third note holds a line end of the file's kind.
+    const BlockCutCase& c = GetParam();
+    std::string input = std::string("note,income") + c.LineEnd;
+    std::string expected = "note,income," + NoteIncomeResults;
+    const std::string quotedNote = "\"two" + std::string(c.LineEnd) + "lines, \"\"q\"\"\"";
+    for (int i = 1; i <= 40000; ++i) {
+        const std::string note = c.Quoted && i % 3 == 0 ? quotedNote : std::to_string(i) + "p";
+        input += note + ",10000" + c.LineEnd;
+        expected += note + Figures10000;
+    }
+    for (const char* jobs : {"1", "2"}) {
+        const TRun run = Batch({"salary", "--jobs", jobs, "--encoding", "utf-8"}, input);
+        EXPECT_EQ(run.Exit, 0) << "--jobs " << jobs;
+        EXPECT_EQ(FirstDifference(run.Out, expected), "") << "--jobs " << jobs;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LineEnds, BatchBlockCuts,
+                         ::testing::Values(BlockCutCase{"LfPlain", "\n", false},
+                                           BlockCutCase{"CrLfPlain", "\r\n", false},
+                                           BlockCutCase{"LfQuoted", "\n", true},
+                                           BlockCutCase{"CrLfQuoted", "\r\n", true}),
+                         [](const auto& p) { return std::string(p.param.Name); });
+
+struct PieceBoundaryCase
+{
+    const char* Name;
+    std::string Jia; // 甲 in the file's encoding
+    const char* LineEnd;
+};
+
+class BatchPieceBoundary : public ::testing::TestWithParam<PieceBoundaryCase>
+{
+};
+
+TEST_P(BatchPieceBoundary, CharacterAcrossPiecesIsDetectedAndRead)
+{
+    // No BOM; the header's padding puts a 甲 across the end of the first piece the batch reads.
+    const PieceBoundaryCase& c = GetParam();
+    const std::string row = c.Jia + ",10000" + c.LineEnd;
+    const auto file = [&](std::size_t pad, const std::string& jia) {
+        std::string text = "note" + std::string(pad, '_') + ",income" + c.LineEnd;
+        for (std::size_t k = 0; k < 2 * TTextInput::PieceBytes / 9; ++k) text += jia + ",10000" + c.LineEnd;
+        return text;
+    };
+    std::size_t pad = 0;
+    for (; pad < row.size(); ++pad) {
+        const std::size_t at = file(pad, c.Jia).rfind(c.Jia, TTextInput::PieceBytes - 1);
+        if (at + c.Jia.size() > TTextInput::PieceBytes) break;
+    }
+    ASSERT_LT(pad, row.size());
+    std::string expected = "note" + std::string(pad, '_') + ",income," + NoteIncomeResults;
+    for (std::size_t k = 0; k < 2 * TTextInput::PieceBytes / 9; ++k) expected += "甲" + Figures10000;
+    for (const char* jobs : {"1", "2"}) {
+        const TRun run = Batch({"salary", "--jobs", jobs, "--encoding", "utf-8"}, file(pad, c.Jia));
+        EXPECT_EQ(run.Exit, 0) << "--jobs " << jobs;
+        EXPECT_EQ(run.Err, "") << "--jobs " << jobs;
+        EXPECT_EQ(FirstDifference(run.Out, expected), "") << "--jobs " << jobs;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, BatchPieceBoundary,
+                         ::testing::Values(PieceBoundaryCase{"Utf8Lf", "甲", "\n"},
+                                           PieceBoundaryCase{"Utf8CrLf", "甲", "\r\n"},
+                                           PieceBoundaryCase{"GbkLf", "\xBC\xD7", "\n"},
+                                           PieceBoundaryCase{"GbkCrLf", "\xBC\xD7", "\r\n"}),
+                         [](const auto& p) { return std::string(p.param.Name); });
+
+TEST(BatchFiles, GbkCutShortIsRefused)
+{
+    // The last amount ends in the first byte of a character: it is not read as 5000.
+    const TRun run = Batch({"year-award", "--encoding", "utf-8"},
+                           "\xC4\xEA\xD6\xD5\xBD\xB1\xBD\xF0,\xB5\xB1\xD4\xC2\xB9\xA4\xD7\xCA\n24000,5000\xBC");
+    EXPECT_EQ(run.Exit, 2);
+    EXPECT_EQ(run.Err, "qingsuan-cli: the input is neither UTF-8 nor GBK\n");
+    EXPECT_EQ(run.Out.find("5000,"), std::string::npos);
 }
 
 TEST(BatchFiles, ContractMonthsListColumnByCaption)

@@ -1,0 +1,256 @@
+// CSV records: what the reader makes of a text, what the writer writes, and where blocks of whole
+// records end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "csv/UCsv.h"
+
+namespace {
+
+using TRecords = std::vector<std::vector<std::string>>;
+
+// Every record of text, the fields copied out (a quoted field lives in the parser until the next Parse).
+TRecords ReadAll(std::string_view text, char separator)
+{
+    TRecordParser parser(separator);
+    std::vector<std::string_view> fields;
+    TRecords records;
+    for (std::size_t pos = 0; pos < text.size();) {
+        pos = parser.Parse(text, pos, fields);
+        records.emplace_back(fields.begin(), fields.end());
+    }
+    return records;
+}
+
+struct RecordCase
+{
+    const char* Name;
+    char Separator;
+    const char* Text;
+    TRecords Records;
+};
+
+class ReadRecords : public ::testing::TestWithParam<RecordCase>
+{
+};
+
+TEST_P(ReadRecords, Fields)
+{
+    const RecordCase& c = GetParam();
+    EXPECT_EQ(ReadAll(c.Text, c.Separator), c.Records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rfc4180, ReadRecords,
+    ::testing::Values(RecordCase{"Lf", ',', "a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
+                      RecordCase{"CrLf", ',', "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
+                      RecordCase{"MixedLineEnds", ',', "a,b\r\nc,d\ne\r\n", {{"a", "b"}, {"c", "d"}, {"e"}}},
+                      RecordCase{"NoLastLineEnd", ',', "a,b\r\nc,d", {{"a", "b"}, {"c", "d"}}},
+                      RecordCase{"EmptyFields", ',', ",\r\n,,x\n", {{"", ""}, {"", "", "x"}}},
+                      RecordCase{"BlankLinesAreOneEmptyField", ',', "a\n\nb\r\n\r\n", {{"a"}, {""}, {"b"}, {""}}},
+                      RecordCase{"SeparatorInQuotes", ',', "\"a,b\",c\n", {{"a,b", "c"}}},
+                      RecordCase{"DoubledQuotes", ',', "\"say \"\"hi\"\"\",x\n", {{"say \"hi\"", "x"}}},
+                      RecordCase{"OnlyADoubledQuote", ',', "\"\"\"\"\n", {{"\""}}},
+                      RecordCase{"EmptyQuoted", ',', "\"\",x\n", {{"", "x"}}},
+                      RecordCase{"LfInQuotes", ',', "\"two\nlines\",x\n", {{"two\nlines", "x"}}},
+                      RecordCase{"CrLfInQuotes", ',', "\"two\r\nlines\",x\r\ny\r\n", {{"two\r\nlines", "x"}, {"y"}}},
+                      RecordCase{"QuotedLastFieldThenCrLf", ',', "x,\"a\"\r\n\"b\"\r\n", {{"x", "a"}, {"b"}}},
+                      RecordCase{"QuoteInsidePlainField", ',', "x\"y,z\n", {{"x\"y", "z"}}},
+                      RecordCase{"TextAfterClosingQuoteKept", ',', "\"ab\"cd,e\n", {{"abcd", "e"}}},
+                      RecordCase{"CrInsidePlainField", ',', "a\rb,c\r\n", {{"a\rb", "c"}}},
+                      RecordCase{"UnclosedQuoteRunsToTheEnd", ',', "\"abc,d\ne\n", {{"abc,d\ne\n"}}},
+                      RecordCase{"Tabs", '\t', "a b\t\"c\td\"\r\n", {{"a b", "c\td"}}},
+                      RecordCase{"CommaInTabFile", '\t', "1,5\t2\n", {{"1,5", "2"}}},
+                      RecordCase{"Utf8Fields", ',', "甲,\"乙,丙\"\n", {{"甲", "乙,丙"}}}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
+TEST(ReadRecords, LineEndedTellsAWholeRecordFromACutOne)
+{
+    TRecordParser parser(',');
+    std::vector<std::string_view> fields;
+    const std::string_view text = "a,b\r\n\"c\nd\",e";
+    std::size_t pos = parser.Parse(text, 0, fields);
+    EXPECT_EQ(pos, 5u);
+    EXPECT_TRUE(parser.LineEnded);
+    pos = parser.Parse(text, pos, fields);
+    EXPECT_EQ(pos, text.size());
+    EXPECT_FALSE(parser.LineEnded);
+    EXPECT_EQ(fields, (std::vector<std::string_view>{"c\nd", "e"}));
+}
+
+struct WriteCase
+{
+    const char* Name;
+    char Separator;
+    const char* Field;
+    const char* Written;
+};
+
+class WriteField : public ::testing::TestWithParam<WriteCase>
+{
+};
+
+TEST_P(WriteField, QuotedOnlyWhenNeededAndReadsBack)
+{
+    const WriteCase& c = GetParam();
+    std::string text;
+    TCsvWriter writer(text, c.Separator);
+    writer.Field(c.Field);
+    writer.Finish();
+    EXPECT_EQ(text, c.Written);
+
+    // Between two other fields, and ended by CR LF, it reads back as it was.
+    std::string record;
+    TCsvWriter recordWriter(record, c.Separator);
+    recordWriter.Field("x");
+    recordWriter.Put(c.Separator);
+    recordWriter.Field(c.Field);
+    recordWriter.Put(c.Separator);
+    recordWriter.Field("y");
+    recordWriter.Put('\r');
+    recordWriter.Put('\n');
+    recordWriter.Finish();
+    EXPECT_EQ(ReadAll(record, c.Separator), (TRecords{{"x", c.Field, "y"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Quoting, WriteField,
+                         ::testing::Values(WriteCase{"Plain", ',', "abc", "abc"}, WriteCase{"Empty", ',', "", ""},
+                                           WriteCase{"Separator", ',', "a,b", "\"a,b\""},
+                                           WriteCase{"Quote", ',', "say \"hi\"", "\"say \"\"hi\"\"\""},
+                                           WriteCase{"OnlyQuote", ',', "\"", "\"\"\"\""},
+                                           WriteCase{"Lf", ',', "two\nlines", "\"two\nlines\""},
+                                           WriteCase{"CrLf", ',', "two\r\nlines", "\"two\r\nlines\""},
+                                           WriteCase{"TrailingCr", ',', "cr\r", "\"cr\r\""},
+                                           WriteCase{"TabInTabFile", '\t', "a\tb", "\"a\tb\""},
+                                           WriteCase{"CommaInTabFile", '\t', "1,5", "1,5"},
+                                           WriteCase{"TabInCommaFile", ',', "a\tb", "a\tb"},
+                                           WriteCase{"Utf8", ',', "甲,乙", "\"甲,乙\""}),
+                         [](const auto& p) { return std::string(p.param.Name); });
+
+TEST(WriteField, GrowsItsTextAcrossManyFields)
+{
+    // Far past the text's first size, fields of every length, every tenth one quoted.
+    std::string text, expected;
+    TCsvWriter writer(text, ',');
+    for (int i = 0; i < 20000; ++i) {
+        const std::string field = std::string(static_cast<std::size_t>(i % 37), 'a' + i % 26) + (i % 10 ? "" : ",");
+        writer.Field(field);
+        writer.Put('\n');
+        expected += (i % 10 ? field : "\"" + field + "\"") + "\n";
+    }
+    writer.Finish();
+    EXPECT_EQ(text, expected);
+}
+
+struct SeparatorCase
+{
+    const char* Name;
+    const char* FirstLine;
+    char Separator;
+};
+
+class GuessSeparatorOf : public ::testing::TestWithParam<SeparatorCase>
+{
+};
+
+TEST_P(GuessSeparatorOf, FirstLine) { EXPECT_EQ(GuessSeparator(GetParam().FirstLine), GetParam().Separator); }
+
+INSTANTIATE_TEST_SUITE_P(Lines, GuessSeparatorOf,
+                         ::testing::Values(SeparatorCase{"Commas", "income,golds,foreign", ','},
+                                           SeparatorCase{"Tabs", "收入金额\t纳税类型\t备注", '\t'},
+                                           SeparatorCase{"MoreTabsThanCommas", "a,b\tc\td", '\t'},
+                                           SeparatorCase{"TieIsComma", "a,b\tc", ','},
+                                           SeparatorCase{"OneColumn", "income", ','}),
+                         [](const auto& p) { return std::string(p.param.Name); });
+
+// Block cutting. Each file has records of several lengths, some fields quoted when the file is, so
+// that a cut can fall anywhere: inside a field, inside quotes, between the CR and the LF.
+struct BlockCase
+{
+    const char* Name;
+    const char* LineEnd;
+    bool Quoted;
+};
+
+std::string BlockFile(const BlockCase& c)
+{
+    std::string text = std::string("note,income") + c.LineEnd;
+    for (int i = 0; i < 40; ++i) {
+        const std::string n = std::to_string(i * 137);
+        std::string note = i % 4 == 0 ? "" : "甲" + n;
+        if (c.Quoted && i % 3 == 0) note = "\"two" + std::string(c.LineEnd) + "lines, \"\"q\"\"\"";
+        if (c.Quoted && i % 3 == 1) note = "\"" + n + "\"";
+        text += note + "," + n + c.LineEnd;
+    }
+    return text;
+}
+
+class BlockEnds : public ::testing::TestWithParam<BlockCase>
+{
+};
+
+TEST_P(BlockEnds, EveryCutEndsAfterTheLastWholeRecordsLineFeed)
+{
+    const std::string text = BlockFile(GetParam());
+    // Where each record ends, read from the whole text.
+    std::vector<std::size_t> recordEnds;
+    TRecordParser parser(',');
+    std::vector<std::string_view> fields;
+    for (std::size_t pos = 0; pos < text.size();) {
+        pos = parser.Parse(text, pos, fields);
+        recordEnds.push_back(pos);
+    }
+    ASSERT_EQ(recordEnds.size(), 41u);
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+        std::size_t expected = std::string_view::npos;
+        for (const std::size_t end : recordEnds)
+            if (end <= cut) expected = end;
+        const std::size_t end = LastRecordEnd(std::string_view(text).substr(0, cut), ',');
+        ASSERT_EQ(end, expected) << "text cut after " << cut << " bytes";
+        if (end != std::string_view::npos) {
+            ASSERT_EQ(text[end - 1], '\n');
+        }
+    }
+}
+
+TEST_P(BlockEnds, BlocksReadAsTheWholeText)
+{
+    // As the batch reads: pieces are added until a block ends, the block is read, the rest is kept.
+    const std::string text = BlockFile(GetParam());
+    const TRecords whole = ReadAll(text, ',');
+    for (const std::size_t pieceBytes : {1, 2, 3, 7, 16, 61}) {
+        TRecords blocks;
+        std::string pending;
+        for (std::size_t at = 0; at < text.size();) {
+            pending += text.substr(at, pieceBytes);
+            at += pieceBytes;
+            const std::size_t end = at < text.size() ? LastRecordEnd(pending, ',') : pending.size();
+            if (end == std::string::npos) continue;
+            for (std::vector<std::string>& record : ReadAll(pending.substr(0, end), ',')) blocks.push_back(record);
+            pending.erase(0, end);
+        }
+        EXPECT_EQ(blocks, whole) << "pieces of " << pieceBytes;
+        for (const std::vector<std::string>& record : blocks)
+            for (const std::string& field : record)
+                EXPECT_FALSE(field.ends_with('\r')) << "pieces of " << pieceBytes << ": field \"" << field << '"';
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BlockEnds,
+                         ::testing::Values(BlockCase{"LfPlain", "\n", false}, BlockCase{"CrLfPlain", "\r\n", false},
+                                           BlockCase{"LfQuoted", "\n", true}, BlockCase{"CrLfQuoted", "\r\n", true}),
+                         [](const auto& p) { return std::string(p.param.Name); });
+
+TEST(BlockEnds, NoneInTextWithoutALineEndOutsideQuotes)
+{
+    EXPECT_EQ(LastRecordEnd("", ','), std::string_view::npos);
+    EXPECT_EQ(LastRecordEnd("a,b", ','), std::string_view::npos);
+    EXPECT_EQ(LastRecordEnd("a,b\r", ','), std::string_view::npos);
+    EXPECT_EQ(LastRecordEnd("\"a\nb\r\n", ','), std::string_view::npos);
+    EXPECT_EQ(LastRecordEnd("\"a\nb\"\r\n", ','), 7u);
+}
+
+} // namespace
