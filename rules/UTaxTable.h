@@ -94,6 +94,18 @@ constexpr bool QuickDeductsFollowBounds(const TBracketTable<Levels>& table)
     return true;
 }
 
+// A monthly table converted from an annual one: the same rates, bounds and quick deductions
+// each a twelfth of the annual ones.
+template <std::size_t Levels>
+constexpr bool IsMonthlyOf(const TBracketTable<Levels>& monthly, const TBracketTable<Levels>& annual)
+{
+    for (std::size_t k = 0; k < Levels; ++k) {
+        if (monthly.Rates[k] != annual.Rates[k] || 12 * monthly.Deducts[k] != annual.Deducts[k]) return false;
+        if (k + 1 < Levels && 12 * monthly.Bounds[k] != annual.Bounds[k]) return false;
+    }
+    return true;
+}
+
 // The tax on each bound, for tables whose bounds times their rates are whole yuan.
 template <std::size_t Levels>
 constexpr std::array<int32_t, Levels - 1> TaxAtBounds(const TBracketTable<Levels>& table)

@@ -8,6 +8,7 @@
 
 #include "core/UNumberText.h"
 #include "rules/ULaw2011.h"
+#include "rules/ULaw2018.h"
 #include "rules/UTaxTable.h"
 
 namespace {
@@ -63,6 +64,10 @@ TEST(TableTax, ContinuousAcrossEveryBound)
     ExpectContinuous(OldWage);
     ExpectContinuous(Labour2011);
     ExpectContinuous(Business2011);
+    ExpectContinuous(ComprehensiveAnnual);
+    ExpectContinuous(MonthlyConversion);
+    ExpectContinuous(LabourWithholding);
+    ExpectContinuous(BusinessAnnual);
 }
 
 // The whole bonus at the rate of its twelfth's level, the tax in cents.
@@ -84,6 +89,10 @@ void ExpectBlindZones(const TBracketTable<Levels>& monthly)
     }
 }
 
-TEST(BonusBlindZones, EndWhereTheBonusLeavesAsMuchAsAtTheBound) { ExpectBlindZones(Wage2011); }
+TEST(BonusBlindZones, EndWhereTheBonusLeavesAsMuchAsAtTheBound)
+{
+    ExpectBlindZones(Wage2011);
+    ExpectBlindZones(MonthlyConversion);
+}
 
 } // namespace
