@@ -2,7 +2,6 @@
 #include "rules/UCompanyManager.h"
 
 #include "core/UNumberText.h"
-#include "rules/UTaxTable.h"
 
 TCompanyInfo TCompanyManager::Calc(int32_t months, double income) const
 {
@@ -14,10 +13,10 @@ TCompanyInfo TCompanyManager::Calc(int32_t months, double income) const
     const double taxable = SnapToCent(income - months * CompanyMonthExpense);
     if (taxable <= 0) return info;
     info.TaxableIncome = taxable;
-    const int level = LevelOfBounds(CompanyBounds, taxable);
-    info.Rate = CompanyRates[level];
-    info.Deduct = CompanyDeducts[level];
-    info.Tax = info.TaxableIncome * info.Rate - info.Deduct;
+    const int level = FindLevel(Business2011, taxable);
+    info.Rate = Business2011.Rates[level];
+    info.Deduct = Business2011.Deducts[level];
+    info.Tax = TableTax(Business2011, info.TaxableIncome);
     info.IncomeAfterTax = income - info.Tax;
     return info;
 }

@@ -8,24 +8,18 @@ TLaoWuTaxInfo TLaoWuManager::Calc(double income) const
     TLaoWuTaxInfo info;
     info.Income = income;
     // An income of exactly the threshold takes the ratio, which gives the fixed fee too.
-    info.DeductFee = income < LaoWuFeeThreshold ? LaoWuFixedFee : income * LaoWuFeeRatio;
+    info.DeductFee = income < Fee2011.Threshold ? Fee2011.FixedFee : income * Fee2011.Ratio;
     info.TaxableIncome = SnapToCent(income - info.DeductFee);
     const int level = GetLevel(info.TaxableIncome);
-    info.Rate = LaoWuRates[level];
-    info.Deduct = LaoWuDeducts[level];
-    info.Tax = info.TaxableIncome * info.Rate - info.Deduct;
+    info.Rate = Labour2011.Rates[level];
+    info.Deduct = Labour2011.Deducts[level];
+    info.Tax = TableTax(Labour2011, info.TaxableIncome);
     info.IncomeAfterTax = income - info.Tax;
     return info;
 }
 
-int TLaoWuManager::GetLevel(double taxableIncome) const
-{
-    // A reverse candidate on a bound carries binary noise; it must land where the bound does.
-    const double value = SnapToCent(taxableIncome);
-    for (std::size_t level = 0; level < LaoWuTaxableBounds.size(); ++level)
-        if (value <= LaoWuTaxableBounds[level]) return static_cast<int>(level);
-    return static_cast<int>(LaoWuTaxableBounds.size());
-}
+// A reverse candidate on a bound carries binary noise; it must land where the bound does.
+int TLaoWuManager::GetLevel(double taxableIncome) const { return FindLevel(Labour2011, SnapToCent(taxableIncome)); }
 
 double TLaoWuManager::AntiTaxableIncome(double incomeAfterTax) const
 {
@@ -34,9 +28,9 @@ double TLaoWuManager::AntiTaxableIncome(double incomeAfterTax) const
     // With the ratio fee the income is T / 0.8, so A = T x (1.25 - r) + d for a level's r and d.
     // The income after tax rises with T, so exactly one level's candidate lies in that level.
     double taxableIncome = 0;
-    for (std::size_t level = 0; level < LaoWuRates.size(); ++level) {
-        taxableIncome =
-            (incomeAfterTax - LaoWuDeducts[level]) * LaoWuIncomeShare / (1 - LaoWuRates[level] * LaoWuIncomeShare);
+    for (std::size_t level = 0; level < Labour2011.Rates.size(); ++level) {
+        taxableIncome = (incomeAfterTax - Labour2011.Deducts[level]) * LaoWuIncomeShare /
+                        (1 - Labour2011.Rates[level] * LaoWuIncomeShare);
         if (GetLevel(taxableIncome) == static_cast<int>(level)) break;
     }
     return taxableIncome;

@@ -1,28 +1,22 @@
 // ULaoWuManager: labour remuneration tax, forwards and back from the income after tax.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "rules/ULaoWuTaxInfo.h"
+#include "rules/ULaw2011.h"
 
-// Below the threshold the fixed fee comes off the income, from the threshold on the ratio of it.
-constexpr int32_t LaoWuFeeThreshold = 4000;
-constexpr int32_t LaoWuFixedFee = 800;
-constexpr double LaoWuFeeRatio = 0.2;
+inline constexpr int32_t LaoWuFixedFee = Fee2011.FixedFee;
 
-// Labour remuneration: 20 per cent, raised by half on taxable income above 20000 and doubled above
-// 50000 (implementing regulations, art. 11), as rates with quick deductions. A level runs from the
-// previous bound (exclusive) to its own bound (inclusive); level 2 has no upper bound.
-constexpr std::array<double, 3> LaoWuRates = {0.2, 0.3, 0.4};
-constexpr std::array<int32_t, 3> LaoWuDeducts = {0, 2000, 7000};
-constexpr std::array<int32_t, 2> LaoWuTaxableBounds = {20000, 50000};
-
-// An income of exactly the threshold: its income after tax and its taxable income.
-constexpr int32_t LaoWuAfterTaxAtThreshold = 3360;
-constexpr int32_t LaoWuTaxableAtThreshold = 3200;
+// An income of exactly the fee threshold: its taxable income and its income after tax.
+inline constexpr int32_t LaoWuTaxableAtThreshold = Fee2011.Threshold - Fee2011.FixedFee;
+static_assert(LaoWuTaxableAtThreshold == 3200);
+inline constexpr int32_t LaoWuAfterTaxAtThreshold =
+    Fee2011.Threshold - static_cast<int32_t>(TableTax(Labour2011, double{LaoWuTaxableAtThreshold}));
+static_assert(LaoWuAfterTaxAtThreshold == 3360);
 // The share of the income that the ratio fee leaves.
-constexpr double LaoWuIncomeShare = 0.8;
+inline constexpr double LaoWuIncomeShare = 1 - Fee2011.Ratio;
+static_assert(LaoWuIncomeShare == 0.8);
 
 class TLaoWuManager
 {

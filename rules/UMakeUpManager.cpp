@@ -8,7 +8,7 @@ TMakeUpInfo TMakeUpManager::Calc(int32_t years, double income, double averageWag
     TMakeUpInfo info;
     info.Income = income;
     info.IncomeAfterTax = income;
-    const double exempt = MakeUpExemptFactor * averageWage;
+    const double exempt = SeveranceExemptFactor * averageWage;
     if (exempt >= income) return info;
     // The excess is spread over the years of service and each share is taxed as one month's wage
     // under the 2011 wage table, start point taken off, as the severance pay circulars Guoshuifa

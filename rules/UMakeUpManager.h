@@ -3,12 +3,10 @@
 
 #include <cstdint>
 
+#include "rules/ULaw2011.h"
 #include "rules/UMakeUpInfo.h"
 
-// Compensation up to this many times the average annual wage is free of tax.
-constexpr int32_t MakeUpExemptFactor = 3;
-// Longer service counts as this many years.
-constexpr int32_t MakeUpMostYears = 12;
+inline constexpr int32_t MakeUpMostYears = SeveranceMostYears;
 
 class TMakeUpManager
 {

@@ -7,5 +7,5 @@ struct TOthersInfo
     double Income = 0;
     double TaxableIncome = 0;  // equal to Income: nothing comes off
     double IncomeAfterTax = 0; // Income - Tax
-    double Rate = 0;           // FlatRate
+    double Rate = 0;           // FlatRate2011
 };

@@ -4,7 +4,7 @@
 TOthersInfo TOthersManager::Calc(double income) const
 {
     TOthersInfo info;
-    info.Rate = FlatRate;
+    info.Rate = FlatRate2011;
     info.Income = income;
     info.TaxableIncome = income;
     info.Tax = info.TaxableIncome * info.Rate;

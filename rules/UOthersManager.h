@@ -2,10 +2,8 @@
 // and other taxable income pages.
 #pragma once
 
+#include "rules/ULaw2011.h"
 #include "rules/UOthersInfo.h"
-
-// 2011 law, article 3 (5): interest, dividends, incidental and other income, 20% of the whole amount.
-constexpr double FlatRate = 0.2;
 
 class TOthersManager
 {

@@ -19,9 +19,7 @@ double Cents(long double value)
 
 int TSalary2019Manager::FindLevel(std::span<const int32_t> bounds, double value) const
 {
-    for (std::size_t i = 0; i < bounds.size(); ++i)
-        if (bounds[i] >= value) return static_cast<int>(i) - 1;
-    return static_cast<int>(bounds.size()) - 1;
+    return FindLevelByLowerBounds(bounds, value);
 }
 
 // Every amount is rounded to cents where it arises, so that a shown figure equals the stored one,
@@ -43,7 +41,9 @@ TSalary2019YearInfo TSalary2019Manager::CalcYear(double income, double golds, do
         info.Other = other;
         info.FullYearBasic = fullYearBasic;
         info.CumIncome = Cents(static_cast<long double>(income) * m);
-        info.CumBasic = fullYearBasic ? FullYearBasicDeduction : MonthlyBasicDeduction * m;
+        // The whole year's deduction from January for an employee with low wages the year before
+        // (国家税务总局公告2020年第19号), else the monthly one for each month to date.
+        info.CumBasic = fullYearBasic ? BasicDeductionAnnual : BasicDeductionMonthly * m;
         info.CumGolds = Cents(static_cast<long double>(golds) * m);
         info.CumSpecial = Cents(static_cast<long double>(specialMonthly) * m + (m >= onceMonth ? specialOnce : 0));
         info.CumOther = Cents(static_cast<long double>(other) * m);
@@ -51,11 +51,11 @@ TSalary2019YearInfo TSalary2019Manager::CalcYear(double income, double golds, do
             Cents(static_cast<long double>(info.CumBasic) + info.CumGolds + info.CumSpecial + info.CumOther);
         const double taxable = Cents(static_cast<long double>(info.CumIncome) - info.CumDeductions);
         if (taxable > 0) {
-            const int level = FindLevel(WithholdBounds, taxable);
+            const int level = ::FindLevel(ComprehensiveAnnual, taxable);
             info.CumTaxable = taxable;
-            info.Rate = WithholdRates[level];
-            info.Deduct = WithholdDeducts[level];
-            info.CumTax = Cents(static_cast<long double>(taxable) * info.Rate - info.Deduct);
+            info.Rate = ComprehensiveAnnual.Rates[level];
+            info.Deduct = ComprehensiveAnnual.Deducts[level];
+            info.CumTax = Cents(TableTax(ComprehensiveAnnual, static_cast<long double>(taxable)));
         }
         info.PaidBefore = Cents(paid);
         // A negative rest is not refunded during the year: later months subtract all that was

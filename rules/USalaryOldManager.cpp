@@ -2,7 +2,6 @@
 #include "rules/USalaryOldManager.h"
 
 #include "core/UNumberText.h"
-#include "rules/UTaxTable.h"
 
 TTaxInfo TSalaryOldManager::Calc(bool isForeign, double income, double golds) const
 {
@@ -17,10 +16,10 @@ TTaxInfo TSalaryOldManager::Calc(bool isForeign, double income, double golds) co
     const double taxable = SnapToCent(income - golds - info.StartPoint);
     if (taxable > 0) {
         info.TaxableIncome = taxable;
-        const int level = LevelOfBounds(OldUpperBounds, taxable);
-        info.Rate = OldRates[level];
-        info.Deduct = OldDeducts[level];
-        info.Tax = info.TaxableIncome * info.Rate - info.Deduct;
+        const int level = FindLevel(OldWage, taxable);
+        info.Rate = OldWage.Rates[level];
+        info.Deduct = OldWage.Deducts[level];
+        info.Tax = TableTax(OldWage, info.TaxableIncome);
         info.IncomeAfterTax = income - golds - info.Tax;
     }
     return info;

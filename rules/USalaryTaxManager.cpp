@@ -9,18 +9,11 @@ int32_t StartPointOf(bool isForeign) { return isForeign ? StartPointForeign : St
 
 } // namespace
 
-int GetLevelByTax(double tax)
-{
-    for (std::size_t level = 0; level < WageTaxAtBounds.size(); ++level)
-        if (WageTaxAtBounds[level] >= tax) return static_cast<int>(level);
-    return static_cast<int>(WageTaxAtBounds.size());
-}
+int GetLevelByTax(double tax) { return FindLevel(WageTaxAtBounds, tax); }
 
 int TSalaryTaxManager::FindLevel(std::span<const int32_t> bounds, double value) const
 {
-    for (std::size_t i = 0; i < bounds.size(); ++i)
-        if (bounds[i] >= value) return static_cast<int>(i) - 1;
-    return static_cast<int>(bounds.size()) - 1;
+    return FindLevelByLowerBounds(bounds, value);
 }
 
 TTaxInfo TSalaryTaxManager::Calc(bool isForeign, double income, double golds) const
@@ -32,10 +25,10 @@ TTaxInfo TSalaryTaxManager::Calc(bool isForeign, double income, double golds) co
     info.TaxableIncome = SnapToCent(income - golds - StartPointOf(isForeign));
     // With nothing taxable no level applies and the four results stay 0.
     if (info.TaxableIncome > 0) {
-        const int level = FindLevel(WageTaxableBounds, info.TaxableIncome);
-        info.Rate = WageRates[level];
-        info.Deduct = WageDeducts[level];
-        info.Tax = info.TaxableIncome * info.Rate - info.Deduct;
+        const int level = ::FindLevel(Wage2011, info.TaxableIncome);
+        info.Rate = Wage2011.Rates[level];
+        info.Deduct = Wage2011.Deducts[level];
+        info.Tax = TableTax(Wage2011, info.TaxableIncome);
         info.IncomeAfterTax = income - golds - info.Tax;
     }
     return info;
@@ -44,7 +37,7 @@ TTaxInfo TSalaryTaxManager::Calc(bool isForeign, double income, double golds) co
 double TSalaryTaxManager::AntiTax(bool isForeign, double tax, double golds) const
 {
     const int level = GetLevelByTax(tax);
-    const double taxableIncome = (tax + WageDeducts[level]) / WageRates[level];
+    const double taxableIncome = (tax + Wage2011.Deducts[level]) / Wage2011.Rates[level];
     return taxableIncome + golds + StartPointOf(isForeign);
 }
 
@@ -52,7 +45,7 @@ double TSalaryTaxManager::AntiIncomeAfterTax(bool isForeign, double incomeAfterT
 {
     const double startPoint = StartPointOf(isForeign);
     const double x = incomeAfterTax - startPoint;
-    const int level = FindLevel(WageAfterTaxBounds, x);
-    const double taxableIncome = (x - WageDeducts[level]) / (1 - WageRates[level]);
+    const int level = ::FindLevel(WageAfterTaxBounds, x);
+    const double taxableIncome = (x - Wage2011.Deducts[level]) / (1 - Wage2011.Rates[level]);
     return taxableIncome + golds + startPoint;
 }

@@ -5,19 +5,20 @@
 #include <cstdint>
 #include <span>
 
+#include "rules/ULaw2011.h"
 #include "rules/UTaxInfo.h"
 
-// The wage bracket table. A level runs from its lower bound (exclusive) to the next level's
-// bound (inclusive); level 6 has no upper bound.
-constexpr std::array<double, 7> WageRates = {0.03, 0.10, 0.20, 0.25, 0.30, 0.35, 0.45};
-constexpr std::array<int32_t, 7> WageDeducts = {0, 105, 555, 1005, 2755, 5505, 13505};
-constexpr std::array<int32_t, 7> WageTaxableBounds = {0, 1500, 4500, 9000, 35000, 55000, 80000};
-// The lower bounds as taxable income after tax: each bound less the tax due on it.
-constexpr std::array<int32_t, 7> WageAfterTaxBounds = {0, 1455, 4155, 7755, 27255, 41255, 57505};
+inline constexpr int32_t StartPointChina = WageDeduction2011;
+inline constexpr int32_t StartPointForeign = ForeignWageDeduction2011;
+
+// The wage table's bounds as lower bounds, 0 first, for FindLevel.
+inline constexpr std::array<int32_t, 7> WageTaxableBounds = LowerBounds(Wage2011);
 // The tax due on the upper bound of levels 0 to 5.
-constexpr std::array<int32_t, 6> WageTaxAtBounds = {45, 345, 1245, 7745, 13745, 22495};
-constexpr int32_t StartPointChina = 3500;
-constexpr int32_t StartPointForeign = 4800;
+inline constexpr std::array<int32_t, 6> WageTaxAtBounds = TaxAtBounds(Wage2011);
+static_assert(WageTaxAtBounds == std::array<int32_t, 6>{45, 345, 1245, 7745, 13745, 22495});
+// The upper bounds of levels 0 to 5 as taxable income after tax: each bound less its tax.
+inline constexpr std::array<int32_t, 6> WageAfterTaxBounds = AfterTaxBounds(Wage2011);
+static_assert(WageAfterTaxBounds == std::array<int32_t, 6>{1455, 4155, 7755, 27255, 41255, 57505});
 
 // The level whose tax range holds the tax: 0 to 45 is level 0, above 22495 level 6.
 int GetLevelByTax(double tax);

@@ -2,20 +2,25 @@
 // law in force from 2019: the tax of the year, the refund or payment, and whether to file.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
+#include "rules/ULaw2018.h"
 #include "rules/USettlement2019Info.h"
 
-// Yearly caps of the special additional deductions typed as one amount (国发〔2023〕13号):
-// continuing education 400 x 12 for a degree plus 3600 for a certificate; housing the larger of
-// loan interest (12000) and rent (18000), never both in one year; elderly support 3000 x 12.
-constexpr int32_t ContEduCap = 8400;
-constexpr int32_t HousingCap = 18000;
-constexpr int32_t ElderlyCap = 36000;
+// Yearly caps of the special additional deductions typed as one amount: continuing education
+// twelve months for a degree plus the certificate; housing the larger of loan interest and rent,
+// never both in one year; elderly support twelve months as an only child.
+inline constexpr int32_t ContEduCap = static_cast<int32_t>(12 * DegreeEduMonthly + CertEduOnce);
+static_assert(ContEduCap == 8400);
+inline constexpr int32_t HousingCap = static_cast<int32_t>(12 * std::ranges::max(HousingAmounts));
+static_assert(HousingCap == 18000);
+inline constexpr int32_t ElderlyCap = static_cast<int32_t>(12 * ElderlyOnlyChild);
+static_assert(ElderlyCap == 36000);
 
-// Filing cases (国家税务总局令第57号 article 6, with the amounts of 财政部 税务总局公告2023年第32号
-// for comprehensive income obtained 2024-01-01 to 2027-12-31), tested in this order.
+// Filing cases (国家税务总局令第57号 article 6, with the limits of NoFilingRule), tested in this
+// order.
 enum TFilingCase : int32_t {
     FilingNone = 0,         // tax equals the tax prepaid
     FilingRefund = 1,       // a refund, which may be waived

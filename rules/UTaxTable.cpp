@@ -1,9 +1,25 @@
-// UTaxTable: bracket lookup shared by the rules classes.
+// UTaxTable: the text of a blind zone.
 #include "rules/UTaxTable.h"
 
-int LevelOfBounds(std::span<const int32_t> bounds, double value)
+#include "core/UNumberText.h"
+
+namespace {
+
+std::string FormatEnd(double amount)
 {
-    for (std::size_t i = 0; i < bounds.size(); ++i)
-        if (bounds[i] >= value) return static_cast<int>(i);
-    return static_cast<int>(bounds.size());
+    std::string text = FormatMoney(amount);
+    if (text.ends_with(".00")) text.resize(text.size() - 3);
+    return text;
+}
+
+} // namespace
+
+std::string FormatBlindZone(const TBlindZone& zone)
+{
+    std::string text = "(";
+    text += FormatEnd(zone.Lower);
+    text += ',';
+    text += FormatEnd(zone.Upper);
+    text += ']';
+    return text;
 }

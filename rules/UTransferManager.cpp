@@ -5,7 +5,7 @@ TTransferInfo TTransferManager::Calc(double income) const
 {
     TTransferInfo info;
     info.Income = income;
-    info.Rate = TransferRate;
+    info.Rate = FlatRate2011;
     info.TaxableIncome = income;
     info.Tax = info.TaxableIncome * info.Rate;
     info.IncomeAfterTax = income - info.Tax;

@@ -1,10 +1,8 @@
 // UTransferManager: tax on income from the transfer of property, a flat rate on the whole income.
 #pragma once
 
+#include "rules/ULaw2011.h"
 #include "rules/UTransferInfo.h"
-
-// 2011 law, property transfer.
-constexpr double TransferRate = 0.2;
 
 class TTransferManager
 {

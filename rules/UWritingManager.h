@@ -3,20 +3,20 @@
 
 #include <cstdint>
 
+#include "rules/ULaw2011.h"
 #include "rules/UWritingInfo.h"
 
-// 20 per cent less 30 per cent of the tax (law, art. 3), on the income less the fee (art. 6): 800 up to
-// the threshold, the ratio of the income above it.
-constexpr double WritingRate = 0.14;
-constexpr double WritingFeeRatio = 0.2;
-constexpr double WritingFixedFee = 800.0;
-constexpr int32_t WritingFeeThreshold = 4000;
+inline constexpr double WritingFixedFee = Fee2011.FixedFee;
 
-// An income of exactly the threshold: its tax (3200 x 0.14) and its income after tax.
-constexpr int32_t WritingTaxAtThreshold = 448;
-constexpr int32_t WritingAfterTaxAtThreshold = 3552;
-// The share of an income above the threshold that is left after tax: 1 - 0.8 x 0.14.
-constexpr double WritingAfterTaxShare = 0.888;
+// An income of exactly the fee threshold: its tax and its income after tax.
+inline constexpr int32_t WritingTaxAtThreshold =
+    static_cast<int32_t>((Fee2011.Threshold - Fee2011.FixedFee) * BasisPoints(AuthorRate2011) / 10000);
+static_assert(WritingTaxAtThreshold == 448);
+inline constexpr int32_t WritingAfterTaxAtThreshold = Fee2011.Threshold - WritingTaxAtThreshold;
+static_assert(WritingAfterTaxAtThreshold == 3552);
+// The share of an income above the threshold that is left after tax.
+inline constexpr double WritingAfterTaxShare = 1 - (1 - Fee2011.Ratio) * AuthorRate2011;
+static_assert(WritingAfterTaxShare == 0.888);
 
 class TWritingManager
 {

@@ -7,42 +7,24 @@
 #include <cmath>
 
 #include "core/UNumberText.h"
+#include "rules/ULaw2018.h"
 
 namespace {
 
-// 财政部 税务总局公告2023年第30号 (continuing 财税〔2018〕164号): the bonus divided by 12 is looked up
-// in the monthly conversion table of comprehensive income. A level runs from its lower bound
-// (exclusive) to the next level's bound (inclusive); level 6 has no upper bound.
-constexpr std::array<double, 7> BonusRates = {0.03, 0.10, 0.20, 0.25, 0.30, 0.35, 0.45};
-constexpr std::array<int32_t, 7> BonusDeducts = {0, 210, 1410, 2660, 4410, 7160, 15160};
-constexpr std::array<int32_t, 7> BonusBounds = {0, 3000, 12000, 25000, 35000, 55000, 80000};
-
-// Individual income tax law (2018), table 1: comprehensive income of a resident, per year.
-// Levels and bounds as above.
-constexpr std::array<int32_t, 7> AnnualBounds = {0, 36000, 144000, 300000, 420000, 660000, 960000};
-constexpr std::array<double, 7> AnnualRates = {0.03, 0.10, 0.20, 0.25, 0.30, 0.35, 0.45};
-constexpr std::array<int32_t, 7> AnnualDeducts = {0, 2520, 16920, 31920, 52920, 85920, 181920};
-constexpr int32_t BasicDeduction = 60000;
-
-// A blind zone: bonuses above Lower (12 times a monthly bound) up to and including Upper, the
-// break-even amount rounded to cents, which leave less after tax than a bonus of exactly Lower.
 // A bonus of Upper itself leaves exactly AfterTaxAtLower once its tax is in cents.
-struct TBonusBlindZone
-{
-    int32_t Lower = 0;
-    double Upper = 0;
-    double AfterTaxAtLower = 0; // Lower less its own tax
-    const char* Text = "";
-};
-
-constexpr std::array<TBonusBlindZone, 6> BlindZones = {{
-    {36000, 38566.67, 34920.00, "(36000,38566.67]"},
-    {144000, 160500, 129810.00, "(144000,160500]"},
-    {300000, 318333.33, 241410.00, "(300000,318333.33]"},
-    {420000, 447500, 317660.00, "(420000,447500]"},
-    {660000, 706538.46, 466410.00, "(660000,706538.46]"},
-    {960000, 1120000, 631160.00, "(960000,1120000]"},
-}};
+constexpr std::array<TBlindZone, 6> BonusZones = BonusBlindZones(MonthlyConversion);
+static_assert(BonusZones[0].Lower == 36000 && BonusZones[0].Upper == 38566.67 &&
+              BonusZones[0].AfterTaxAtLower == 34920);
+static_assert(BonusZones[1].Lower == 144000 && BonusZones[1].Upper == 160500 &&
+              BonusZones[1].AfterTaxAtLower == 129810);
+static_assert(BonusZones[2].Lower == 300000 && BonusZones[2].Upper == 318333.33 &&
+              BonusZones[2].AfterTaxAtLower == 241410);
+static_assert(BonusZones[3].Lower == 420000 && BonusZones[3].Upper == 447500 &&
+              BonusZones[3].AfterTaxAtLower == 317660);
+static_assert(BonusZones[4].Lower == 660000 && BonusZones[4].Upper == 706538.46 &&
+              BonusZones[4].AfterTaxAtLower == 466410);
+static_assert(BonusZones[5].Lower == 960000 && BonusZones[5].Upper == 1120000 &&
+              BonusZones[5].AfterTaxAtLower == 631160);
 
 // Every derived amount is kept in cents. An overflow stays infinite rather than reading as 0.00,
 // so the caller can refuse to show it.
@@ -59,22 +41,19 @@ double Taxable(double value)
 
 int TYearAward2019Manager::FindLevel(std::span<const int32_t> bounds, double value) const
 {
-    for (std::size_t i = 0; i < bounds.size(); ++i)
-        if (bounds[i] >= value) return static_cast<int>(i) - 1;
-    return static_cast<int>(bounds.size()) - 1;
+    return FindLevelByLowerBounds(bounds, value);
 }
 
 double TYearAward2019Manager::AnnualTax(double taxable) const
 {
     if (!(taxable > 0)) return 0;
-    const int level = FindLevel(AnnualBounds, taxable);
-    return Cents(taxable * AnnualRates[level] - AnnualDeducts[level]);
+    return Cents(TableTax(ComprehensiveAnnual, taxable));
 }
 
 std::string TYearAward2019Manager::BlindZoneText(int row) const
 {
-    if (row < 0 || row >= static_cast<int>(BlindZones.size())) return {};
-    return BlindZones[row].Text;
+    if (row < 0 || row >= static_cast<int>(BonusZones.size())) return {};
+    return FormatBlindZone(BonusZones[row]);
 }
 
 TYearAward2019Info TYearAward2019Manager::Calc(double yearAward, double annualIncome, double annualGolds,
@@ -87,17 +66,18 @@ TYearAward2019Info TYearAward2019Manager::Calc(double yearAward, double annualIn
     info.AnnualSpecial = annualSpecial;
     info.AnnualOther = annualOther;
 
-    // The level comes from the unrounded average: 36000.01 / 12 shows as 3000.00 but lies above 3000.
+    // The whole bonus at the rate and quick deduction of its twelfth's level. The level comes from
+    // the unrounded average: 36000.01 / 12 shows as 3000.00 but lies above 3000.
     info.Average = yearAward / 12;
-    const int level = FindLevel(BonusBounds, info.Average);
-    info.Rate = BonusRates[level];
-    info.Deduct = BonusDeducts[level];
+    const int level = ::FindLevel(MonthlyConversion, info.Average);
+    info.Rate = MonthlyConversion.Rates[level];
+    info.Deduct = MonthlyConversion.Deducts[level];
     info.Tax = Cents(yearAward * info.Rate - info.Deduct);
     info.IncomeAfterTax = Cents(yearAward - info.Tax);
 
     // Both taxable incomes come from the unclamped difference: deductions that exceed the other
     // wages absorb part of the bonus when it is included.
-    const double deductions = BasicDeduction + annualGolds + annualSpecial + annualOther;
+    const double deductions = BasicDeductionAnnual + annualGolds + annualSpecial + annualOther;
     info.TaxableWithout = Taxable(annualIncome - deductions);
     info.TaxableWith = Taxable(annualIncome + yearAward - deductions);
     info.TaxWithout = AnnualTax(info.TaxableWithout);
@@ -115,8 +95,8 @@ TYearAward2019Info TYearAward2019Manager::Calc(double yearAward, double annualIn
     info.Saving = Cents(std::fabs(info.SeparateTotal - info.CombinedTotal));
 
     info.BlindZone = -1;
-    for (std::size_t row = 0; row < BlindZones.size(); ++row) {
-        const TBonusBlindZone& zone = BlindZones[row];
+    for (std::size_t row = 0; row < BonusZones.size(); ++row) {
+        const TBlindZone& zone = BonusZones[row];
         if (zone.Lower < yearAward && yearAward <= zone.Upper) {
             info.BlindZone = static_cast<int32_t>(row);
             info.SuggestedBonus = zone.Lower;

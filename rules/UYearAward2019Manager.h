@@ -9,8 +9,6 @@
 
 #include "rules/UYearAward2019Info.h"
 
-// The tables live in the unit's source: their names repeat those of other units (the 2011 bonus,
-// the annual reconciliation), and no caller needs them.
 class TYearAward2019Manager
 {
 public:

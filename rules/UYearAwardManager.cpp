@@ -18,9 +18,7 @@ double TaxableBonus(bool isForeign, double yearAward, double income, double gold
 
 int TYearAwardManager::FindLevel(std::span<const int32_t> bounds, double value) const
 {
-    for (std::size_t i = 0; i < bounds.size(); ++i)
-        if (bounds[i] >= value) return static_cast<int>(i) - 1;
-    return static_cast<int>(bounds.size()) - 1;
+    return FindLevelByLowerBounds(bounds, value);
 }
 
 TYearAwardInfo TYearAwardManager::Calc(bool isForeign, double yearAward, double income, double golds) const
@@ -36,9 +34,9 @@ TYearAwardInfo TYearAwardManager::Calc(bool isForeign, double yearAward, double 
     if (taxable > 0) {
         info.TaxableIncome = taxable;
         info.Average = taxable / 12;
-        const int level = FindLevel(AwardAverageBounds, info.Average);
-        info.Rate = AwardRates[level];
-        info.Deduct = AwardDeducts[level];
+        const int level = ::FindLevel(Wage2011, info.Average);
+        info.Rate = Wage2011.Rates[level];
+        info.Deduct = Wage2011.Deducts[level];
         info.Tax = info.TaxableIncome * info.Rate - info.Deduct;
         info.IncomeAfterTax = yearAward - info.Tax;
     }
@@ -49,6 +47,6 @@ std::string TYearAwardManager::GetBlindZone(bool isForeign, double yearAward, do
 {
     const double taxable = TaxableBonus(isForeign, yearAward, income, golds);
     for (const TBlindZone& zone : BlindZones)
-        if (zone.Lower < taxable && taxable <= zone.Upper) return zone.Text;
+        if (zone.Lower < taxable && taxable <= zone.Upper) return FormatBlindZone(zone);
     return {};
 }

@@ -124,9 +124,14 @@ TEST(SalaryReverse, RoundTripAcrossTheLevels)
 
 TEST(GetLevel, EqualValueBelongsToTheBound)
 {
-    const int32_t bounds[] = {500, 2000};
+    constexpr TBracketTable<3> table{.Bounds = {500, 2000},
+                                     .Rates = {0.05, 0.10, 0.15},
+                                     .Deducts = {0, 25, 125},
+                                     .Source = "",
+                                     .From = 0,
+                                     .To = OpenEnded};
     const std::pair<double, int> cases[] = {{0, 0}, {500, 0}, {500.01, 1}, {2000, 1}, {2000.01, 2}};
-    for (const auto& [value, level] : cases) EXPECT_EQ(LevelOfBounds(bounds, value), level) << value;
+    for (const auto& [value, level] : cases) EXPECT_EQ(FindLevel(table, value), level) << value;
 }
 
 } // namespace

@@ -1,0 +1,122 @@
+// ULaw2018: the individual income tax law as revised 2018 (in force 2019-01-01) with the
+// regulations, announcements and circulars the current-law pages apply: the tables, deductions,
+// fee rule, special additional deductions and reliefs, and the dates of the reliefs.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "rules/UTaxTable.h"
+
+// A resident's comprehensive income of a year, and the cumulative withholding on wages by the
+// same table (国家税务总局公告2018年第61号 预扣率表一): a row is a level of the taxable income, from
+// the previous bound (exclusive) to its own bound (inclusive).
+inline constexpr TBracketTable<7> ComprehensiveAnnual{
+    .Bounds = {36000, 144000, 300000, 420000, 660000, 960000},
+    .Rates = {0.03, 0.10, 0.20, 0.25, 0.30, 0.35, 0.45},
+    .Deducts = {0, 2520, 16920, 31920, 52920, 85920, 181920},
+    .Source = "个人所得税法(2018修正) 附表一",
+    .From = 2019'01'01,
+    .To = OpenEnded};
+static_assert(QuickDeductsFollowBounds(ComprehensiveAnnual));
+
+// The same table converted to months: a bonus taxed on its own, by its twelfth, and a
+// non-resident's wages, labour and author's remuneration and royalties. Rows and bounds as above.
+inline constexpr TBracketTable<7> MonthlyConversion{
+    .Bounds = {3000, 12000, 25000, 35000, 55000, 80000},
+    .Rates = {0.03, 0.10, 0.20, 0.25, 0.30, 0.35, 0.45},
+    .Deducts = {0, 210, 1410, 2660, 4410, 7160, 15160},
+    .Source = "财税〔2018〕164号 附件; 国家税务总局公告2018年第61号 税率表三",
+    .From = 2019'01'01,
+    .To = OpenEnded};
+static_assert(QuickDeductsFollowBounds(MonthlyConversion));
+static_assert(IsMonthlyOf(MonthlyConversion, ComprehensiveAnnual));
+
+// A resident's labour remuneration, by the income amount of one payment. Rows and bounds as above.
+inline constexpr TBracketTable<3> LabourWithholding{
+    .Bounds = {20000, 50000},
+    .Rates = {0.20, 0.30, 0.40},
+    .Deducts = {0, 2000, 7000},
+    .Source = "国家税务总局公告2018年第61号 预扣率表二",
+    .From = 2019'01'01,
+    .To = OpenEnded};
+static_assert(QuickDeductsFollowBounds(LabourWithholding));
+
+// A resident's author's remuneration and royalties: one level, the whole income amount.
+inline constexpr TBracketTable<1> AuthorRoyaltyWithholding{
+    .Bounds = {},
+    .Rates = {0.20},
+    .Deducts = {0},
+    .Source = "国家税务总局公告2018年第61号 第八条",
+    .From = 2019'01'01,
+    .To = OpenEnded};
+
+// Business income of a year. Rows and bounds as above.
+inline constexpr TBracketTable<5> BusinessAnnual{
+    .Bounds = {30000, 90000, 300000, 500000},
+    .Rates = {0.05, 0.10, 0.20, 0.30, 0.35},
+    .Deducts = {0, 1500, 10500, 40500, 65500},
+    .Source = "个人所得税法(2018修正) 附表二",
+    .From = 2019'01'01,
+    .To = OpenEnded};
+static_assert(QuickDeductsFollowBounds(BusinessAnnual));
+
+// 第六条第一款第一项: a resident's comprehensive income, a year. 第六条第一款第二项: a
+// non-resident's wages, a month; the cumulative withholding takes it for each month to date
+// (国家税务总局公告2018年第61号 第六条).
+inline constexpr int32_t BasicDeductionAnnual = 60000;
+inline constexpr int32_t BasicDeductionMonthly = 5000;
+static_assert(12 * BasicDeductionMonthly == BasicDeductionAnnual);
+
+// Labour remuneration, author's remuneration and royalties: the income amount is the payment less
+// 20 per cent; a resident's payment of at most 4000 has 800 taken off instead when withheld.
+inline constexpr TFeeRule Fee2018{
+    .Threshold = 4000,
+    .FixedFee = 800,
+    .Ratio = 0.2,
+    .Source = "个人所得税法(2018修正) 第六条第二款; 国家税务总局公告2018年第61号 第八条",
+    .From = 2019'01'01,
+    .To = OpenEnded};
+// A payment of exactly the threshold takes the same fee by either rule.
+static_assert(Fee2018.Threshold * Fee2018.Ratio == Fee2018.FixedFee);
+// 第六条第二款: author's remuneration counts at 70 per cent of its income amount.
+inline constexpr double AuthorReduction2018 = 0.3;
+
+// Special additional deductions, a month, in yuan: 国发〔2023〕13号 (child, infant, elderly, from
+// 2023-01-01) and 国发〔2018〕41号 (education, housing).
+inline constexpr double ChildEduPerChild = 2000;
+inline constexpr double InfantCarePerChild = 2000;
+// Parents may split a child's deduction, each taking half.
+inline constexpr double HalfShare = 0.5;
+inline constexpr double ElderlyOnlyChild = 3000;
+// Siblings share 3000 a month; no one takes more than 1500.
+inline constexpr double ElderlyShareMax = 1500;
+inline constexpr double DegreeEduMonthly = 400;
+// Once, in the year the professional certificate is obtained.
+inline constexpr double CertEduOnce = 3600;
+// One list for loan interest and rent, which a household cannot claim in the same year:
+// none; loan, own; loan, each spouse half of a pre-marriage home; rent by size of the city.
+inline constexpr std::array<double, 6> HousingAmounts = {0, 1000, 500, 1500, 1100, 800};
+// Serious illness, a year (国发〔2018〕41号 第十一条): own expenses above 15000, at most 80000.
+inline constexpr int32_t MedicalThreshold = 15000;
+inline constexpr int32_t MedicalCap = 80000;
+// Private pension contributions deductible a year (财政部 税务总局公告2024年第21号).
+inline constexpr int32_t PensionCap = 12000;
+
+// An annual one-off bonus may be taxed on its own with MonthlyConversion.
+inline constexpr TDatedRule SeparateBonusRule{
+    .Source = "财税〔2018〕164号 第一条第(一)项; 财政部 税务总局公告2023年第30号",
+    .From = 2019'01'01,
+    .To = 2027'12'31};
+
+// No annual reconciliation is needed for comprehensive income of at most 120000 or tax to pay of
+// at most 400 (the filing cases of 国家税务总局令第57号 第六条).
+inline constexpr int32_t NoFilingIncomeLimit = 120000;
+inline constexpr int32_t NoFilingTaxLimit = 400;
+inline constexpr TDatedRule NoFilingRule{.Source = "财政部 税务总局公告2023年第32号", .From = 2024'01'01, .To = 2027'12'31};
+
+// Individual businesses pay half the tax on the taxable income up to 2000000; the reduction by the
+// formula of 国家税务总局公告2023年第12号 第三条.
+inline constexpr int32_t HalvingLimit = 2000000;
+inline constexpr double HalvingRatio = 0.5;
+inline constexpr TDatedRule HalvingRule{.Source = "财政部 税务总局公告2023年第12号", .From = 2023'01'01, .To = 2027'12'31};
