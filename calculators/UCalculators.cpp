@@ -1,11 +1,15 @@
 // UCalculators: the list of every calculator.
 #include "calculators/UCalculators.h"
 
+#include "calculators/URemuneration2019Calculator.h"
 #include "calculators/USalaryCalculator.h"
 
 const std::vector<const TCalculator*>& Calculators()
 {
     static const std::vector<const TCalculator*> calculators{
+
+        &Remuneration2019Calculator(),
+
         &SalaryCalculator(),
         &SalaryOldCalculator(),
     };
