@@ -1,6 +1,7 @@
 // UCalculators: the list of every calculator.
 #include "calculators/UCalculators.h"
 
+#include "calculators/UBusiness2019Calculator.h"
 #include "calculators/URemuneration2019Calculator.h"
 #include "calculators/USalaryCalculator.h"
 
@@ -9,6 +10,7 @@ const std::vector<const TCalculator*>& Calculators()
     static const std::vector<const TCalculator*> calculators{
 
         &Remuneration2019Calculator(),
+        &Business2019Calculator(),
 
         &SalaryCalculator(),
         &SalaryOldCalculator(),
