@@ -2,6 +2,7 @@
 #include "calculators/UCalculators.h"
 
 #include "calculators/UBusiness2019Calculator.h"
+#include "calculators/UNonResidentSalary2019Calculator.h"
 #include "calculators/URemuneration2019Calculator.h"
 #include "calculators/USalaryCalculator.h"
 
@@ -11,6 +12,7 @@ const std::vector<const TCalculator*>& Calculators()
 
         &Remuneration2019Calculator(),
         &Business2019Calculator(),
+        &NonResidentSalary2019Calculator(),
 
         &SalaryCalculator(),
         &SalaryOldCalculator(),
