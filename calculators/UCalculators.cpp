@@ -1,11 +1,19 @@
 // UCalculators: the list of every calculator.
 #include "calculators/UCalculators.h"
 
+#include "calculators/UBusiness2019Calculator.h"
+#include "calculators/UNonResidentSalary2019Calculator.h"
+#include "calculators/URemuneration2019Calculator.h"
 #include "calculators/USalaryCalculator.h"
 
 const std::vector<const TCalculator*>& Calculators()
 {
     static const std::vector<const TCalculator*> calculators{
+
+        &Remuneration2019Calculator(),
+        &Business2019Calculator(),
+        &NonResidentSalary2019Calculator(),
+
         &SalaryCalculator(),
         &SalaryOldCalculator(),
     };

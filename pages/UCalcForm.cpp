@@ -2,6 +2,7 @@
 #include "pages/UCalcForm.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -53,7 +54,11 @@ QString TCalcForm::InputText(const QWidget* control)
 const TCalcResult& TCalcForm::Run(std::size_t entry)
 {
     std::vector<std::string> texts(Calc.Inputs.size());
-    for (const TInputControl& input : Inputs) texts[input.Input] = InputText(input.Control).toStdString();
+    for (const TInputControl& input : Inputs) {
+        const QAbstractButton* checked = input.Radios ? input.Radios->checkedButton() : nullptr;
+        const QString text = !input.Radios ? InputText(input.Control) : checked ? checked->text() : QString();
+        texts[input.Input] = text.toStdString();
+    }
     const std::vector<std::string_view> views(texts.begin(), texts.end());
     Calc.Run(entry, views, Result);
 

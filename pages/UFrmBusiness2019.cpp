@@ -4,10 +4,9 @@
 
 #include <QStatusBar>
 
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
+#include "calculators/UBusiness2019Calculator.h"
 #include "common/UUtils.h"
-#include "rules/UBusiness2019Manager.h"
+#include "core/UMessages.h"
 
 TFrmBusiness2019::TFrmBusiness2019(QWidget* parent) : TPage(parent)
 {
@@ -26,41 +25,35 @@ TFrmBusiness2019::TFrmBusiness2019(QWidget* parent) : TPage(parent)
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome, ui.TxtDeductions, ui.TxtRelief},
                 [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
+    using namespace Business2019;
+    Form = std::make_unique<TCalcForm>(
+        Business2019Calculator(),
+        std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome},
+                                             {OtherBusiness, ui.RBtnOtherBusiness},
+                                             {DeductBasic, ui.chbDeductBasic},
+                                             {Deductions, ui.TxtDeductions, ui.TxtMsgDeductions},
+                                             {Relief, ui.TxtRelief, ui.TxtMsgRelief}},
+        std::initializer_list<TOutputControl>{{Income2, ui.TxtIncome2},
+                                              {Basic, ui.TxtBasic},
+                                              {Deductions2, ui.TxtDeductions2},
+                                              {TaxableIncome, ui.TxtTaxableIncome},
+                                              {Rate, ui.TxtRate},
+                                              {Deduct, ui.TxtDeduct},
+                                              {TaxBefore, ui.TxtTaxBefore},
+                                              {Relief2, ui.TxtRelief2},
+                                              {HalfRelief, ui.TxtHalf},
+                                              {Tax, ui.TxtTax},
+                                              {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmBusiness2019::ClearMessages() { ::ClearMessages(this); }
 
+// The calculator reads, checks, calculates and words the results, and names the input that
+// takes focus; the page only carries texts.
 void TFrmBusiness2019::BtnCalcClick()
 {
     ClearMessages();
-    const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, AboveZero);
-    if (!income) return;
-    const bool deductBasic = ui.chbDeductBasic->isChecked();
-    // Unticked, the deductions are not read: whatever the edit holds, nothing is taken off.
-    std::optional<double> deductions = 0.0;
-    if (deductBasic) deductions = ReadAmount(ui.TxtDeductions, ui.TxtMsgDeductions, OptionalNotBelowZero);
-    if (!deductions) return;
-    const auto relief = ReadAmount(ui.TxtRelief, ui.TxtMsgRelief, OptionalNotBelowZero);
-    if (!relief) return;
-
-    const TBusiness2019Info info =
-        TBusiness2019Manager().Calc(*income, ui.RBtnIndividual->isChecked(), deductBasic, *deductions, *relief);
-    if (!RequireFinite({info.TaxableIncome, info.TaxBefore, info.HalfRelief, info.Tax, info.IncomeAfterTax},
-                       ui.TxtIncome, ui.TxtMsgIncome, MsgInvalid))
-        return;
-    ShowMoney(ui.TxtIncome2, info.Income);
-    ShowMoney(ui.TxtBasic, info.Basic);
-    ShowMoney(ui.TxtDeductions2, info.Deductions);
-    ShowMoney(ui.TxtTaxableIncome, info.TaxableIncome);
-    ui.TxtRate->setText(QString::fromStdString(FormatRate(info.Rate)));
-    ShowMoney(ui.TxtDeduct, info.Deduct);
-    ShowMoney(ui.TxtTaxBefore, info.TaxBefore);
-    ShowMoney(ui.TxtRelief2, info.Relief);
-    ShowMoney(ui.TxtHalf, info.HalfRelief);
-    ShowMoney(ui.TxtTax, info.Tax);
-    ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
-    ui.TxtIncome->setFocus();
-    ui.TxtIncome->selectAll();
+    Form->Run(Business2019::Forward);
 }
 
 void TFrmBusiness2019::chbDeductBasicClick()

@@ -2,7 +2,10 @@
 // individual businesses.
 #pragma once
 
+#include <memory>
+
 #include "common/UPage.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmBusiness2019.h"
 
 class TFrmBusiness2019 : public TPage
@@ -24,4 +27,5 @@ public:
 
 private:
     Ui::TFrmBusiness2019 ui;
+    std::unique_ptr<TCalcForm> Form;
 };

@@ -1,10 +1,8 @@
 // UFrmNonResidentSalary2019: a non-resident's monthly wage tax under the 2019 law.
 #include "pages/UFrmNonResidentSalary2019.h"
 
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
+#include "calculators/UNonResidentSalary2019Calculator.h"
 #include "common/UUtils.h"
-#include "rules/UNonResidentSalary2019Manager.h"
 
 TFrmNonResidentSalary2019::TFrmNonResidentSalary2019(QWidget* parent) : TPage(parent)
 {
@@ -18,33 +16,30 @@ TFrmNonResidentSalary2019::TFrmNonResidentSalary2019(QWidget* parent) : TPage(pa
     BindKeyPress({ui.TxtIncome, ui.TxtGolds, ui.TxtTax, ui.TxtIncomeAfterTax},
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome, ui.TxtGolds}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
+    using namespace NonResidentSalary2019;
+    Form = std::make_unique<TCalcForm>(
+        NonResidentSalary2019Calculator(),
+        std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome},
+                                             {Golds, ui.TxtGolds, ui.TxtMsgGolds},
+                                             {GoldsDeductible, ui.chbGoldsDeductible}},
+        std::initializer_list<TOutputControl>{{Income2, ui.TxtIncome2},
+                                              {Golds2, ui.TxtGolds2},
+                                              {Basic, ui.TxtSP},
+                                              {TaxableIncome, ui.TxtTaxableIncome},
+                                              {Rate, ui.TxtRate},
+                                              {Deduct, ui.TxtDeduct},
+                                              {Tax, ui.TxtTax},
+                                              {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmNonResidentSalary2019::ClearMessages() { ::ClearMessages(this); }
 
+// The calculator reads, checks, calculates and words the results, and names the input that
+// takes focus; the page only carries texts.
 void TFrmNonResidentSalary2019::BtnCalcClick()
 {
     ClearMessages();
-    const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, AboveZero);
-    if (!income) return;
-    const auto golds = ReadAmount(ui.TxtGolds, ui.TxtMsgGolds, OptionalNotBelowZero);
-    if (!golds) return;
-    const TNonResidentSalary2019Info info =
-        TNonResidentSalary2019Manager().Calc(*income, *golds, ui.chbGoldsDeductible->isChecked());
-    // Contributions far above the wage can still overflow the take-home pay.
-    if (!RequireFinite({info.Income, info.GoldsDeducted, info.TaxableIncome, info.Rate, info.Tax, info.IncomeAfterTax},
-                       ui.TxtIncome, ui.TxtMsgIncome, MsgInvalid))
-        return;
-    ShowMoney(ui.TxtIncome2, info.Income);
-    ShowMoney(ui.TxtGolds2, info.GoldsDeducted);
-    ShowMoney(ui.TxtSP, info.Basic);
-    ShowMoney(ui.TxtTaxableIncome, info.TaxableIncome);
-    ui.TxtRate->setText(QString::fromStdString(FormatRate(info.Rate)));
-    ShowMoney(ui.TxtDeduct, info.Deduct);
-    ShowMoney(ui.TxtTax, info.Tax);
-    ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
-    ui.TxtIncome->setFocus();
-    ui.TxtIncome->selectAll();
+    Form->Run(NonResidentSalary2019::Forward);
 }
 
 void TFrmNonResidentSalary2019::BtnResetClick()

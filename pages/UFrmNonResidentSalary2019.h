@@ -1,7 +1,10 @@
 // UFrmNonResidentSalary2019: a non-resident's monthly wage tax under the 2019 law.
 #pragma once
 
+#include <memory>
+
 #include "common/UPage.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmNonResidentSalary2019.h"
 
 class TFrmNonResidentSalary2019 : public TPage
@@ -22,4 +25,5 @@ public:
 
 private:
     Ui::TFrmNonResidentSalary2019 ui;
+    std::unique_ptr<TCalcForm> Form;
 };

@@ -2,20 +2,8 @@
 // under the 2019 law, forwards and back from the after-tax amount.
 #include "pages/UFrmRemuneration2019.h"
 
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
+#include "calculators/URemuneration2019Calculator.h"
 #include "common/UUtils.h"
-#include "rules/URemuneration2019Manager.h"
-
-namespace {
-
-// The after-tax amount is not written back: the forward calculation writes it anyway.
-const TAmountCheck AfterTaxCheck{.EmptyMessage = MsgAfterTaxEmpty,
-                                 .InvalidMessage = MsgAfterTaxInvalid,
-                                 .RangeMessage = MsgAfterTaxAboveZero,
-                                 .WriteBack = false};
-
-} // namespace
 
 TFrmRemuneration2019::TFrmRemuneration2019(QWidget* parent) : TPage(parent)
 {
@@ -30,53 +18,37 @@ TFrmRemuneration2019::TFrmRemuneration2019(QWidget* parent) : TPage(parent)
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     BindKeyDown({ui.TxtIncomeAfterTax}, [this](QLineEdit* edit, int key) { TxtIncomeAfterTaxKeyDown(edit, key); });
+    using namespace Remuneration2019;
+    Form = std::make_unique<TCalcForm>(
+        Remuneration2019Calculator(),
+        std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome},
+                                             {Kind, ui.RBtnLabour, nullptr, ui.GroupKind},
+                                             {NonResident, ui.RBtnNonResident},
+                                             {AfterTax, ui.TxtIncomeAfterTax, ui.TxtMsgIncomeAfterTax}},
+        std::initializer_list<TOutputControl>{{Income2, ui.TxtIncome2},
+                                              {Fee, ui.TxtFee},
+                                              {AuthorCut, ui.TxtAuthorCut},
+                                              {TaxableIncome, ui.TxtTaxableIncome},
+                                              {Rate, ui.TxtRate},
+                                              {Deduct, ui.TxtDeduct},
+                                              {Tax, ui.TxtTax},
+                                              {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmRemuneration2019::ClearMessages() { ::ClearMessages(this); }
 
-int32_t TFrmRemuneration2019::SelectedKind() const
-{
-    if (ui.RBtnAuthor->isChecked()) return KindAuthor;
-    if (ui.RBtnRoyalty->isChecked()) return KindRoyalty;
-    return KindLabour;
-}
-
+// The calculator reads, checks, calculates and words the results, and names the input that
+// takes focus; the page only carries texts.
 void TFrmRemuneration2019::BtnCalcClick()
 {
     ClearMessages();
-    const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, AboveZero);
-    if (!income) return;
-    const TRemuneration2019Info info =
-        TRemuneration2019Manager().Calc(SelectedKind(), ui.RBtnNonResident->isChecked(), *income);
-    if (!RequireFinite(
-            {info.Income, info.DeductFee, info.AuthorCut, info.TaxableIncome, info.Rate, info.Tax, info.IncomeAfterTax},
-            ui.TxtIncome, ui.TxtMsgIncome, MsgInvalid))
-        return;
-    ShowMoney(ui.TxtIncome2, info.Income);
-    ShowMoney(ui.TxtFee, info.DeductFee);
-    ShowMoney(ui.TxtAuthorCut, info.AuthorCut);
-    ShowMoney(ui.TxtTaxableIncome, info.TaxableIncome);
-    ui.TxtRate->setText(QString::fromStdString(FormatRate(info.Rate)));
-    ShowMoney(ui.TxtDeduct, info.Deduct);
-    ShowMoney(ui.TxtTax, info.Tax);
-    ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
-    ui.TxtIncome->setFocus();
-    ui.TxtIncome->selectAll();
+    Form->Run(Remuneration2019::Forward);
 }
 
 void TFrmRemuneration2019::BtnAntiIncomeAfterTaxClick()
 {
     ClearMessages();
-    const auto afterTax = ReadAmount(ui.TxtIncomeAfterTax, ui.TxtMsgIncomeAfterTax, AfterTaxCheck);
-    if (!afterTax) return;
-    const double income =
-        TRemuneration2019Manager().AntiIncomeAfterTax(SelectedKind(), ui.RBtnNonResident->isChecked(), *afterTax);
-    // An amount beyond any payment's after-tax amount has no answer.
-    if (!RequireFinite({income}, ui.TxtIncomeAfterTax, ui.TxtMsgIncomeAfterTax, MsgAfterTaxInvalid)) return;
-    ShowMoney(ui.TxtIncome, income);
-    BtnCalcClick();
-    ui.TxtIncomeAfterTax->setFocus();
-    ui.TxtIncomeAfterTax->selectAll();
+    Form->Run(Remuneration2019::FromAfterTax);
 }
 
 void TFrmRemuneration2019::BtnResetClick()

@@ -2,7 +2,10 @@
 // under the 2019 law, forwards and back from the after-tax amount.
 #pragma once
 
+#include <memory>
+
 #include "common/UPage.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmRemuneration2019.h"
 
 class TFrmRemuneration2019 : public TPage
@@ -23,7 +26,6 @@ public:
     void ClearMessages();
 
 private:
-    int32_t SelectedKind() const;
-
     Ui::TFrmRemuneration2019 ui;
+    std::unique_ptr<TCalcForm> Form;
 };

@@ -1,0 +1,78 @@
+// UBusiness2019Calculator: business income under the 2019 law, halved for individual businesses.
+#include "calculators/UBusiness2019Calculator.h"
+
+#include <cmath>
+
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "rules/UBusiness2019Manager.h"
+
+namespace {
+
+using namespace Business2019;
+
+void Run(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    TCalcReader read(Business2019Calculator(), texts, result);
+    const auto income = read.Amount(Income, AboveZero);
+    if (!income) return;
+    const auto isOther = read.Flag(OtherBusiness);
+    if (!isOther) return;
+    const auto deductBasic = read.Flag(DeductBasic);
+    if (!deductBasic) return;
+    // Without the basic deduction the deductions are not read: whatever they hold, nothing is
+    // taken off.
+    std::optional<double> deductions = 0.0;
+    if (*deductBasic) deductions = read.Amount(Deductions, OptionalNotBelowZero);
+    if (!deductions) return;
+    const auto relief = read.Amount(Relief, OptionalNotBelowZero);
+    if (!relief) return;
+    const TBusiness2019Info info = TBusiness2019Manager().Calc(*income, !*isOther, *deductBasic, *deductions, *relief);
+    // Amounts each in range can still overflow in the tax or the income after it.
+    for (const double value : {info.TaxableIncome, info.TaxBefore, info.HalfRelief, info.Tax, info.IncomeAfterTax})
+        if (!std::isfinite(value)) {
+            read.Stop(Income, MsgInvalid);
+            return;
+        }
+    read.Show({FormatMoney(info.Income), FormatMoney(info.Basic), FormatMoney(info.Deductions),
+               FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Deduct),
+               FormatMoney(info.TaxBefore), FormatMoney(info.Relief), FormatMoney(info.HalfRelief),
+               FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax)});
+    result.FocusAt = Income;
+}
+
+} // namespace
+
+const TCalculator& Business2019Calculator()
+{
+    static const TCalculator calculator{
+        .Name = "business-2019",
+        .Law = CurrentLaw,
+        .Summary = "经营所得（年度，个体工商户减半征收）",
+        .Inputs = {{"income", "年度经营所得", "收入总额减除成本、费用以及损失后的余额", TInputKind::Amount,
+                    {"business_income", "经营所得"}},
+                   {"other_business", "经营者类型", "个人独资企业、合伙企业等（不减半征收）", TInputKind::Flag,
+                    {"business_kind", "企业类型"}, {"个体工商户", "个人独资企业、合伙企业等"}},
+                   {"deduct_basic", "在经营所得中减除费用60000元及专项扣除等",
+                    "在经营所得中减除费用60000元及专项扣除等（没有综合所得的）", TInputKind::Flag,
+                    {"basic_deduction", "减除费用"}},
+                   {"deductions", "专项扣除、专项附加扣除及其他扣除", "全年专项扣除等，仅在减除费用时计入",
+                    TInputKind::Amount, {"专项扣除等"}},
+                   {"relief", "其他政策减免税额", "其他政策减免税额，如残疾人减征", TInputKind::Amount,
+                    {"other_relief", "减免税额"}}},
+        .Outputs = {{"income2", "年度经营所得"},
+                    {"basic", "减除费用"},
+                    {"deductions2", "专项扣除等"},
+                    {"taxable_income", "应纳税所得额"},
+                    {"rate", "适用税率"},
+                    {"deduct", "速算扣除数"},
+                    {"tax_before", "应纳税额(减免前)"},
+                    {"relief2", "其他政策减免税额"},
+                    {"half_relief", "减半征收减免税额"},
+                    {"tax", "应纳税额"},
+                    {"income_after_tax", "税后所得"}},
+        .Entries = {{"由年度经营所得计算", {Income, OtherBusiness, DeductBasic, Deductions, Relief}}},
+        .Example = "business-2019 --income 2400000 --relief 6000",
+        .Run = Run};
+    return calculator;
+}

@@ -1,0 +1,63 @@
+// UNonResidentSalary2019Calculator: non-residents' monthly wages under the 2019 law.
+#include "calculators/UNonResidentSalary2019Calculator.h"
+
+#include <cmath>
+
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "rules/UNonResidentSalary2019Manager.h"
+
+namespace {
+
+using namespace NonResidentSalary2019;
+
+void Run(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    TCalcReader read(NonResidentSalary2019Calculator(), texts, result);
+    const auto income = read.Amount(Income, AboveZero);
+    if (!income) return;
+    const auto golds = read.Amount(Golds, OptionalNotBelowZero);
+    if (!golds) return;
+    const auto deductible = read.Flag(GoldsDeductible);
+    if (!deductible) return;
+    const TNonResidentSalary2019Info info = TNonResidentSalary2019Manager().Calc(*income, *golds, *deductible);
+    // Contributions far above the wage can still overflow the take-home pay.
+    for (const double value :
+         {info.Income, info.GoldsDeducted, info.TaxableIncome, info.Rate, info.Tax, info.IncomeAfterTax})
+        if (!std::isfinite(value)) {
+            read.Stop(Income, MsgInvalid);
+            return;
+        }
+    read.Show({FormatMoney(info.Income), FormatMoney(info.GoldsDeducted), FormatMoney(info.Basic),
+               FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Deduct),
+               FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax)});
+    result.FocusAt = Income;
+}
+
+} // namespace
+
+const TCalculator& NonResidentSalary2019Calculator()
+{
+    static const TCalculator calculator{
+        .Name = "non-resident-2019",
+        .Law = CurrentLaw,
+        .Summary = "非居民个人工资薪金（按月，减除费用5000元）",
+        .Inputs = {{"income", "月工资薪金收入", "税前月工资薪金", TInputKind::Amount,
+                    {"wage", "salary", "gross", "工资", "月收入"}},
+                   {"golds", "三险一金(个人缴纳)", "个人缴纳的社保及公积金", TInputKind::Amount,
+                    {"contributions", "insurance", "三险一金", "五险一金"}},
+                   {"golds_deductible", "三险一金在税前扣除", "三险一金在税前扣除（默认不扣除）", TInputKind::Flag,
+                    {"deductible", "税前扣除"}}},
+        .Outputs = {{"income2", "收入金额"},
+                    {"golds2", "税前扣除的三险一金"},
+                    {"basic", "减除费用"},
+                    {"taxable_income", "应纳税所得额"},
+                    {"rate", "适用税率"},
+                    {"deduct", "速算扣除数"},
+                    {"tax", "应纳税额"},
+                    {"income_after_tax", "税后收入"}},
+        .Entries = {{"由月工资薪金收入计算", {Income, Golds, GoldsDeductible}}},
+        .Example = "non-resident-2019 --income 30000 --golds 3150",
+        .Run = Run};
+    return calculator;
+}

@@ -1,0 +1,96 @@
+// URemuneration2019Calculator: labour, author's and royalty withholding under the 2019 law.
+#include "calculators/URemuneration2019Calculator.h"
+
+#include <cmath>
+
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "rules/URemuneration2019Manager.h"
+
+namespace {
+
+using namespace Remuneration2019;
+
+// The after-tax amount is not written back: the forward calculation writes it anyway.
+const TAmountCheck AfterTaxCheck{.EmptyMessage = MsgAfterTaxEmpty,
+                                 .InvalidMessage = MsgAfterTaxInvalid,
+                                 .RangeMessage = MsgAfterTaxAboveZero,
+                                 .WriteBack = false};
+
+// The index of the chosen kind is the rules' kind.
+static_assert(KindLabour == 0 && KindAuthor == 1 && KindRoyalty == 2);
+
+void CalcForward(const TCalculator& calculator, TInputTexts texts, TCalcResult& result)
+{
+    TCalcReader read(calculator, texts, result);
+    const auto income = read.Amount(Income, AboveZero);
+    if (!income) return;
+    const auto kind = read.Choice(Kind);
+    if (!kind) return;
+    const auto isNonResident = read.Flag(NonResident);
+    if (!isNonResident) return;
+    const TRemuneration2019Info info = TRemuneration2019Manager().Calc(*kind, *isNonResident, *income);
+    // A payment near the largest double overflows in the fee or the tax.
+    for (const double value :
+         {info.Income, info.DeductFee, info.AuthorCut, info.TaxableIncome, info.Rate, info.Tax, info.IncomeAfterTax})
+        if (!std::isfinite(value)) {
+            read.Stop(Income, MsgInvalid);
+            return;
+        }
+    read.Show({FormatMoney(info.Income), FormatMoney(info.DeductFee), FormatMoney(info.AuthorCut),
+               FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Deduct),
+               FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax)});
+    result.FocusAt = Income;
+}
+
+void Run(std::size_t entry, TInputTexts texts, TCalcResult& result)
+{
+    const TCalculator& calculator = Remuneration2019Calculator();
+    if (entry == Forward) return CalcForward(calculator, texts, result);
+    TCalcReader read(calculator, texts, result);
+    const auto afterTax = read.Amount(AfterTax, AfterTaxCheck);
+    if (!afterTax) return;
+    const auto kind = read.Choice(Kind);
+    if (!kind) return;
+    const auto isNonResident = read.Flag(NonResident);
+    if (!isNonResident) return;
+    const double income = TRemuneration2019Manager().AntiIncomeAfterTax(*kind, *isNonResident, *afterTax);
+    // An amount beyond any payment's after-tax amount has no answer.
+    if (!std::isfinite(income)) {
+        read.Stop(AfterTax, MsgAfterTaxInvalid);
+        return;
+    }
+    RunForwardFrom(calculator, Income, income, texts, result);
+    if (!result.Refused()) result.FocusAt = AfterTax;
+}
+
+} // namespace
+
+const TCalculator& Remuneration2019Calculator()
+{
+    static const TCalculator calculator{
+        .Name = "remuneration-2019",
+        .Law = CurrentLaw,
+        .Summary = "劳务报酬、稿酬、特许权使用费（按次预扣预缴或代扣代缴）",
+        .Inputs = {{"income", "每次收入", "每次收入（税前）", TInputKind::Amount,
+                    {"payment", "gross", "收入"}},
+                   {"kind", "所得项目", "所得项目，默认劳务报酬所得", TInputKind::Choice, {"category", "项目"},
+                    {"劳务报酬所得", "稿酬所得", "特许权使用费所得"}},
+                   {"non_resident", "纳税人身份", "非居民个人（代扣代缴，按月换算后的税率表）", TInputKind::Flag,
+                    {"nonresident", "非居民个人"}, {"居民个人(预扣预缴)", "非居民个人(代扣代缴)"}},
+                   {"after_tax", "税后收入", "反算：由税后收入求每次收入", TInputKind::Amount,
+                    {"net", "income_after_tax"}}},
+        .Outputs = {{"income2", "收入金额"},
+                    {"fee", "减除费用"},
+                    {"author_cut", "稿酬减除30%"},
+                    {"taxable_income", "应纳税所得额"},
+                    {"rate", "税率(预扣率)"},
+                    {"deduct", "速算扣除数"},
+                    {"tax", "应扣缴税额"},
+                    {"income_after_tax", "税后收入"}},
+        .Entries = {{"由每次收入计算", {Income, Kind, NonResident}},
+                    {"由税后收入反算每次收入", {AfterTax, Kind, NonResident}}},
+        .Example = "remuneration-2019 --income 10000 --kind 稿酬所得",
+        .Run = Run};
+    return calculator;
+}
