@@ -1,6 +1,8 @@
 // UCalculators: the list of every calculator.
 #include "calculators/UCalculators.h"
 
+#include "calculators/UBusinessCalculator.h"
+#include "calculators/UContractCalculator.h"
 #include "calculators/USalaryCalculator.h"
 
 const std::vector<const TCalculator*>& Calculators()
@@ -8,6 +10,8 @@ const std::vector<const TCalculator*>& Calculators()
     static const std::vector<const TCalculator*> calculators{
         &SalaryCalculator(),
         &SalaryOldCalculator(),
+        &BusinessCalculator(),
+        &ContractCalculator(),
     };
     return calculators;
 }
