@@ -3,6 +3,7 @@
 
 #include "calculators/UBusinessCalculator.h"
 #include "calculators/UContractCalculator.h"
+#include "calculators/UFlatRateCalculator.h"
 #include "calculators/USalaryCalculator.h"
 
 const std::vector<const TCalculator*>& Calculators()
@@ -11,6 +12,9 @@ const std::vector<const TCalculator*>& Calculators()
         &SalaryCalculator(),
         &SalaryOldCalculator(),
         &BusinessCalculator(),
+        &InterestCalculator(),
+        &IncidentalCalculator(),
+        &OthersCalculator(),
         &ContractCalculator(),
     };
     return calculators;
