@@ -4,6 +4,7 @@
 #include "calculators/UBusinessCalculator.h"
 #include "calculators/UContractCalculator.h"
 #include "calculators/UFlatRateCalculator.h"
+#include "calculators/ULateFeeCalculator.h"
 #include "calculators/USalaryCalculator.h"
 
 const std::vector<const TCalculator*>& Calculators()
@@ -16,6 +17,7 @@ const std::vector<const TCalculator*>& Calculators()
         &IncidentalCalculator(),
         &OthersCalculator(),
         &ContractCalculator(),
+        &LateFeeCalculator(),
     };
     return calculators;
 }
