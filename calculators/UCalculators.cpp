@@ -3,6 +3,7 @@
 
 #include "calculators/UBusinessCalculator.h"
 #include "calculators/UContractCalculator.h"
+#include "calculators/UContributionsCalculator.h"
 #include "calculators/UFlatRateCalculator.h"
 #include "calculators/ULateFeeCalculator.h"
 #include "calculators/USalaryCalculator.h"
@@ -18,6 +19,7 @@ const std::vector<const TCalculator*>& Calculators()
         &OthersCalculator(),
         &ContractCalculator(),
         &LateFeeCalculator(),
+        &ContributionsCalculator(),
     };
     return calculators;
 }
