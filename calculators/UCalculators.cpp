@@ -2,6 +2,7 @@
 #include "calculators/UCalculators.h"
 
 #include "calculators/UBusinessCalculator.h"
+#include "calculators/UCapitalsCalculator.h"
 #include "calculators/UContractCalculator.h"
 #include "calculators/UContributionsCalculator.h"
 #include "calculators/UFlatRateCalculator.h"
@@ -20,6 +21,7 @@ const std::vector<const TCalculator*>& Calculators()
         &ContractCalculator(),
         &LateFeeCalculator(),
         &ContributionsCalculator(),
+        &CapitalsCalculator(),
     };
     return calculators;
 }
