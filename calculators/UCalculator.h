@@ -120,6 +120,9 @@ public:
     void WriteBack(std::size_t input, double value);
     // Sets every output's text at once.
     void Show(std::initializer_list<std::string> values);
+    // Results are shown only when every one is finite: amounts that are each in range can still
+    // overflow in a product or a sum. Otherwise stops at the input that caused it, with `message`.
+    bool RequireFinite(std::size_t input, std::initializer_list<double> values, const char* message);
 
 private:
     const TCalculator& Calculator;

@@ -4,6 +4,12 @@
 #include "calculators/UBusiness2019Calculator.h"
 #include "calculators/UNonResidentSalary2019Calculator.h"
 #include "calculators/URemuneration2019Calculator.h"
+#include "calculators/UBusinessCalculator.h"
+#include "calculators/UCapitalsCalculator.h"
+#include "calculators/UContractCalculator.h"
+#include "calculators/UContributionsCalculator.h"
+#include "calculators/UFlatRateCalculator.h"
+#include "calculators/ULateFeeCalculator.h"
 #include "calculators/USalaryCalculator.h"
 
 const std::vector<const TCalculator*>& Calculators()
@@ -16,6 +22,14 @@ const std::vector<const TCalculator*>& Calculators()
 
         &SalaryCalculator(),
         &SalaryOldCalculator(),
+        &BusinessCalculator(),
+        &InterestCalculator(),
+        &IncidentalCalculator(),
+        &OthersCalculator(),
+        &ContractCalculator(),
+        &LateFeeCalculator(),
+        &ContributionsCalculator(),
+        &CapitalsCalculator(),
     };
     return calculators;
 }

@@ -1,10 +1,8 @@
 // UFlatRatePage: what the three flat 20 per cent pages share.
 #include "pages/UFlatRatePage.h"
 
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
+#include "calculators/UFlatRateCalculator.h"
 #include "common/UUtils.h"
-#include "rules/UOthersManager.h"
 
 TFlatRatePage::TFlatRatePage(const TFlatRateKind& kind, QWidget* parent) : TPage(parent), Kind(kind) {}
 
@@ -20,24 +18,20 @@ void TFlatRatePage::SetupFlatRatePage(const TFlatRateControls& controls)
     BindKeyPress({Controls.TxtIncome, Controls.TxtTax, Controls.TxtIncomeAfterTax},
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({Controls.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
+    using namespace FlatRateIncome;
+    Form = std::make_unique<TCalcForm>(
+        Kind.Calculator(), std::initializer_list<TInputControl>{{Income, Controls.TxtIncome, Controls.TxtMsgIncome}},
+        std::initializer_list<TOutputControl>{{Income2, Controls.TxtIncome2},
+                                              {TaxableIncome, Controls.TxtTaxableIncome},
+                                              {Rate, Controls.TxtRate},
+                                              {Tax, Controls.TxtTax},
+                                              {IncomeAfterTax, Controls.TxtIncomeAfterTax}});
 }
 
 void TFlatRatePage::BtnCalcClick()
 {
     ClearMessages(this);
-    const auto income = ReadAmount(Controls.TxtIncome, Controls.TxtMsgIncome, Kind.IncomeCheck);
-    if (!income) return;
-    const TOthersInfo info = TOthersManager().Calc(*income);
-    if (!RequireFinite({info.Tax, info.IncomeAfterTax, info.TaxableIncome, info.Income}, Controls.TxtIncome,
-                       Controls.TxtMsgIncome, Kind.IncomeCheck.InvalidMessage))
-        return;
-    ShowMoney(Controls.TxtTax, info.Tax);
-    ShowMoney(Controls.TxtIncomeAfterTax, info.IncomeAfterTax);
-    ShowMoney(Controls.TxtTaxableIncome, info.TaxableIncome);
-    ShowMoney(Controls.TxtIncome2, info.Income);
-    Controls.TxtRate->setText(QString::fromStdString(FormatRate(info.Rate)));
-    Controls.TxtIncome->setFocus();
-    Controls.TxtIncome->selectAll();
+    Form->Run(0);
 }
 
 void TFlatRatePage::BtnResetClick()

@@ -6,14 +6,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 
 #include "common/UPage.h"
+#include "pages/UCalcForm.h"
 
 struct TFlatRateKind
 {
     const char* HelpFile;
-    // Messages, and whether the rounded income is shown back before or after the range check.
-    TAmountCheck IncomeCheck;
+    // The calculator the page runs: it holds the income's messages and when the income is shown back.
+    const TCalculator& (*Calculator)();
 };
 
 // The controls a flat-rate page works on, by the names every such form gives them.
@@ -61,4 +63,5 @@ protected:
 private:
     TFlatRateKind Kind;
     TFlatRateControls Controls{};
+    std::unique_ptr<TCalcForm> Form;
 };

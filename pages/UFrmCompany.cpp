@@ -2,10 +2,9 @@
 // expense for each month of operation, taxed on the five-level table.
 #include "pages/UFrmCompany.h"
 
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
+#include "calculators/UContractCalculator.h"
 #include "common/UUtils.h"
-#include "rules/UCompanyManager.h"
+#include "core/UMessages.h"
 
 namespace {
 
@@ -25,28 +24,23 @@ TFrmCompany::TFrmCompany(QWidget* parent) : TPage(parent)
     BindKeyPress({ui.TxtIncome, ui.TxtTax, ui.TxtIncomeAfterTax},
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
+    using namespace Contract;
+    Form = std::make_unique<TCalcForm>(
+        ContractCalculator(),
+        std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome}, {Months, ui.CmbMonths}},
+        std::initializer_list<TOutputControl>{{Income2, ui.TxtIncome2},
+                                              {Months2, ui.TxtMonths},
+                                              {TaxableIncome, ui.TxtTaxableIncome},
+                                              {Rate, ui.TxtRate},
+                                              {Deduct, ui.TxtDeduct},
+                                              {Tax, ui.TxtTax},
+                                              {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmCompany::BtnCalcClick()
 {
     ClearMessages(this);
-    const int32_t months = ui.CmbMonths->currentIndex() + 1;
-    const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, AboveZero);
-    if (!income) return;
-    // An income up to the months' expenses comes back untaxed: taxable 0.00, rate 0%, all of it after tax.
-    const TCompanyInfo info = TCompanyManager().Calc(months, *income);
-    if (!RequireFinite({info.Tax, info.IncomeAfterTax, info.Income, info.TaxableIncome}, ui.TxtIncome, ui.TxtMsgIncome,
-                       MsgInvalid))
-        return;
-    ShowMoney(ui.TxtTax, info.Tax);
-    ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
-    ShowMoney(ui.TxtIncome2, info.Income);
-    ShowMoney(ui.TxtTaxableIncome, info.TaxableIncome);
-    ui.TxtRate->setText(QString::fromStdString(FormatRate(info.Rate)));
-    ShowMoney(ui.TxtDeduct, info.Deduct);
-    ui.TxtMonths->setText(MonthsText(info.Months));
-    ui.TxtIncome->setFocus();
-    ui.TxtIncome->selectAll();
+    Form->Run(0);
 }
 
 void TFrmCompany::BtnResetClick()

@@ -2,7 +2,10 @@
 // expense for each month of operation, taxed on the five-level table.
 #pragma once
 
+#include <memory>
+
 #include "common/UPage.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmCompany.h"
 
 class TFrmCompany : public TPage
@@ -22,4 +25,5 @@ public:
 
 private:
     Ui::TFrmCompany ui;
+    std::unique_ptr<TCalcForm> Form;
 };

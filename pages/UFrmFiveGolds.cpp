@@ -1,15 +1,15 @@
 // UFrmFiveGolds: the social insurance and housing fund contributions of an income, by the saved settings.
 #include "pages/UFrmFiveGolds.h"
 
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
+#include "calculators/UContributionsCalculator.h"
 #include "common/UUtils.h"
-#include "settings/UFileManager.h"
+#include "core/UNumberText.h"
 #include "settings/UFrmGoldsSetup.h"
 
 namespace {
 
-QString AmountText(double amount) { return QStringLiteral(" % = ") + QString::fromStdString(FormatMoney(amount)); }
+// An amount label follows its rate's edit: " % = 640.00".
+QString AmountText(const std::string& amount) { return QStringLiteral(" % = ") + QString::fromStdString(amount); }
 
 } // namespace
 
@@ -24,6 +24,13 @@ TFrmFiveGolds::TFrmFiveGolds(QWidget* parent) : TPage(parent)
     connect(ui.BtnCopyUTotal, &QPushButton::clicked, this, &TFrmFiveGolds::BtnCopyUTotalClick);
     BindKeyPress({ui.TxtIncome}, [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
+    using namespace Contributions;
+    Form = std::make_unique<TCalcForm>(ContributionsCalculator(),
+                                       std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome}},
+                                       std::initializer_list<TOutputControl>{{InsuranceBase, ui.TxtSBasic},
+                                                                             {FundBase, ui.TxtPBasic},
+                                                                             {EmployeeTotal, ui.TxtPTotal},
+                                                                             {EmployerTotal, ui.TxtUTotal}});
 }
 
 void TFrmFiveGolds::PageShown()
@@ -32,19 +39,20 @@ void TFrmFiveGolds::PageShown()
     LoadSetup();
 }
 
+// The calculator reads the settings it calculates with; the page shows the same settings.
 void TFrmFiveGolds::LoadSetup()
 {
-    SetupInfo = TFileManager().ReadGoldsSetup();
-    ShowMoney(ui.TxtPmin, SetupInfo.PMin);
-    ShowMoney(ui.TxtPMax, SetupInfo.PMax);
-    ShowMoney(ui.TxtSMin, SetupInfo.SMin);
-    ShowMoney(ui.TxtSMax, SetupInfo.SMax);
+    ContributionsCalculator().Start();
+    const TGoldsSetupInfo& settings = ContributionSettings();
+    ShowMoney(ui.TxtPmin, settings.PMin);
+    ShowMoney(ui.TxtPMax, settings.PMax);
+    ShowMoney(ui.TxtSMin, settings.SMin);
+    ShowMoney(ui.TxtSMax, settings.SMax);
     const std::pair<QLineEdit*, double> rates[] = {
-        {ui.TxtPPension, SetupInfo.PPension},   {ui.TxtPMedical, SetupInfo.PMedical},
-        {ui.TxtPLostJob, SetupInfo.PLostJob},   {ui.TxtPFund, SetupInfo.PFund},
-        {ui.TxtUPension, SetupInfo.UPension},   {ui.TxtUMedical, SetupInfo.UMedical},
-        {ui.TxtULostJob, SetupInfo.ULostJob},   {ui.TxtInjury, SetupInfo.Injury},
-        {ui.TxtGiveBirth, SetupInfo.GiveBirth}, {ui.TxtUFund, SetupInfo.UFund},
+        {ui.TxtPPension, settings.PPension}, {ui.TxtPMedical, settings.PMedical}, {ui.TxtPLostJob, settings.PLostJob},
+        {ui.TxtPFund, settings.PFund},       {ui.TxtUPension, settings.UPension}, {ui.TxtUMedical, settings.UMedical},
+        {ui.TxtULostJob, settings.ULostJob}, {ui.TxtInjury, settings.Injury},     {ui.TxtGiveBirth, settings.GiveBirth},
+        {ui.TxtUFund, settings.UFund},
     };
     for (const auto& [edit, rate] : rates) edit->setText(QString::fromStdString(FormatGeneral(rate)));
 }
@@ -52,47 +60,17 @@ void TFrmFiveGolds::LoadSetup()
 void TFrmFiveGolds::BtnCalcClick()
 {
     ClearMessages(this);
-    const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, AboveZero);
-    if (!income) return;
-    const double insuranceBase = ContributionBase(*income, SetupInfo.SMin, SetupInfo.SMax);
-    const double fundBase = ContributionBase(*income, SetupInfo.PMin, SetupInfo.PMax);
-    const std::pair<QLabel*, double> employee[] = {
-        {ui.LblPPension, Contribution(SetupInfo.PPension, insuranceBase)},
-        {ui.LblPMedical, Contribution(SetupInfo.PMedical, insuranceBase)},
-        {ui.LblPLostJob, Contribution(SetupInfo.PLostJob, insuranceBase)},
-        {ui.LblPFund, Contribution(SetupInfo.PFund, fundBase)},
+    const TCalcResult& result = Form->Run(0);
+    if (result.Refused()) return;
+    using namespace Contributions;
+    const std::pair<QLabel*, Output> amounts[] = {
+        {ui.LblPPension, EmployeePension},      {ui.LblPMedical, EmployeeMedical},
+        {ui.LblPLostJob, EmployeeUnemployment}, {ui.LblPFund, EmployeeFund},
+        {ui.LblUPension, EmployerPension},      {ui.LblUMedical, EmployerMedical},
+        {ui.LblULostJob, EmployerUnemployment}, {ui.LblInjury, EmployerInjury},
+        {ui.LblGiveBirth, EmployerMaternity},   {ui.LblUFund, EmployerFund},
     };
-    const std::pair<QLabel*, double> employer[] = {
-        {ui.LblUPension, Contribution(SetupInfo.UPension, insuranceBase)},
-        {ui.LblUMedical, Contribution(SetupInfo.UMedical, insuranceBase)},
-        {ui.LblULostJob, Contribution(SetupInfo.ULostJob, insuranceBase)},
-        {ui.LblInjury, Contribution(SetupInfo.Injury, insuranceBase)},
-        {ui.LblGiveBirth, Contribution(SetupInfo.GiveBirth, insuranceBase)},
-        {ui.LblUFund, Contribution(SetupInfo.UFund, fundBase)},
-    };
-    // Totals add the unrounded amounts, so one can differ by a cent from the sum of those shown.
-    double employeeTotal = 0;
-    for (const auto& item : employee) employeeTotal += item.second;
-    double employerTotal = 0;
-    for (const auto& item : employer) employerTotal += item.second;
-    // Huge settings (any number the dialog takes) can overflow an amount; the income is what the
-    // user can change here, so its field gets the message and the earlier results stay.
-    if (!RequireFinite({insuranceBase, fundBase, employeeTotal, employerTotal, employee[0].second, employee[1].second,
-                        employee[2].second, employee[3].second, employer[0].second, employer[1].second,
-                        employer[2].second, employer[3].second, employer[4].second, employer[5].second},
-                       ui.TxtIncome, ui.TxtMsgIncome, MsgInvalid))
-        return;
-
-    BtnResetClick();
-    ShowMoney(ui.TxtIncome, *income);
-    ShowMoney(ui.TxtSBasic, insuranceBase);
-    ShowMoney(ui.TxtPBasic, fundBase);
-    for (const auto& [label, amount] : employee) label->setText(AmountText(amount));
-    for (const auto& [label, amount] : employer) label->setText(AmountText(amount));
-    ShowMoney(ui.TxtPTotal, employeeTotal);
-    ShowMoney(ui.TxtUTotal, employerTotal);
-    ui.TxtIncome->setFocus();
-    ui.TxtIncome->selectAll();
+    for (const auto& [label, output] : amounts) label->setText(AmountText(result.Value(output)));
 }
 
 void TFrmFiveGolds::BtnResetClick()
@@ -100,7 +78,7 @@ void TFrmFiveGolds::BtnResetClick()
     ClearMessages(this);
     for (QLabel* label : {ui.LblPPension, ui.LblPMedical, ui.LblPLostJob, ui.LblPFund, ui.LblUPension, ui.LblUMedical,
                           ui.LblULostJob, ui.LblInjury, ui.LblGiveBirth, ui.LblUFund})
-        label->setText(AmountText(0));
+        label->setText(AmountText(FormatMoney(0)));
     ShowMoney(ui.TxtSBasic, 0);
     ShowMoney(ui.TxtPBasic, 0);
     ui.TxtPTotal->clear();

@@ -1,8 +1,10 @@
 // UFrmFiveGolds: the social insurance and housing fund contributions of an income, by the saved settings.
 #pragma once
 
+#include <memory>
+
 #include "common/UPage.h"
-#include "settings/UGoldsSetupInfo.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmFiveGolds.h"
 
 class TFrmFiveGolds : public TPage
@@ -27,5 +29,5 @@ protected:
 
 private:
     Ui::TFrmFiveGolds ui;
-    TGoldsSetupInfo SetupInfo;
+    std::unique_ptr<TCalcForm> Form;
 };

@@ -1,10 +1,12 @@
 // UFrmInterest: the page for interest, dividends and bonuses, taxed at the flat 20 per cent.
 #include "pages/UFrmInterest.h"
 
+#include "calculators/UFlatRateCalculator.h"
+
 namespace {
 
 // A refused income stays as typed: it is written back only once it passes the range check.
-const TFlatRateKind InterestKind{"007.htm", AboveZero};
+const TFlatRateKind InterestKind{"007.htm", InterestCalculator};
 
 } // namespace
 

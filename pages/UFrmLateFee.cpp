@@ -1,9 +1,8 @@
 // UFrmLateFee: the tax late-fee page: days overdue from two dates or typed, fee and total.
 #include "pages/UFrmLateFee.h"
 
+#include "calculators/ULateFeeCalculator.h"
 #include "common/UClock.h"
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
 #include "common/UUtils.h"
 #include "rules/ULateFeeManager.h"
 
@@ -55,6 +54,14 @@ TFrmLateFee::TFrmLateFee(QWidget* parent) : TPage(parent)
     BindKeyPress({ui.TxtTax, ui.TxtDays, ui.TxtLateFee, ui.TxtTotal},
                  [this](QLineEdit* edit, char16_t& key) { TxtTaxKeyPress(edit, key); });
     BindKeyDown({ui.TxtTax, ui.TxtDays}, [this](QLineEdit* edit, int key) { TxtTaxKeyDown(edit, key); });
+    using namespace LateFee;
+    // The pickers only fill in the day count, which the user may type over: the calculation reads
+    // the count, never the dates.
+    Form = std::make_unique<TCalcForm>(
+        LateFeeCalculator(),
+        std::initializer_list<TInputControl>{{Tax, ui.TxtTax, ui.TxtMsgIncome}, {Days, ui.TxtDays, ui.TxtMsgDays}},
+        std::initializer_list<TOutputControl>{
+            {Tax2, ui.TxtTax2}, {Days2, ui.TxtDays2}, {Rate, ui.TxtRate}, {Fee, ui.TxtLateFee}, {Total, ui.TxtTotal}});
 }
 
 void TFrmLateFee::dtpStartChange()
@@ -67,23 +74,7 @@ void TFrmLateFee::dtpStartChange()
 void TFrmLateFee::BtnCalcClick()
 {
     ClearMessages(this);
-    const auto tax = ReadAmount(ui.TxtTax, ui.TxtMsgIncome, LateFeeTaxCheck);
-    if (!tax) return;
-    const std::string daysText = TrimText(ui.TxtDays->text().toStdString());
-    if (daysText.empty()) return StopAt(ui.TxtDays, ui.TxtMsgDays, MsgEmpty);
-    const auto days = ParseWholeNumber(daysText);
-    if (!days || *days < 0) return StopAt(ui.TxtDays, ui.TxtMsgDays, MsgInvalid);
-    ui.TxtDays->setText(QString::number(*days));
-    const TLateFeeInfo info = TLateFeeManager().Calc(*days, *tax);
-    // Only a pasted tax in exponent form can carry the fee past the largest double.
-    if (!RequireFinite({info.LateFee, info.Total}, ui.TxtTax, ui.TxtMsgIncome, MsgInvalid)) return;
-    ShowMoney(ui.TxtLateFee, info.LateFee);
-    ShowMoney(ui.TxtTotal, info.Total);
-    ui.TxtDays2->setText(QString::number(info.Days) + QString::fromUtf8(DaysUnit));
-    ShowMoney(ui.TxtTax2, info.Tax);
-    ui.TxtRate->setText(QString::fromStdString(FormatRate(info.Rate)));
-    ui.TxtTax->setFocus();
-    ui.TxtTax->selectAll();
+    Form->Run(0);
 }
 
 void TFrmLateFee::BtnResetClick()

@@ -1,7 +1,10 @@
 // UFrmLateFee: the tax late-fee page: days overdue from two dates or typed, fee and total.
 #pragma once
 
+#include <memory>
+
 #include "common/UPage.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmLateFee.h"
 
 class TFrmLateFee : public TPage
@@ -21,4 +24,5 @@ public:
 
 private:
     Ui::TFrmLateFee ui;
+    std::unique_ptr<TCalcForm> Form;
 };

@@ -4,11 +4,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
+#include "calculators/UCapitalsCalculator.h"
 #include "common/UPage.h"
 #include "common/UUtils.h"
-#include "rules/UMoneyManager.h"
 
 TFrmMoney::TFrmMoney(QWidget* parent) : QDialog(parent)
 {
@@ -23,19 +21,17 @@ TFrmMoney::TFrmMoney(QWidget* parent) : QDialog(parent)
     BindKeyPress({ui.TxtLowercase, ui.TxtCapital},
                  [this](QLineEdit* edit, char16_t& key) { TxtLowercaseKeyPress(edit, key); });
     BindKeyDown({ui.TxtLowercase}, [this](QLineEdit* edit, int key) { TxtLowercaseKeyDown(edit, key); });
+    using namespace Capitals;
+    Form = std::make_unique<TCalcForm>(CapitalsCalculator(),
+                                       std::initializer_list<TInputControl>{{Amount, ui.TxtLowercase, ui.TxtMsg}},
+                                       std::initializer_list<TOutputControl>{{InCapitals, ui.TxtCapital}});
 }
 
 void TFrmMoney::BtnConvertClick()
 {
     ClearMessages(this);
-    const auto amount = ReadAmount(ui.TxtLowercase, ui.TxtMsg, MoneyLowercaseCheck);
-    if (!amount) return;
-    // Only a paste brings a sign or an exponent: an amount the capitals field cannot hold is
-    // refused like text that is no number.
-    if (*amount >= CapitalsAmountLimit) return StopAt(ui.TxtLowercase, ui.TxtMsg, MsgLowercaseInvalid);
-    ui.TxtCapital->setText(QString::fromStdString(TMoneyManager::ToCapitals(*amount)));
-    ui.TxtCapital->setCursorPosition(0);
-    ui.TxtLowercase->setText(QString::fromStdString(FormatGeneral(*amount)));
+    // The amount comes back in its shortest form; a long capitals text shows from its start.
+    if (!Form->Run(0).Refused()) ui.TxtCapital->setCursorPosition(0);
 }
 
 void TFrmMoney::BtnCopyClick() { TUtils::CopyToClipboard(ui.TxtCapital->text().toStdString()); }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
+#include "pages/UCalcForm.h"
 #include "ui_UFrmMoney.h"
 
 class TFrmMoney : public QDialog
@@ -20,4 +22,5 @@ public:
 
 private:
     Ui::TFrmMoney ui;
+    std::unique_ptr<TCalcForm> Form;
 };

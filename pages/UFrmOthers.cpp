@@ -2,11 +2,13 @@
 // taxed at the flat 20 per cent.
 #include "pages/UFrmOthers.h"
 
+#include "calculators/UFlatRateCalculator.h"
+
 namespace {
 
 // Unlike the other two flat-rate pages, the rounded income is shown back even when it is then
 // refused (0.004 shows as 0.00), and the refusal names the field.
-const TFlatRateKind OthersKind{"013.htm", OthersIncomeCheck};
+const TFlatRateKind OthersKind{"013.htm", OthersCalculator};
 
 } // namespace
 

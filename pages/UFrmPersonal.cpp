@@ -1,10 +1,8 @@
 // UFrmPersonal: the individual business page: the income net of costs, taxed on the five-level table.
 #include "pages/UFrmPersonal.h"
 
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
+#include "calculators/UBusinessCalculator.h"
 #include "common/UUtils.h"
-#include "rules/UTPersonalManager.h"
 
 TFrmPersonal::TFrmPersonal(QWidget* parent) : TPage(parent)
 {
@@ -18,25 +16,21 @@ TFrmPersonal::TFrmPersonal(QWidget* parent) : TPage(parent)
     BindKeyPress({ui.TxtIncome, ui.TxtTax, ui.TxtIncomeAfterTax},
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
+    using namespace Business;
+    Form = std::make_unique<TCalcForm>(BusinessCalculator(),
+                                       std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome}},
+                                       std::initializer_list<TOutputControl>{{Income2, ui.TxtIncome2},
+                                                                             {TaxableIncome, ui.TxtTaxableIncome},
+                                                                             {Deduct, ui.TxtDeduct},
+                                                                             {Rate, ui.TxtRate},
+                                                                             {Tax, ui.TxtTax},
+                                                                             {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmPersonal::BtnCalcClick()
 {
     ClearMessages(this);
-    const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, AboveZero);
-    if (!income) return;
-    const TPersonalInfo info = TPersonalManager().Calc(*income);
-    if (!RequireFinite({info.Tax, info.Income, info.TaxableIncome, info.Deduct, info.IncomeAfterTax}, ui.TxtIncome,
-                       ui.TxtMsgIncome, MsgInvalid))
-        return;
-    ShowMoney(ui.TxtTax, info.Tax);
-    ShowMoney(ui.TxtIncome2, info.Income);
-    ShowMoney(ui.TxtTaxableIncome, info.TaxableIncome);
-    ShowMoney(ui.TxtDeduct, info.Deduct);
-    ui.TxtRate->setText(QString::fromStdString(FormatRate(info.Rate)));
-    ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
-    ui.TxtIncome->setFocus();
-    ui.TxtIncome->selectAll();
+    Form->Run(0);
 }
 
 void TFrmPersonal::BtnResetClick()

@@ -1,7 +1,10 @@
 // UFrmPersonal: the individual business page: the income net of costs, taxed on the five-level table.
 #pragma once
 
+#include <memory>
+
 #include "common/UPage.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmPersonal.h"
 
 class TFrmPersonal : public TPage
@@ -21,4 +24,5 @@ public:
 
 private:
     Ui::TFrmPersonal ui;
+    std::unique_ptr<TCalcForm> Form;
 };

@@ -1,10 +1,9 @@
 // UFrmSalaryOld: the monthly salary page under the earlier nine-bracket rules, forwards only.
 #include "pages/UFrmSalaryOld.h"
 
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
+#include "calculators/USalaryCalculator.h"
 #include "common/UUtils.h"
-#include "rules/USalaryOldManager.h"
+#include "core/UMessages.h"
 
 TFrmSalaryOld::TFrmSalaryOld(QWidget* parent) : TPage(parent)
 {
@@ -17,6 +16,19 @@ TFrmSalaryOld::TFrmSalaryOld(QWidget* parent) : TPage(parent)
     BindKeyPress({ui.TxtIncome, ui.TxtGolds, ui.TxtTax, ui.TxtIncomeAfterTax},
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome, ui.TxtGolds}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
+    using namespace Salary;
+    Form = std::make_unique<TCalcForm>(SalaryOldCalculator(),
+                                       std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome},
+                                                                            {Golds, ui.TxtGolds, ui.TxtMsgGolds},
+                                                                            {Foreign, ui.RBtnForeign}},
+                                       std::initializer_list<TOutputControl>{{Income2, ui.TxtInfome2},
+                                                                             {Golds2, ui.TxtGolds2},
+                                                                             {StartPoint, ui.TxtSP},
+                                                                             {TaxableIncome, ui.TxtTaxableIncome},
+                                                                             {Rate, ui.TxtRate},
+                                                                             {Deduct, ui.TxtDeduct},
+                                                                             {TaxOut, ui.TxtTax},
+                                                                             {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmSalaryOld::ClearMessages() { ::ClearMessages(this); }
@@ -24,23 +36,7 @@ void TFrmSalaryOld::ClearMessages() { ::ClearMessages(this); }
 void TFrmSalaryOld::BtnCalcClick()
 {
     ClearMessages();
-    const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, AboveZero);
-    if (!income) return;
-    const auto golds = ReadAmount(ui.TxtGolds, ui.TxtMsgGolds, OptionalNotBelowZero);
-    if (!golds) return;
-    const TTaxInfo info = TSalaryOldManager().Calc(ui.RBtnForeign->isChecked(), *income, *golds);
-    // With nothing taxable the after-tax income is the gross income, contributions not taken off.
-    const bool taxed = info.TaxableIncome > 0;
-    ShowMoney(ui.TxtSP, info.IsForeign ? OldStartPointForeign : OldStartPointChina);
-    ShowMoney(ui.TxtInfome2, info.Income);
-    ShowMoney(ui.TxtGolds2, info.Golds);
-    ShowMoney(ui.TxtTaxableIncome, taxed ? info.TaxableIncome : 0);
-    ui.TxtRate->setText(QString::fromStdString(FormatRate(taxed ? info.Rate : 0)));
-    ShowMoney(ui.TxtDeduct, taxed ? info.Deduct : 0);
-    ShowMoney(ui.TxtTax, taxed ? info.Tax : 0);
-    ShowMoney(ui.TxtIncomeAfterTax, taxed ? info.IncomeAfterTax : info.Income);
-    ui.TxtIncome->setFocus();
-    ui.TxtIncome->selectAll();
+    Form->Run(Salary::Forward);
 }
 
 void TFrmSalaryOld::BtnResetClick()

@@ -1,7 +1,10 @@
 // UFrmSalaryOld: the monthly salary page under the earlier nine-bracket rules, forwards only.
 #pragma once
 
+#include <memory>
+
 #include "common/UPage.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmSalaryOld.h"
 
 class TFrmSalaryOld : public TPage
@@ -21,4 +24,5 @@ public:
 
 private:
     Ui::TFrmSalaryOld ui;
+    std::unique_ptr<TCalcForm> Form;
 };

@@ -1,0 +1,48 @@
+// UBusinessCalculator: the year's income of an individual business on the 2011 five-level table.
+#include "calculators/UBusinessCalculator.h"
+
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "rules/UTPersonalManager.h"
+
+namespace {
+
+using namespace Business;
+
+void Run(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    TCalcReader read(BusinessCalculator(), texts, result);
+    const auto income = read.Amount(Income, AboveZero);
+    if (!income) return;
+    const TPersonalInfo info = TPersonalManager().Calc(*income);
+    if (!read.RequireFinite(Income, {info.Tax, info.Income, info.TaxableIncome, info.Deduct, info.IncomeAfterTax},
+                            MsgInvalid))
+        return;
+    read.Show({FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatMoney(info.Deduct),
+               FormatRate(info.Rate), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax)});
+    result.FocusAt = Income;
+}
+
+} // namespace
+
+const TCalculator& BusinessCalculator()
+{
+    static const TCalculator calculator{.Name = "business",
+                                        .Law = Law2011,
+                                        .Summary = "个体工商户生产、经营所得（全年）",
+                                        .Inputs = {{"income",
+                                                    "收入金额",
+                                                    "全年收入总额减去成本、费用及损失后的金额",
+                                                    TInputKind::Amount,
+                                                    {"amount", "profit", "net_income", "经营所得", "生产经营所得"}}},
+                                        .Outputs = {{"income2", "收入金额"},
+                                                    {"taxable_income", "应纳税所得额"},
+                                                    {"deduct", "速算扣除数"},
+                                                    {"rate", "适用税率"},
+                                                    {"tax", "应纳税额"},
+                                                    {"income_after_tax", "税后收入"}},
+                                        .Entries = {{"由收入金额计算", {Income}}},
+                                        .Example = "business --income 100000",
+                                        .Run = Run};
+    return calculator;
+}

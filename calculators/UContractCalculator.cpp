@@ -1,0 +1,61 @@
+// UContractCalculator: contracted or leased operation of an enterprise on the 2011 five-level table.
+#include "calculators/UContractCalculator.h"
+
+#include <string>
+
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "rules/UCompanyManager.h"
+
+namespace {
+
+using namespace Contract;
+
+void Run(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    TCalcReader read(ContractCalculator(), texts, result);
+    const auto income = read.Amount(Income, AboveZero);
+    if (!income) return;
+    const auto month = read.Choice(Months);
+    if (!month) return;
+    // An income up to the months' expenses comes back untaxed: taxable 0.00, rate 0%, all of it after tax.
+    const TCompanyInfo info = TCompanyManager().Calc(*month + 1, *income);
+    if (!read.RequireFinite(Income, {info.Tax, info.IncomeAfterTax, info.Income, info.TaxableIncome}, MsgInvalid))
+        return;
+    read.Show({FormatMoney(info.Income), std::to_string(info.Months) + MonthsSuffix, FormatMoney(info.TaxableIncome),
+               FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax),
+               FormatMoney(info.IncomeAfterTax)});
+    result.FocusAt = Income;
+}
+
+} // namespace
+
+const TCalculator& ContractCalculator()
+{
+    static const TCalculator calculator{
+        .Name = "contract",
+        .Law = Law2011,
+        .Summary = "对企事业单位的承包经营、承租经营所得（每月减除3500元）",
+        .Inputs = {{"income",
+                    "收入总额",
+                    "纳税年度的承包、承租经营收入总额",
+                    TInputKind::Amount,
+                    {"amount", "total_income", "收入金额"}},
+                   {"months",
+                    "经营时间",
+                    "经营月数",
+                    TInputKind::Choice,
+                    {"months_of_operation", "经营月数", "月数"},
+                    {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}}},
+        .Outputs = {{"income2", "收入金额"},
+                    {"months2", "经营时间"},
+                    {"taxable_income", "应纳税所得额"},
+                    {"rate", "适用税率"},
+                    {"deduct", "速算扣除数"},
+                    {"tax", "应纳税额"},
+                    {"income_after_tax", "税后收入"}},
+        .Entries = {{"由收入总额计算", {Income, Months}}},
+        .Example = "contract --income 100000 --months 12",
+        .Run = Run};
+    return calculator;
+}

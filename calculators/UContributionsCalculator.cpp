@@ -1,0 +1,86 @@
+// UContributionsCalculator: contributions of an income by the saved rates and base limits.
+#include "calculators/UContributionsCalculator.h"
+
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "settings/UFileManager.h"
+
+namespace {
+
+using namespace Contributions;
+
+// Read once when a run of calculations starts, so that every row of a batch uses the same rates.
+TGoldsSetupInfo Settings;
+
+void Start() { Settings = TFileManager().ReadGoldsSetup(); }
+
+void Run(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    TCalcReader read(ContributionsCalculator(), texts, result);
+    const auto income = read.Amount(Income, AboveZero);
+    if (!income) return;
+    const TGoldsSetupInfo& setup = Settings;
+    const double insuranceBase = ContributionBase(*income, setup.SMin, setup.SMax);
+    const double fundBase = ContributionBase(*income, setup.PMin, setup.PMax);
+    const double employee[] = {Contribution(setup.PPension, insuranceBase), Contribution(setup.PMedical, insuranceBase),
+                               Contribution(setup.PLostJob, insuranceBase), Contribution(setup.PFund, fundBase)};
+    const double employer[] = {
+        Contribution(setup.UPension, insuranceBase),  Contribution(setup.UMedical, insuranceBase),
+        Contribution(setup.ULostJob, insuranceBase),  Contribution(setup.Injury, insuranceBase),
+        Contribution(setup.GiveBirth, insuranceBase), Contribution(setup.UFund, fundBase)};
+    // Totals add the unrounded amounts, in the order shown, so one can differ by a cent from the
+    // sum of the amounts shown.
+    double employeeTotal = 0;
+    for (const double amount : employee) employeeTotal += amount;
+    double employerTotal = 0;
+    for (const double amount : employer) employerTotal += amount;
+    // Huge settings (any number the dialog takes) can overflow an amount; the income is what a
+    // user can change here, so the fault is its.
+    if (!read.RequireFinite(Income,
+                            {insuranceBase, fundBase, employeeTotal, employerTotal, employee[0], employee[1],
+                             employee[2], employee[3], employer[0], employer[1], employer[2], employer[3], employer[4],
+                             employer[5]},
+                            MsgInvalid))
+        return;
+    result.Values.clear();
+    for (const double amount : employee) result.Values.push_back(FormatMoney(amount));
+    for (const double amount : employer) result.Values.push_back(FormatMoney(amount));
+    for (const double amount : {insuranceBase, fundBase, employeeTotal, employerTotal})
+        result.Values.push_back(FormatMoney(amount));
+    result.FocusAt = Income;
+}
+
+} // namespace
+
+const TCalculator& ContributionsCalculator()
+{
+    static const TCalculator calculator{.Name = "contributions",
+                                        .Law = NoLaw,
+                                        .Summary = "五险一金（费率及缴费基数上下限读自init.ini）",
+                                        .Inputs = {{"income",
+                                                    "收入金额",
+                                                    "月收入，按设置的上下限取缴费基数",
+                                                    TInputKind::Amount,
+                                                    {"wage", "salary", "工资", "月收入", "月工资"}}},
+                                        .Outputs = {{"employee_pension", "个人部分 养老"},
+                                                    {"employee_medical", "个人部分 医疗"},
+                                                    {"employee_unemployment", "个人部分 失业"},
+                                                    {"employee_fund", "个人部分 公积金"},
+                                                    {"employer_pension", "单位部分 养老"},
+                                                    {"employer_medical", "单位部分 医疗"},
+                                                    {"employer_unemployment", "单位部分 失业"},
+                                                    {"employer_injury", "单位部分 工伤"},
+                                                    {"employer_maternity", "单位部分 生育"},
+                                                    {"employer_fund", "单位部分 公积金"},
+                                                    {"insurance_base", "社保缴费基数"},
+                                                    {"fund_base", "公积金缴费基数"},
+                                                    {"employee_total", "个人缴费合计"},
+                                                    {"employer_total", "单位缴费合计"}},
+                                        .Entries = {{"由收入金额计算", {Income}}},
+                                        .Example = "contributions --income 8000 --settings-dir .",
+                                        .Run = Run,
+                                        .Start = Start};
+    return calculator;
+}
+
+const TGoldsSetupInfo& ContributionSettings() { return Settings; }

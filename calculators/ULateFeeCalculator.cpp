@@ -1,0 +1,81 @@
+// ULateFeeCalculator: the late fee on overdue tax, by days given or counted between two dates.
+#include "calculators/ULateFeeCalculator.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "rules/ULateFeeManager.h"
+
+namespace {
+
+using namespace LateFee;
+
+void Run(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    TCalcReader read(LateFeeCalculator(), texts, result);
+    const auto tax = read.Amount(Tax, LateFeeTaxCheck);
+    if (!tax) return;
+    // A date the page's pickers cannot be given is invalid.
+    const auto from = read.Date(From, LateFeeFirstDate, LateFeeLastDate);
+    if (!from) return;
+    const auto to = read.Date(To, LateFeeFirstDate, LateFeeLastDate);
+    if (!to) return;
+    // The page's day count is filled in from the two dates and may then be typed over, so a count
+    // given wins over the dates. Without one both dates are needed: a missing date is not taken
+    // as today, as the page's untouched picker would be.
+    const std::string_view daysText = TrimView(read.Text(Days));
+    std::optional<int32_t> days;
+    if (!daysText.empty())
+        days = ParseWholeNumber(daysText);
+    else if (*from && *to)
+        days = static_cast<int32_t>((**to - **from).count()); // within the pickers' range: a few million
+    else {
+        read.Stop(Days, MsgEmpty);
+        return;
+    }
+    if (!days || *days < 0) {
+        read.Stop(Days, MsgInvalid);
+        return;
+    }
+    // The day field shows the count used, a typed "030" as "30".
+    read.WriteBack(Days, *days);
+    const TLateFeeInfo info = TLateFeeManager().Calc(*days, *tax);
+    // Only a tax in exponent form can carry the fee past the largest double.
+    if (!read.RequireFinite(Tax, {info.LateFee, info.Total}, MsgInvalid)) return;
+    read.Show({FormatMoney(info.Tax), std::to_string(info.Days) + DaysUnit, FormatRate(info.Rate),
+               FormatMoney(info.LateFee), FormatMoney(info.Total)});
+    result.FocusAt = Tax;
+}
+
+} // namespace
+
+const TCalculator& LateFeeCalculator()
+{
+    static const TCalculator calculator{
+        .Name = "late-fee",
+        .Law = NoLaw,
+        .Summary = "税收滞纳金（每日万分之五）",
+        .Inputs = {{"tax", "应缴税额", "逾期未缴的税额", TInputKind::Amount, {"overdue_tax", "税额", "欠缴税额"}},
+                   {"from", "届满日期", "缴款期限届满日", TInputKind::Date, {"deadline", "due_date", "届满日"}},
+                   {"to", "实缴日期", "实际缴纳日", TInputKind::Date, {"paid", "payment_date", "缴纳日期"}},
+                   // Written back in its shortest form: a whole number of days.
+                   {"days",
+                    "滞纳天数",
+                    "滞纳天数（给出时不按日期计算）",
+                    TInputKind::Amount,
+                    {"days_overdue", "overdue_days", "天数"},
+                    {},
+                    true}},
+        .Outputs = {{"tax2", "应缴税额"},
+                    {"days2", "滞纳天数"},
+                    {"rate", "滞纳金率"},
+                    {"late_fee", "滞纳金额"},
+                    {"total", "金额合计"}},
+        .Entries = {{"由应缴税额和滞纳天数（或两个日期）计算", {Tax, From, To, Days}}},
+        .Example = "late-fee --tax 1000 --from 2024-01-01 --to 2024-02-01",
+        .Run = Run};
+    return calculator;
+}
