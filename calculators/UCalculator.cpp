@@ -1,6 +1,8 @@
 // UCalculator: the shared reading of a calculator's inputs.
 #include "calculators/UCalculator.h"
 
+#include <cmath>
+
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 
@@ -52,6 +54,7 @@ TCalcReader::TCalcReader(const TCalculator& calculator, TInputTexts texts, TCalc
     Result.SelectOnStop = true;
     Result.FocusAt = -1;
     Result.WriteBack.assign(Calculator.Inputs.size(), std::nullopt);
+    Result.Table.clear();
 }
 
 std::optional<double> TCalcReader::Amount(std::size_t input, const TAmountCheck& check)
@@ -128,6 +131,7 @@ bool TCalcReader::Stop(std::size_t input, std::string message, bool select)
         Result.MessageAt = static_cast<int>(input);
         Result.SelectOnStop = select;
         Result.Values.clear();
+        Result.Table.clear();
     }
     return false;
 }
@@ -135,6 +139,13 @@ bool TCalcReader::Stop(std::size_t input, std::string message, bool select)
 void TCalcReader::WriteBack(std::size_t input, double value) { Result.WriteBack[input] = value; }
 
 void TCalcReader::Show(std::initializer_list<std::string> values) { Result.Values.assign(values); }
+
+bool TCalcReader::RequireFinite(std::initializer_list<double> results, std::size_t input)
+{
+    for (const double value : results)
+        if (!std::isfinite(value)) return Stop(input, MsgInvalid);
+    return true;
+}
 
 void RunForwardFrom(const TCalculator& calculator, std::size_t input, double value, TInputTexts texts,
                     TCalcResult& result)

@@ -69,6 +69,11 @@ struct TCalcResult
 
     bool Refused() const { return !Message.empty(); }
     const std::string& Value(std::size_t output) const { return Values[output]; }
+
+    // A table a page shows besides the outputs (the twelve months of cumulative withholding): rows
+    // of cells as shown, their columns named by the calculator; empty for most calculators and
+    // when the run was refused.
+    std::vector<std::vector<std::string>> Table;
 };
 
 using TInputTexts = std::span<const std::string_view>;
@@ -120,6 +125,9 @@ public:
     void WriteBack(std::size_t input, double value);
     // Sets every output's text at once.
     void Show(std::initializer_list<std::string> values);
+    // Amounts each in range can still overflow in a sum: unless every result is finite, records
+    // MsgInvalid at the input that caused it and returns false.
+    bool RequireFinite(std::initializer_list<double> results, std::size_t input);
 
 private:
     const TCalculator& Calculator;
