@@ -1,11 +1,13 @@
 // UCalculators: the list of every calculator.
 #include "calculators/UCalculators.h"
 
+#include "calculators/USalary2019Calculator.h"
 #include "calculators/USalaryCalculator.h"
 
 const std::vector<const TCalculator*>& Calculators()
 {
     static const std::vector<const TCalculator*> calculators{
+        &Salary2019Calculator(),
         &SalaryCalculator(),
         &SalaryOldCalculator(),
     };
