@@ -3,11 +3,13 @@
 
 #include "calculators/USalary2019Calculator.h"
 #include "calculators/USalaryCalculator.h"
+#include "calculators/UYearAward2019Calculator.h"
 
 const std::vector<const TCalculator*>& Calculators()
 {
     static const std::vector<const TCalculator*> calculators{
         &Salary2019Calculator(),
+        &YearAward2019Calculator(),
         &SalaryCalculator(),
         &SalaryOldCalculator(),
     };
