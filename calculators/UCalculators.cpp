@@ -3,6 +3,7 @@
 
 #include "calculators/USalary2019Calculator.h"
 #include "calculators/USalaryCalculator.h"
+#include "calculators/USettlement2019Calculator.h"
 #include "calculators/UYearAward2019Calculator.h"
 
 const std::vector<const TCalculator*>& Calculators()
@@ -10,6 +11,7 @@ const std::vector<const TCalculator*>& Calculators()
     static const std::vector<const TCalculator*> calculators{
         &Salary2019Calculator(),
         &YearAward2019Calculator(),
+        &Settlement2019Calculator(),
         &SalaryCalculator(),
         &SalaryOldCalculator(),
     };
