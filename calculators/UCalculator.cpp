@@ -54,6 +54,7 @@ TCalcReader::TCalcReader(const TCalculator& calculator, TInputTexts texts, TCalc
     Result.SelectOnStop = true;
     Result.FocusAt = -1;
     Result.WriteBack.assign(Calculator.Inputs.size(), std::nullopt);
+    Result.Table.clear();
 }
 
 std::optional<double> TCalcReader::Amount(std::size_t input, const TAmountCheck& check)
@@ -130,6 +131,7 @@ bool TCalcReader::Stop(std::size_t input, std::string message, bool select)
         Result.MessageAt = static_cast<int>(input);
         Result.SelectOnStop = select;
         Result.Values.clear();
+        Result.Table.clear();
     }
     return false;
 }
@@ -150,9 +152,10 @@ void RunForwardFrom(const TCalculator& calculator, std::size_t input, double val
         if (!result.WriteBack[i]) result.WriteBack[i] = reverseWriteBack[i];
 }
 
-bool TCalcReader::RequireFinite(std::size_t input, std::initializer_list<double> values, const char* message)
+bool TCalcReader::RequireFinite(std::size_t input, std::initializer_list<double> values, const char* message,
+                                bool select)
 {
     for (const double value : values)
-        if (!std::isfinite(value)) return Stop(input, message);
+        if (!std::isfinite(value)) return Stop(input, message, select);
     return true;
 }

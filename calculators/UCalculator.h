@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/UAmountCheck.h"
+#include "core/UMessages.h"
 
 enum class TInputKind
 {
@@ -69,6 +70,11 @@ struct TCalcResult
 
     bool Refused() const { return !Message.empty(); }
     const std::string& Value(std::size_t output) const { return Values[output]; }
+
+    // A table a page shows besides the outputs (the twelve months of cumulative withholding): rows
+    // of cells as shown, their columns named by the calculator; empty for most calculators and
+    // when the run was refused.
+    std::vector<std::vector<std::string>> Table;
 };
 
 using TInputTexts = std::span<const std::string_view>;
@@ -122,7 +128,8 @@ public:
     void Show(std::initializer_list<std::string> values);
     // Results are shown only when every one is finite: amounts that are each in range can still
     // overflow in a product or a sum. Otherwise stops at the input that caused it, with `message`.
-    bool RequireFinite(std::size_t input, std::initializer_list<double> values, const char* message);
+    bool RequireFinite(std::size_t input, std::initializer_list<double> values, const char* message = MsgInvalid,
+                       bool select = true);
 
 private:
     const TCalculator& Calculator;

@@ -10,7 +10,10 @@
 #include "calculators/UContributionsCalculator.h"
 #include "calculators/UFlatRateCalculator.h"
 #include "calculators/ULateFeeCalculator.h"
+#include "calculators/USalary2019Calculator.h"
 #include "calculators/USalaryCalculator.h"
+#include "calculators/USettlement2019Calculator.h"
+#include "calculators/UYearAward2019Calculator.h"
 
 const std::vector<const TCalculator*>& Calculators()
 {
@@ -20,6 +23,9 @@ const std::vector<const TCalculator*>& Calculators()
         &Business2019Calculator(),
         &NonResidentSalary2019Calculator(),
 
+        &Salary2019Calculator(),
+        &YearAward2019Calculator(),
+        &Settlement2019Calculator(),
         &SalaryCalculator(),
         &SalaryOldCalculator(),
         &BusinessCalculator(),

@@ -4,22 +4,14 @@
 #include <QHeaderView>
 #include <algorithm>
 
+#include "calculators/USalary2019Calculator.h"
 #include "common/UClock.h"
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
 #include "common/UUtils.h"
-#include "rules/USalary2019Manager.h"
-#include "rules/USpecialDeduction2019Manager.h"
 
 namespace {
 
-// Written back only once the upper limit has passed too.
-const TAmountCheck ShareCheck{
-    .EmptyMessage = MsgEmpty, .InvalidMessage = MsgInvalid, .RangeMessage = MsgAboveZero, .WriteBack = false};
+// The item of CmbElderly whose share is typed in TxtElderlyShare.
 constexpr int ElderlyShareKind = 2;
-
-QString RateText(double rate) { return QString::fromStdString(FormatRate(rate)); }
-QString MoneyText(double value) { return QString::fromStdString(FormatMoney(value)); }
 
 // All nine columns fit the page for amounts of up to nine characters; a column with longer ones
 // widens to show them whole and the grid scrolls sideways.
@@ -81,84 +73,58 @@ TFrmSalary2019::TFrmSalary2019(QWidget* parent) : TPage(parent)
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome, ui.TxtGolds, ui.TxtElderlyShare, ui.TxtOther},
                 [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
+    using namespace Salary2019;
+    Form = std::make_unique<TCalcForm>(
+        Salary2019Calculator(),
+        std::initializer_list<TInputControl>{{Month, ui.CmbMonth},
+                                             {Income, ui.TxtIncome, ui.TxtMsgIncome},
+                                             {Golds, ui.TxtGolds, ui.TxtMsgGolds},
+                                             {ChildEdu, ui.CmbChildEdu},
+                                             {ChildEduHalf, ui.chbChildEduHalf},
+                                             {InfantCare, ui.CmbInfantCare},
+                                             {InfantCareHalf, ui.chbInfantCareHalf},
+                                             {DegreeEdu, ui.chbDegreeEdu},
+                                             {CertEdu, ui.chbCertEdu},
+                                             {CertMonth, ui.CmbCertMonth},
+                                             {Housing, ui.CmbHousing},
+                                             {Elderly, ui.CmbElderly},
+                                             {ElderlyShare, ui.TxtElderlyShare, ui.TxtMsgElderlyShare},
+                                             {Other, ui.TxtOther, ui.TxtMsgOther},
+                                             {FullYearBasic, ui.chbFullYearBasic}},
+        std::initializer_list<TOutputControl>{{SpecialMonthly, ui.TxtSpecial},
+                                              {CumIncome, ui.TxtCumIncome},
+                                              {CumBasic, ui.TxtCumBasic},
+                                              {CumGolds, ui.TxtCumGolds},
+                                              {CumSpecial, ui.TxtCumSpecial},
+                                              {CumOther, ui.TxtCumOther},
+                                              {CumTaxableIncome, ui.TxtTaxableIncome},
+                                              {Rate, ui.TxtRate},
+                                              {Deduct, ui.TxtDeduct},
+                                              {CumTax, ui.TxtCumTax},
+                                              {PaidBefore, ui.TxtPaidBefore},
+                                              {Tax, ui.TxtTax},
+                                              {IncomeAfterTax, ui.TxtIncomeAfterTax},
+                                              {YearTax, ui.TxtYearTax},
+                                              {YearIncomeAfterTax, ui.TxtYearAfterTax}});
 }
 
 void TFrmSalary2019::ClearMessages() { ::ClearMessages(this); }
 
+// The calculator reads, checks and calculates the month, the year and the twelve rows; the page
+// carries texts and marks the chosen month's row.
 void TFrmSalary2019::BtnCalcClick()
 {
     ClearMessages();
-    const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, AboveZero);
-    if (!income) return;
-    const auto golds = ReadAmount(ui.TxtGolds, ui.TxtMsgGolds, OptionalNotBelowZero);
-    if (!golds) return;
-    const int elderlyKind = ui.CmbElderly->currentIndex();
-    double share = 0;
-    if (elderlyKind == ElderlyShareKind) {
-        const auto typed = ReadAmount(ui.TxtElderlyShare, ui.TxtMsgElderlyShare, ShareCheck);
-        if (!typed) return;
-        if (*typed > ElderlyShareMax) return StopAt(ui.TxtElderlyShare, ui.TxtMsgElderlyShare, MsgElderlyShareMost);
-        ShowMoney(ui.TxtElderlyShare, *typed);
-        share = *typed;
-    }
-    const auto other = ReadAmount(ui.TxtOther, ui.TxtMsgOther, OptionalNotBelowZero);
-    if (!other) return;
-
-    const TSpecialDeduction2019Info special = TSpecialDeduction2019Manager().Calc(
-        ui.CmbChildEdu->currentIndex(), ui.chbChildEduHalf->isChecked(), ui.CmbInfantCare->currentIndex(),
-        ui.chbInfantCareHalf->isChecked(), ui.chbDegreeEdu->isChecked(), ui.chbCertEdu->isChecked(),
-        ui.CmbHousing->currentIndex(), elderlyKind, share);
-    const TSalary2019YearInfo year =
-        TSalary2019Manager().CalcYear(*income, *golds, special.Monthly, special.Once,
-                                      ui.CmbCertMonth->currentIndex() + 1, *other, ui.chbFullYearBasic->isChecked());
-    // December holds the largest cumulative amounts: an amount too large for a double shows there first.
-    const TSalary2019Info& december = year.Months[11];
-    if (!RequireFinite({december.CumGolds}, ui.TxtGolds, ui.TxtMsgGolds, MsgInvalid)) return;
-    if (!RequireFinite({december.CumOther}, ui.TxtOther, ui.TxtMsgOther, MsgInvalid)) return;
-    if (!RequireFinite({december.CumIncome, december.CumDeductions, december.CumTaxable, december.CumTax,
-                        december.IncomeAfterTax, year.YearTax, year.YearIncomeAfterTax},
-                       ui.TxtIncome, ui.TxtMsgIncome, MsgInvalid))
-        return;
-
-    const int chosen = ui.CmbMonth->currentIndex();
-    ShowResults(year.Months[chosen], year);
-    FillGrid(year, chosen);
-    ui.TxtIncome->setFocus();
-    ui.TxtIncome->selectAll();
+    const TCalcResult& result = Form->Run(0);
+    if (!result.Refused()) FillGrid(result.Table, ui.CmbMonth->currentIndex());
 }
 
-void TFrmSalary2019::ShowResults(const TSalary2019Info& info, const TSalary2019YearInfo& year)
+void TFrmSalary2019::FillGrid(const std::vector<std::vector<std::string>>& table, int chosen)
 {
-    ShowMoney(ui.TxtSpecial, info.SpecialMonthly);
-    ShowMoney(ui.TxtCumIncome, info.CumIncome);
-    ShowMoney(ui.TxtCumBasic, info.CumBasic);
-    ShowMoney(ui.TxtCumGolds, info.CumGolds);
-    ShowMoney(ui.TxtCumSpecial, info.CumSpecial);
-    ShowMoney(ui.TxtCumOther, info.CumOther);
-    ShowMoney(ui.TxtTaxableIncome, info.CumTaxable);
-    ui.TxtRate->setText(RateText(info.Rate));
-    ShowMoney(ui.TxtDeduct, info.Deduct);
-    ShowMoney(ui.TxtCumTax, info.CumTax);
-    ShowMoney(ui.TxtPaidBefore, info.PaidBefore);
-    ShowMoney(ui.TxtTax, info.Tax);
-    ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
-    ShowMoney(ui.TxtYearTax, year.YearTax);
-    ShowMoney(ui.TxtYearAfterTax, year.YearIncomeAfterTax);
-}
-
-void TFrmSalary2019::FillGrid(const TSalary2019YearInfo& year, int chosen)
-{
-    for (int row = 0; row < 12; ++row) {
-        const TSalary2019Info& month = year.Months[row];
-        SetCell(ui.GridMonths, row, 1, MoneyText(month.CumIncome));
-        SetCell(ui.GridMonths, row, 2, MoneyText(month.CumDeductions));
-        SetCell(ui.GridMonths, row, 3, MoneyText(month.CumTaxable));
-        SetCell(ui.GridMonths, row, 4, RateText(month.Rate));
-        SetCell(ui.GridMonths, row, 5, MoneyText(month.Deduct));
-        SetCell(ui.GridMonths, row, 6, MoneyText(month.CumTax));
-        SetCell(ui.GridMonths, row, 7, MoneyText(month.Tax));
-        SetCell(ui.GridMonths, row, 8, MoneyText(month.IncomeAfterTax));
-    }
+    // The first column keeps the month names the grid starts with.
+    for (int row = 0; row < ui.GridMonths->rowCount(); ++row)
+        for (int column = 1; column < ui.GridMonths->columnCount(); ++column)
+            SetCell(ui.GridMonths, row, column, QString::fromStdString(table[row][column]));
     FitColumns(ui.GridMonths, true);
     ui.GridMonths->selectRow(chosen);
 }

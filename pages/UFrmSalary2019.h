@@ -2,8 +2,12 @@
 // special additional deductions by category and the twelve months of the year.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "common/UPage.h"
-#include "rules/USalary2019Info.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmSalary2019.h"
 
 class TFrmSalary2019 : public TPage
@@ -25,9 +29,9 @@ public:
     void ClearMessages();
 
 private:
-    void ShowResults(const TSalary2019Info& info, const TSalary2019YearInfo& year);
     // Fills the twelve rows and selects the chosen month's.
-    void FillGrid(const TSalary2019YearInfo& year, int chosen);
+    void FillGrid(const std::vector<std::vector<std::string>>& table, int chosen);
 
     Ui::TFrmSalary2019 ui;
+    std::unique_ptr<TCalcForm> Form;
 };

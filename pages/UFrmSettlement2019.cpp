@@ -4,35 +4,9 @@
 
 #include <QStatusBar>
 
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
+#include "calculators/USettlement2019Calculator.h"
 #include "common/UUtils.h"
-#include "rules/USettlement2019Manager.h"
-
-namespace {
-
-// A capped field is checked against its cap after its range and before it is written back, so a
-// refused value keeps the text as typed.
-const TAmountCheck CappedCheck{.Required = false,
-                               .AboveZero = false,
-                               .EmptyMessage = "",
-                               .InvalidMessage = MsgInvalid,
-                               .RangeMessage = MsgNotBelowZero,
-                               .WriteBack = false};
-
-std::optional<double> ReadCapped(QLineEdit* edit, QLabel* message, int32_t cap, const char* capMessage)
-{
-    const auto value = ReadAmount(edit, message, CappedCheck);
-    if (!value) return std::nullopt;
-    if (*value > cap) {
-        StopAt(edit, message, capMessage);
-        return std::nullopt;
-    }
-    ShowMoney(edit, *value);
-    return value;
-}
-
-} // namespace
+#include "core/UMessages.h"
 
 TFrmSettlement2019::TFrmSettlement2019(QWidget* parent) : TPage(parent)
 {
@@ -53,70 +27,51 @@ TFrmSettlement2019::TFrmSettlement2019(QWidget* parent) : TPage(parent)
     BindKeyPress({ui.TxtTax, ui.TxtPay, ui.TxtRefund},
                  [this](QLineEdit* edit, char16_t& key) { TxtWagesKeyPress(edit, key); });
     BindKeyDown(inputs, [this](QLineEdit* edit, int key) { TxtWagesKeyDown(edit, key); });
+    using namespace Settlement2019;
+    Form = std::make_unique<TCalcForm>(
+        Settlement2019Calculator(),
+        std::initializer_list<TInputControl>{{Wages, ui.TxtWages, ui.TxtMsgWages},
+                                             {Labour, ui.TxtLabour, ui.TxtMsgLabour},
+                                             {Author, ui.TxtAuthor, ui.TxtMsgAuthor},
+                                             {Royalty, ui.TxtRoyalty, ui.TxtMsgRoyalty},
+                                             {Golds, ui.TxtGolds, ui.TxtMsgGolds},
+                                             {ChildEdu, ui.TxtChildEdu, ui.TxtMsgChildEdu},
+                                             {InfantCare, ui.TxtInfantCare, ui.TxtMsgInfantCare},
+                                             {ContEdu, ui.TxtContEdu, ui.TxtMsgContEdu},
+                                             {Housing, ui.TxtHousing, ui.TxtMsgHousing},
+                                             {Elderly, ui.TxtElderly, ui.TxtMsgElderly},
+                                             {Medical, ui.TxtMedical, ui.TxtMsgMedical},
+                                             {Pension, ui.TxtPension, ui.TxtMsgPension},
+                                             {Other, ui.TxtOther, ui.TxtMsgOther},
+                                             {Paid, ui.TxtPaid, ui.TxtMsgPaid}},
+        std::initializer_list<TOutputControl>{{GrossIncome, ui.TxtGrossIncome},
+                                              {IncomeAmount, ui.TxtIncomeAmount},
+                                              {Basic, ui.TxtBasic},
+                                              {Golds2, ui.TxtGolds2},
+                                              {MedicalDeduction, ui.TxtMedical2},
+                                              {SpecialTotal, ui.TxtSpecialTotal},
+                                              {PensionDeduction, ui.TxtPension2},
+                                              {Other2, ui.TxtOther2},
+                                              {TaxableIncome, ui.TxtTaxableIncome},
+                                              {Rate, ui.TxtRate},
+                                              {Deduct, ui.TxtDeduct},
+                                              {Tax, ui.TxtTax},
+                                              {Paid2, ui.TxtPaid2},
+                                              {Pay, ui.TxtPay},
+                                              {Refund, ui.TxtRefund},
+                                              {Filing, ui.TxtFiling}});
 }
 
 void TFrmSettlement2019::ClearMessages() { ::ClearMessages(this); }
 
+// The calculator reads and checks the fourteen amounts, calculates and words the filing case; the
+// page only carries texts.
 void TFrmSettlement2019::BtnCalcClick()
 {
     ClearMessages();
+    // A refused run leaves no filing case standing from the last one.
     ui.TxtFiling->clear();
-    TSettlement2019Input input;
-    // Top to bottom; a field with a cap message is checked against its cap.
-    const struct
-    {
-        QLineEdit* Edit;
-        QLabel* Message;
-        double* Value;
-        int32_t Cap = 0;
-        const char* CapMessage = nullptr;
-    } fields[] = {{ui.TxtWages, ui.TxtMsgWages, &input.Wages},
-                  {ui.TxtLabour, ui.TxtMsgLabour, &input.Labour},
-                  {ui.TxtAuthor, ui.TxtMsgAuthor, &input.Author},
-                  {ui.TxtRoyalty, ui.TxtMsgRoyalty, &input.Royalty},
-                  {ui.TxtGolds, ui.TxtMsgGolds, &input.Golds},
-                  {ui.TxtChildEdu, ui.TxtMsgChildEdu, &input.ChildEdu},
-                  {ui.TxtInfantCare, ui.TxtMsgInfantCare, &input.InfantCare},
-                  {ui.TxtContEdu, ui.TxtMsgContEdu, &input.ContEdu, ContEduCap, MsgContEduCap},
-                  {ui.TxtHousing, ui.TxtMsgHousing, &input.Housing, HousingCap, MsgHousingCap},
-                  {ui.TxtElderly, ui.TxtMsgElderly, &input.Elderly, ElderlyCap, MsgElderlyCap},
-                  {ui.TxtMedical, ui.TxtMsgMedical, &input.MedicalExpense},
-                  {ui.TxtPension, ui.TxtMsgPension, &input.PensionPaid},
-                  {ui.TxtOther, ui.TxtMsgOther, &input.Other},
-                  {ui.TxtPaid, ui.TxtMsgPaid, &input.Paid}};
-    for (const auto& field : fields) {
-        const auto value = field.CapMessage ? ReadCapped(field.Edit, field.Message, field.Cap, field.CapMessage)
-                                            : ReadAmount(field.Edit, field.Message, OptionalNotBelowZero);
-        if (!value) return;
-        *field.Value = *value;
-    }
-    if (input.Wages == 0 && input.Labour == 0 && input.Author == 0 && input.Royalty == 0)
-        return StopAt(ui.TxtWages, ui.TxtMsgWages, MsgIncomeTotal);
-
-    const TSettlement2019Info info = TSettlement2019Manager().Calc(input);
-    // Pasted amounts in exponent form can add up beyond the largest double.
-    if (!RequireFinite({info.GrossIncome, info.IncomeAmount, info.TaxableIncome, info.Tax, info.Pay, info.Refund},
-                       ui.TxtWages, ui.TxtMsgWages, MsgInvalid) ||
-        !RequireFinite({info.SpecialTotal, info.DeductTotal}, ui.TxtGolds, ui.TxtMsgGolds, MsgInvalid))
-        return;
-    ShowMoney(ui.TxtGrossIncome, info.GrossIncome);
-    ShowMoney(ui.TxtIncomeAmount, info.IncomeAmount);
-    ShowMoney(ui.TxtBasic, info.Basic);
-    ShowMoney(ui.TxtGolds2, info.Golds);
-    ShowMoney(ui.TxtMedical2, info.Medical);
-    ShowMoney(ui.TxtSpecialTotal, info.SpecialTotal);
-    ShowMoney(ui.TxtPension2, info.Pension);
-    ShowMoney(ui.TxtOther2, info.Other);
-    ShowMoney(ui.TxtTaxableIncome, info.TaxableIncome);
-    ui.TxtRate->setText(QString::fromStdString(FormatRate(info.Rate)));
-    ShowMoney(ui.TxtDeduct, info.Deduct);
-    ShowMoney(ui.TxtTax, info.Tax);
-    ShowMoney(ui.TxtPaid2, info.Paid);
-    ShowMoney(ui.TxtPay, info.Pay);
-    ShowMoney(ui.TxtRefund, info.Refund);
-    ui.TxtFiling->setText(QString::fromUtf8(FilingTexts[info.FilingCase]));
-    ui.TxtWages->setFocus();
-    ui.TxtWages->selectAll();
+    Form->Run(0);
 }
 
 void TFrmSettlement2019::BtnResetClick()

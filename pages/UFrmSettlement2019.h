@@ -2,7 +2,10 @@
 // refund or payment, and whether the taxpayer must file.
 #pragma once
 
+#include <memory>
+
 #include "common/UPage.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmSettlement2019.h"
 
 class TFrmSettlement2019 : public TPage
@@ -24,4 +27,5 @@ public:
 
 private:
     Ui::TFrmSettlement2019 ui;
+    std::unique_ptr<TCalcForm> Form;
 };

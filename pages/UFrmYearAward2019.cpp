@@ -2,31 +2,10 @@
 // with inclusion in comprehensive income, and the blind-zone advice.
 #include "pages/UFrmYearAward2019.h"
 
+#include "calculators/UYearAward2019Calculator.h"
 #include "common/UDesktop.h"
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
 #include "common/UUtils.h"
-#include "rules/UYearAward2019Manager.h"
-
-namespace {
-
-QString Money(double value) { return QString::fromStdString(FormatMoney(value)); }
-
-QString BetterText(const TYearAward2019Info& info)
-{
-    if (info.BetterWay == 0) return QString::fromUtf8(BetterSame);
-    return QString::fromUtf8(info.BetterWay == 1 ? BetterSeparate : BetterCombined) + Money(info.Saving) +
-           QString::fromUtf8(BetterAfterAmount);
-}
-
-QString AdviceText(const TYearAward2019Info& info, const std::string& zone)
-{
-    return QString::fromUtf8(AdviceInZone) + QString::fromStdString(zone) + QString::fromUtf8(AdviceBonus) +
-           Money(info.SuggestedBonus) + QString::fromUtf8(AdviceAfterTax) + Money(info.SuggestedAfterTax) +
-           QString::fromUtf8(AdviceGain) + Money(info.Gain) + QString::fromUtf8(AdviceEnd);
-}
-
-} // namespace
+#include "core/UMessages.h"
 
 TFrmYearAward2019::TFrmYearAward2019(QWidget* parent) : TPage(parent)
 {
@@ -44,54 +23,47 @@ TFrmYearAward2019::TFrmYearAward2019(QWidget* parent) : TPage(parent)
                  [this](QLineEdit* edit, char16_t& key) { TxtYearAwardKeyPress(edit, key); });
     BindKeyDown({ui.TxtYearAward, ui.TxtAnnualIncome, ui.TxtAnnualGolds, ui.TxtAnnualSpecial, ui.TxtAnnualOther},
                 [this](QLineEdit* edit, int key) { TxtYearAwardKeyDown(edit, key); });
+    using namespace YearAward2019;
+    Form = std::make_unique<TCalcForm>(
+        YearAward2019Calculator(),
+        std::initializer_list<TInputControl>{{YearAward, ui.TxtYearAward, ui.TxtMsgYearAward},
+                                             {AnnualIncome, ui.TxtAnnualIncome, ui.TxtMsgAnnualIncome},
+                                             {AnnualGolds, ui.TxtAnnualGolds, ui.TxtMsgAnnualGolds},
+                                             {AnnualSpecial, ui.TxtAnnualSpecial, ui.TxtMsgAnnualSpecial},
+                                             {AnnualOther, ui.TxtAnnualOther, ui.TxtMsgAnnualOther}},
+        std::initializer_list<TOutputControl>{{YearAward2, ui.TxtYA},
+                                              {Average, ui.TxtAverage},
+                                              {Rate, ui.TxtRate},
+                                              {Deduct, ui.TxtDeduct},
+                                              {Tax, ui.TxtTax},
+                                              {IncomeAfterTax, ui.TxtIncomeAfterTax},
+                                              {TaxableWithout, ui.TxtTaxableWithout},
+                                              {TaxWithout, ui.TxtTaxWithout},
+                                              {TaxableWith, ui.TxtTaxableWith},
+                                              {TaxWith, ui.TxtTaxWith},
+                                              {CombinedBonusTax, ui.TxtCombinedBonusTax},
+                                              {CombinedAfterTax, ui.TxtCombinedAfterTax},
+                                              {SeparateTotal, ui.TxtSeparateTotal},
+                                              {CombinedTotal, ui.TxtCombinedTotal},
+                                              {Better, ui.TxtBetter},
+                                              {BlindZone, ui.TxtBlindZone}});
 }
 
 void TFrmYearAward2019::ClearMessages() { ::ClearMessages(this); }
 
+// The calculator reads, checks, calculates and words the conclusion and the advice; the page
+// carries texts and raises the advice in a box once the results are on screen.
 void TFrmYearAward2019::BtnCalcClick()
 {
     ClearMessages();
+    // A refused run leaves no conclusion or advice standing from the last one.
     ui.TxtBetter->clear();
     ui.TxtBlindZone->clear();
-    const auto yearAward = ReadAmount(ui.TxtYearAward, ui.TxtMsgYearAward, AboveZero);
-    if (!yearAward) return;
-    const auto income = ReadAmount(ui.TxtAnnualIncome, ui.TxtMsgAnnualIncome, OptionalNotBelowZero);
-    if (!income) return;
-    const auto golds = ReadAmount(ui.TxtAnnualGolds, ui.TxtMsgAnnualGolds, OptionalNotBelowZero);
-    if (!golds) return;
-    const auto special = ReadAmount(ui.TxtAnnualSpecial, ui.TxtMsgAnnualSpecial, OptionalNotBelowZero);
-    if (!special) return;
-    const auto other = ReadAmount(ui.TxtAnnualOther, ui.TxtMsgAnnualOther, OptionalNotBelowZero);
-    if (!other) return;
-    const TYearAward2019Manager manager;
-    const TYearAward2019Info info = manager.Calc(*yearAward, *income, *golds, *special, *other);
-    if (!RequireFinite({info.Average, info.Tax, info.IncomeAfterTax, info.TaxableWithout, info.TaxWithout,
-                        info.TaxableWith, info.TaxWith, info.CombinedBonusTax, info.CombinedAfterTax,
-                        info.SeparateTotal, info.CombinedTotal, info.Saving, info.Gain},
-                       ui.TxtYearAward, ui.TxtMsgYearAward, MsgInvalid))
-        return;
-    ShowMoney(ui.TxtYA, info.YearAward);
-    ShowMoney(ui.TxtAverage, info.Average);
-    ui.TxtRate->setText(QString::fromStdString(FormatRate(info.Rate)));
-    ShowMoney(ui.TxtDeduct, info.Deduct);
-    ShowMoney(ui.TxtTax, info.Tax);
-    ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
-    ShowMoney(ui.TxtTaxableWithout, info.TaxableWithout);
-    ShowMoney(ui.TxtTaxWithout, info.TaxWithout);
-    ShowMoney(ui.TxtTaxableWith, info.TaxableWith);
-    ShowMoney(ui.TxtTaxWith, info.TaxWith);
-    ShowMoney(ui.TxtCombinedBonusTax, info.CombinedBonusTax);
-    ShowMoney(ui.TxtCombinedAfterTax, info.CombinedAfterTax);
-    ShowMoney(ui.TxtSeparateTotal, info.SeparateTotal);
-    ShowMoney(ui.TxtCombinedTotal, info.CombinedTotal);
-    ui.TxtBetter->setText(BetterText(info));
-    const std::string zone = manager.BlindZoneText(info.BlindZone);
-    const QString advice = zone.empty() ? QString() : AdviceText(info, zone);
-    ui.TxtBlindZone->setText(advice);
-    ui.TxtYearAward->setFocus();
-    ui.TxtYearAward->selectAll();
-    // Advice only, once the results are on screen: the box leaves them valid.
-    if (!advice.isEmpty()) Desktop().ShowMessage(QString::fromUtf8(BlindZoneTitle), advice, TBoxIcon::Warning);
+    const TCalcResult& result = Form->Run(0);
+    if (result.Refused()) return;
+    // Advice only: the box leaves the results valid.
+    if (const std::string& advice = result.Value(YearAward2019::BlindZone); !advice.empty())
+        Desktop().ShowMessage(QString::fromUtf8(BlindZoneTitle), QString::fromStdString(advice), TBoxIcon::Warning);
 }
 
 void TFrmYearAward2019::BtnResetClick()

@@ -2,7 +2,10 @@
 // with inclusion in comprehensive income, and the blind-zone advice.
 #pragma once
 
+#include <memory>
+
 #include "common/UPage.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmYearAward2019.h"
 
 class TFrmYearAward2019 : public TPage
@@ -23,4 +26,5 @@ public:
 
 private:
     Ui::TFrmYearAward2019 ui;
+    std::unique_ptr<TCalcForm> Form;
 };

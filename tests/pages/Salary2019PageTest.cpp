@@ -1,9 +1,12 @@
 // The cumulative wage withholding page as the user drives it.
+#include <QComboBox>
 #include <QDate>
 #include <QScrollArea>
+#include <QTableWidget>
 #include <QWidget>
 
 #include "PageFixture.h"
+#include "calculators/USalary2019Calculator.h"
 #include "common/UClock.h"
 
 namespace {
@@ -359,6 +362,31 @@ INSTANTIATE_TEST_SUITE_P(
                        "10680.00",
                        "10680.00"}),
     [](const auto& p) { return std::string(p.param.Name); });
+
+// The page hands the calculator its lists' texts, which the calculator knows by its own items: an
+// item missing there would be refused, one out of order would count as another. The grid shows the
+// calculator's table under the calculator's column names.
+TEST_F(Salary2019Page, ListsAndGridAsTheCalculatorNamesThem)
+{
+    using namespace Salary2019;
+    const std::pair<const char*, Input> lists[] = {{"CmbMonth", Month},           {"CmbChildEdu", ChildEdu},
+                                                   {"CmbInfantCare", InfantCare}, {"CmbCertMonth", CertMonth},
+                                                   {"CmbHousing", Housing},       {"CmbElderly", Elderly}};
+    for (const auto& [name, input] : lists) {
+        const auto* list = Driver.Root()->findChild<QComboBox*>(name);
+        ASSERT_NE(list, nullptr) << name;
+        QStringList shown, known;
+        for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+        for (const char* item : Salary2019Calculator().Inputs[input].Items) known << QString::fromUtf8(item);
+        EXPECT_EQ(shown, known) << name;
+    }
+    const auto* grid = Driver.Root()->findChild<QTableWidget*>("GridMonths");
+    ASSERT_NE(grid, nullptr);
+    QStringList headers, columns;
+    for (int column = 0; column < grid->columnCount(); ++column) headers << grid->horizontalHeaderItem(column)->text();
+    for (const char* column : TableColumns) columns << QString::fromUtf8(column);
+    EXPECT_EQ(headers, columns);
+}
 
 TEST_F(Salary2019Page, HousingItems)
 {

@@ -1,0 +1,180 @@
+// USalary2019Calculator: cumulative withholding of a month's wages and the twelve months of the year.
+#include "calculators/USalary2019Calculator.h"
+
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "rules/USalary2019Manager.h"
+#include "rules/USpecialDeduction2019Manager.h"
+
+namespace {
+
+using namespace Salary2019;
+
+// Written back only once the upper limit has passed too.
+const TAmountCheck ShareCheck{
+    .EmptyMessage = MsgEmpty, .InvalidMessage = MsgInvalid, .RangeMessage = MsgAboveZero, .WriteBack = false};
+// The item of the elderly list whose share the taxpayer types.
+constexpr int ElderlyShareKind = 2;
+
+std::vector<TCalcInput> Inputs()
+{
+    const std::vector<const char*> monthItems = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
+    const std::vector<const char*> countItems = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    return {
+        {"month", "计算月份", "计算第几个月的预扣税额，空为1月", TInputKind::Choice, {"月份"}, monthItems},
+        {"income", "本月工资", "本月税前工资", TInputKind::Amount, {"wage", "salary", "工资"}},
+        {"golds",
+         "专项扣除",
+         "本月个人缴纳的基本养老保险、基本医疗保险、失业保险和住房公积金",
+         TInputKind::Amount,
+         {"contributions", "五险一金", "三险一金"}},
+        {"child_edu", "子女教育", "子女教育的子女个数，每个每月2000元", TInputKind::Choice, {"children"}, countItems},
+        {"child_edu_half", "子女教育夫妻各扣50%", "子女教育由夫妻各扣50%", TInputKind::Flag, {"children_half"}},
+        {"infant_care", "婴幼儿照护", "3岁以下婴幼儿个数，每个每月2000元", TInputKind::Choice, {"infants"}, countItems},
+        {"infant_care_half", "婴幼儿照护夫妻各扣50%", "婴幼儿照护由夫妻各扣50%", TInputKind::Flag, {"infants_half"}},
+        {"degree_edu", "学历(学位)继续教育", "学历(学位)继续教育，每月400元", TInputKind::Flag, {"学历继续教育"}},
+        {"cert_edu",
+         "本年取得职业资格证书",
+         "本年取得职业资格证书，扣除3600元",
+         TInputKind::Flag,
+         {"职业资格继续教育"}},
+        {"cert_month",
+         "证书扣除月份",
+         "职业资格证书的3600元自该月起扣除，取得证书时才读，空为1月",
+         TInputKind::Choice,
+         {},
+         monthItems},
+        {"housing",
+         "住房",
+         "住房贷款利息或住房租金，空为无",
+         TInputKind::Choice,
+         {"住房贷款利息或住房租金"},
+         {"无", "住房贷款利息(本人扣除)", "住房贷款利息(婚前各自购房，各扣50%)", "住房租金(直辖市、省会、计划单列市等)",
+          "住房租金(市辖区户籍人口超过100万)", "住房租金(市辖区户籍人口不超过100万)"}},
+        {"elderly", "赡养老人", "赡养老人，空为无", TInputKind::Choice, {}, {"无", "独生子女", "非独生子女"}},
+        {"elderly_share",
+         "本人分摊额",
+         "赡养老人为非独生子女时必填：本人每月分摊额，不超过1500元",
+         TInputKind::Amount,
+         {"share", "赡养老人分摊额"}},
+        {"other", "其他扣除", "本月其他扣除，如个人养老金、商业健康保险", TInputKind::Amount, {"其他"}},
+        {"full_year_basic",
+         "上年各月均在本单位预扣且全年工资不超过6万元",
+         "自1月起一次扣除全年减除费用60000元（国家税务总局公告2020年第19号）",
+         TInputKind::Flag,
+         {"全年减除费用"}},
+    };
+}
+
+std::vector<TCalcOutput> Outputs()
+{
+    return {{"special_monthly", "每月专项附加扣除"},
+            {"cum_income", "累计收入"},
+            {"cum_basic", "累计减除费用"},
+            {"cum_golds", "累计专项扣除"},
+            {"cum_special", "累计专项附加扣除"},
+            {"cum_other", "累计其他扣除"},
+            {"cum_taxable_income", "累计应纳税所得额"},
+            {"rate", "预扣率"},
+            {"deduct", "速算扣除数"},
+            {"cum_tax", "累计应预扣税额"},
+            {"paid_before", "累计已预扣税额"},
+            {"tax", "本月应预扣税额"},
+            {"income_after_tax", "本月税后工资"},
+            {"year_tax", "全年预扣税额合计"},
+            {"year_income_after_tax", "全年税后工资合计"}};
+}
+
+std::vector<std::string> TableRow(const TSalary2019Info& month)
+{
+    return {std::to_string(month.Month) + "月", FormatMoney(month.CumIncome), FormatMoney(month.CumDeductions),
+            FormatMoney(month.CumTaxable),      FormatRate(month.Rate),       FormatMoney(month.Deduct),
+            FormatMoney(month.CumTax),          FormatMoney(month.Tax),       FormatMoney(month.IncomeAfterTax)};
+}
+
+void Run(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    TCalcReader read(Salary2019Calculator(), texts, result);
+    const auto month = read.Choice(Month);
+    if (!month) return;
+    const auto income = read.Amount(Income, AboveZero);
+    if (!income) return;
+    const auto golds = read.Amount(Golds, OptionalNotBelowZero);
+    if (!golds) return;
+    const auto children = read.Choice(ChildEdu);
+    if (!children) return;
+    const auto childHalf = read.Flag(ChildEduHalf);
+    if (!childHalf) return;
+    const auto infants = read.Choice(InfantCare);
+    if (!infants) return;
+    const auto infantHalf = read.Flag(InfantCareHalf);
+    if (!infantHalf) return;
+    const auto degree = read.Flag(DegreeEdu);
+    if (!degree) return;
+    const auto cert = read.Flag(CertEdu);
+    if (!cert) return;
+    // Without a certificate the month is of no effect, and the page's list stays on "1" unread.
+    int onceMonth = 1;
+    if (*cert) {
+        const auto item = read.Choice(CertMonth);
+        if (!item) return;
+        onceMonth = *item + 1;
+    }
+    const auto housing = read.Choice(Housing);
+    if (!housing) return;
+    const auto elderly = read.Choice(Elderly);
+    if (!elderly) return;
+    double share = 0;
+    if (*elderly == ElderlyShareKind) {
+        const auto typed = read.Amount(ElderlyShare, ShareCheck);
+        if (!typed) return;
+        if (*typed > ElderlyShareMax) {
+            read.Stop(ElderlyShare, MsgElderlyShareMost);
+            return;
+        }
+        read.WriteBack(ElderlyShare, *typed);
+        share = *typed;
+    }
+    const auto other = read.Amount(Other, OptionalNotBelowZero);
+    if (!other) return;
+    const auto fullYearBasic = read.Flag(FullYearBasic);
+    if (!fullYearBasic) return;
+
+    const TSpecialDeduction2019Info special = TSpecialDeduction2019Manager().Calc(
+        *children, *childHalf, *infants, *infantHalf, *degree, *cert, *housing, *elderly, share);
+    const TSalary2019YearInfo year = TSalary2019Manager().CalcYear(*income, *golds, special.Monthly, special.Once,
+                                                                   onceMonth, *other, *fullYearBasic);
+    // December holds the largest cumulative amounts: an amount too large for a double shows there first.
+    const TSalary2019Info& december = year.Months[11];
+    if (!read.RequireFinite(Golds, {december.CumGolds}) || !read.RequireFinite(Other, {december.CumOther}) ||
+        !read.RequireFinite(Income, {december.CumIncome, december.CumDeductions, december.CumTaxable, december.CumTax,
+                             december.IncomeAfterTax, year.YearTax, year.YearIncomeAfterTax}))
+        return;
+
+    const TSalary2019Info& info = year.Months[*month];
+    read.Show({FormatMoney(info.SpecialMonthly), FormatMoney(info.CumIncome), FormatMoney(info.CumBasic),
+               FormatMoney(info.CumGolds), FormatMoney(info.CumSpecial), FormatMoney(info.CumOther),
+               FormatMoney(info.CumTaxable), FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.CumTax),
+               FormatMoney(info.PaidBefore), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax),
+               FormatMoney(year.YearTax), FormatMoney(year.YearIncomeAfterTax)});
+    for (const TSalary2019Info& row : year.Months) result.Table.push_back(TableRow(row));
+    result.FocusAt = Income;
+}
+
+} // namespace
+
+const TCalculator& Salary2019Calculator()
+{
+    static const TCalculator calculator{
+        .Name = "salary-2019",
+        .Law = CurrentLaw,
+        .Summary = "工资薪金（累计预扣法）：所选月份的预扣税额和全年合计",
+        .Inputs = Inputs(),
+        .Outputs = Outputs(),
+        .Entries = {{"由本月工资计算",
+                     {Income, Month, Golds, ChildEdu, ChildEduHalf, InfantCare, InfantCareHalf, DegreeEdu, CertEdu,
+                      CertMonth, Housing, Elderly, ElderlyShare, Other, FullYearBasic}}},
+        .Example = "salary-2019 --month 3 --income 30000 --golds 4500 --child-edu 1",
+        .Run = Run};
+    return calculator;
+}

@@ -1,0 +1,48 @@
+// USalary2019Calculator: a resident's wage tax withheld by the cumulative method in a chosen month,
+// with the special additional deductions by category, the year's totals and the twelve months.
+#pragma once
+
+#include "calculators/UCalculator.h"
+
+namespace Salary2019 {
+enum Input : std::size_t {
+    Month,
+    Income,
+    Golds,
+    ChildEdu,
+    ChildEduHalf,
+    InfantCare,
+    InfantCareHalf,
+    DegreeEdu,
+    CertEdu,
+    CertMonth,
+    Housing,
+    Elderly,
+    ElderlyShare,
+    Other,
+    FullYearBasic
+};
+enum Output : std::size_t {
+    SpecialMonthly,
+    CumIncome,
+    CumBasic,
+    CumGolds,
+    CumSpecial,
+    CumOther,
+    CumTaxableIncome,
+    Rate,
+    Deduct,
+    CumTax,
+    PaidBefore,
+    Tax,
+    IncomeAfterTax,
+    YearTax,
+    YearIncomeAfterTax
+};
+// TCalcResult::Table: twelve rows, January first, of these cells.
+inline constexpr const char* TableColumns[] = {"月份",    "累计收入",   "累计扣除合计",   "累计应纳税所得额",
+                                               "预扣率",  "速算扣除数", "累计应预扣税额", "本月预扣税额",
+                                               "税后工资"};
+} // namespace Salary2019
+
+const TCalculator& Salary2019Calculator();

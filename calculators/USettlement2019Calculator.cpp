@@ -1,0 +1,143 @@
+// USettlement2019Calculator: the year's comprehensive income taxed, set against the tax prepaid,
+// and the filing case in words.
+#include "calculators/USettlement2019Calculator.h"
+
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "rules/USettlement2019Manager.h"
+
+namespace {
+
+using namespace Settlement2019;
+
+// A capped field is checked against its cap after its range and before it is written back, so a
+// refused value keeps the text as typed.
+const TAmountCheck CappedCheck{.Required = false,
+                               .AboveZero = false,
+                               .EmptyMessage = "",
+                               .InvalidMessage = MsgInvalid,
+                               .RangeMessage = MsgNotBelowZero,
+                               .WriteBack = false};
+
+struct TSettlementField
+{
+    Input Key;
+    double TSettlement2019Input::*Value;
+    int32_t Cap = 0;
+    const char* CapMessage = nullptr; // none: no cap
+};
+
+// Top to bottom, as the page reads them.
+constexpr TSettlementField Fields[] = {
+    {Wages, &TSettlement2019Input::Wages},
+    {Labour, &TSettlement2019Input::Labour},
+    {Author, &TSettlement2019Input::Author},
+    {Royalty, &TSettlement2019Input::Royalty},
+    {Golds, &TSettlement2019Input::Golds},
+    {ChildEdu, &TSettlement2019Input::ChildEdu},
+    {InfantCare, &TSettlement2019Input::InfantCare},
+    {ContEdu, &TSettlement2019Input::ContEdu, ContEduCap, MsgContEduCap},
+    {Housing, &TSettlement2019Input::Housing, HousingCap, MsgHousingCap},
+    {Elderly, &TSettlement2019Input::Elderly, ElderlyCap, MsgElderlyCap},
+    {Medical, &TSettlement2019Input::MedicalExpense},
+    {Pension, &TSettlement2019Input::PensionPaid},
+    {Other, &TSettlement2019Input::Other},
+    {Paid, &TSettlement2019Input::Paid},
+};
+
+void Run(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    TCalcReader read(Settlement2019Calculator(), texts, result);
+    TSettlement2019Input input;
+    for (const TSettlementField& field : Fields) {
+        const auto value = read.Amount(field.Key, field.CapMessage ? CappedCheck : OptionalNotBelowZero);
+        if (!value) return;
+        if (field.CapMessage) {
+            if (*value > field.Cap) {
+                read.Stop(field.Key, field.CapMessage);
+                return;
+            }
+            read.WriteBack(field.Key, *value);
+        }
+        input.*field.Value = *value;
+    }
+    if (input.Wages == 0 && input.Labour == 0 && input.Author == 0 && input.Royalty == 0) {
+        read.Stop(Wages, MsgIncomeTotal);
+        return;
+    }
+
+    const TSettlement2019Info info = TSettlement2019Manager().Calc(input);
+    // Pasted amounts in exponent form can add up beyond the largest double.
+    if (!read.RequireFinite(Wages, {info.GrossIncome, info.IncomeAmount, info.TaxableIncome, info.Tax, info.Pay, info.Refund}) ||
+        !read.RequireFinite(Golds, {info.SpecialTotal, info.DeductTotal}))
+        return;
+    read.Show({FormatMoney(info.GrossIncome), FormatMoney(info.IncomeAmount), FormatMoney(info.Basic),
+               FormatMoney(info.Golds), FormatMoney(info.Medical), FormatMoney(info.SpecialTotal),
+               FormatMoney(info.Pension), FormatMoney(info.Other), FormatMoney(info.TaxableIncome),
+               FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax), FormatMoney(info.Paid),
+               FormatMoney(info.Pay), FormatMoney(info.Refund), FilingTexts[info.FilingCase]});
+    result.FocusAt = Wages;
+}
+
+} // namespace
+
+const TCalculator& Settlement2019Calculator()
+{
+    static const TCalculator calculator{
+        .Name = "settlement-2019",
+        .Law = CurrentLaw,
+        .Summary = "综合所得年度汇算：全年应纳税额、应补或应退税额，以及是否需要办理",
+        .Inputs =
+            {{"wages", "工资薪金收入", "全年工资薪金收入（税前）", TInputKind::Amount, {"income", "工资薪金"}},
+             {"labour", "劳务报酬收入", "全年劳务报酬收入，不减费用", TInputKind::Amount, {"劳务报酬"}},
+             {"author", "稿酬收入", "全年稿酬收入，不减费用", TInputKind::Amount, {"writing", "稿酬"}},
+             {"royalty",
+              "特许权使用费收入",
+              "全年特许权使用费收入，不减费用",
+              TInputKind::Amount,
+              {"license", "特许权使用费"}},
+             {"golds",
+              "专项扣除(三险一金)",
+              "全年个人缴纳的基本养老保险、基本医疗保险、失业保险和住房公积金",
+              TInputKind::Amount,
+              {"contributions", "三险一金"}},
+             {"child_edu", "子女教育", "全年子女教育扣除", TInputKind::Amount},
+             {"infant_care", "婴幼儿照护", "全年3岁以下婴幼儿照护扣除", TInputKind::Amount},
+             {"cont_edu", "继续教育", "全年继续教育扣除，不超过8400元", TInputKind::Amount},
+             {"housing",
+              "住房贷款利息或住房租金",
+              "全年住房贷款利息或住房租金扣除，不超过18000元",
+              TInputKind::Amount,
+              {"住房"}},
+             {"elderly", "赡养老人", "全年赡养老人扣除，不超过36000元", TInputKind::Amount},
+             {"medical",
+              "大病医疗自付金额",
+              "全年医保目录内自付的医药费用；超过15000元的部分在80000元内扣除",
+              TInputKind::Amount,
+              {"大病医疗"}},
+             {"pension", "个人养老金缴费", "全年个人养老金缴费，最多扣除12000元", TInputKind::Amount, {"个人养老金"}},
+             {"other", "其他扣除", "全年其他扣除", TInputKind::Amount},
+             {"paid", "已预缴税额", "全年已预扣预缴的税额", TInputKind::Amount, {"prepaid"}}},
+        .Outputs = {{"gross_income", "综合所得收入合计"},
+                    {"income_amount", "综合所得收入额"},
+                    {"basic", "减除费用"},
+                    {"golds2", "专项扣除"},
+                    {"medical_deduction", "大病医疗扣除额"},
+                    {"special_total", "专项附加扣除合计"},
+                    {"pension_deduction", "个人养老金扣除额"},
+                    {"other2", "其他扣除"},
+                    {"taxable_income", "应纳税所得额"},
+                    {"rate", "适用税率"},
+                    {"deduct", "速算扣除数"},
+                    {"tax", "全年应纳税额"},
+                    {"paid2", "已预缴税额"},
+                    {"pay", "应补税额"},
+                    {"refund", "应退税额"},
+                    {"filing", "是否需办理汇算"}},
+        .Entries = {{"由全年收入计算",
+                     {Wages, Labour, Author, Royalty, Golds, ChildEdu, InfantCare, ContEdu, Housing, Elderly, Medical,
+                      Pension, Other, Paid}}},
+        .Example = "settlement-2019 --wages 72000 --golds 6000 --cont-edu 3600 --paid 165",
+        .Run = Run};
+    return calculator;
+}

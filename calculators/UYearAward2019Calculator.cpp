@@ -1,0 +1,100 @@
+// UYearAward2019Calculator: the year-end bonus taxed on its own, the same bonus included in the
+// year's comprehensive income, which leaves less tax, and the advice for a bonus in a blind zone.
+#include "calculators/UYearAward2019Calculator.h"
+
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "rules/UYearAward2019Manager.h"
+
+namespace {
+
+using namespace YearAward2019;
+
+std::string BetterText(const TYearAward2019Info& info)
+{
+    if (info.BetterWay == 0) return BetterSame;
+    return (info.BetterWay == 1 ? BetterSeparate : BetterCombined) + FormatMoney(info.Saving) + BetterAfterAmount;
+}
+
+std::string AdviceText(const TYearAward2019Info& info, const std::string& zone)
+{
+    return AdviceInZone + zone + AdviceBonus + FormatMoney(info.SuggestedBonus) + AdviceAfterTax +
+           FormatMoney(info.SuggestedAfterTax) + AdviceGain + FormatMoney(info.Gain) + AdviceEnd;
+}
+
+void Run(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    TCalcReader read(YearAward2019Calculator(), texts, result);
+    const auto yearAward = read.Amount(YearAward, AboveZero);
+    if (!yearAward) return;
+    const auto income = read.Amount(AnnualIncome, OptionalNotBelowZero);
+    if (!income) return;
+    const auto golds = read.Amount(AnnualGolds, OptionalNotBelowZero);
+    if (!golds) return;
+    const auto special = read.Amount(AnnualSpecial, OptionalNotBelowZero);
+    if (!special) return;
+    const auto other = read.Amount(AnnualOther, OptionalNotBelowZero);
+    if (!other) return;
+    const TYearAward2019Manager manager;
+    const TYearAward2019Info info = manager.Calc(*yearAward, *income, *golds, *special, *other);
+    if (!read.RequireFinite(YearAward, {info.Average, info.Tax, info.IncomeAfterTax, info.TaxableWithout, info.TaxWithout,
+                             info.TaxableWith, info.TaxWith, info.CombinedBonusTax, info.CombinedAfterTax,
+                             info.SeparateTotal, info.CombinedTotal, info.Saving, info.Gain}))
+        return;
+    const std::string zone = manager.BlindZoneText(info.BlindZone);
+    read.Show({FormatMoney(info.YearAward), FormatMoney(info.Average), FormatRate(info.Rate), FormatMoney(info.Deduct),
+               FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax), FormatMoney(info.TaxableWithout),
+               FormatMoney(info.TaxWithout), FormatMoney(info.TaxableWith), FormatMoney(info.TaxWith),
+               FormatMoney(info.CombinedBonusTax), FormatMoney(info.CombinedAfterTax), FormatMoney(info.SeparateTotal),
+               FormatMoney(info.CombinedTotal), BetterText(info),
+               zone.empty() ? std::string() : AdviceText(info, zone)});
+    result.FocusAt = YearAward;
+}
+
+} // namespace
+
+const TCalculator& YearAward2019Calculator()
+{
+    static const TCalculator calculator{
+        .Name = "year-award-2019",
+        .Law = CurrentLaw,
+        .Summary = "全年一次性奖金单独计税（执行至2027年12月31日），与并入综合所得比较，并提示盲区",
+        .Inputs =
+            {{"year_award", "全年一次性奖金", "全年一次性奖金金额", TInputKind::Amount, {"award", "bonus", "年终奖"}},
+             {"annual_income",
+              "全年工资薪金(不含奖金)",
+              "比较并入综合所得用（可不填）：全年工资薪金，不含奖金",
+              TInputKind::Amount,
+              {"wages", "全年工资薪金"}},
+             {"annual_golds",
+              "全年专项扣除",
+              "比较用（可不填）：全年个人缴纳的三险一金",
+              TInputKind::Amount,
+              {"golds"}},
+             {"annual_special",
+              "全年专项附加扣除",
+              "比较用（可不填）：全年专项附加扣除合计",
+              TInputKind::Amount,
+              {"special"}},
+             {"annual_other", "全年其他扣除", "比较用（可不填）：全年其他扣除", TInputKind::Amount, {"other"}}},
+        .Outputs = {{"year_award2", "年终奖金额"},
+                    {"average", "月均额(奖金÷12)"},
+                    {"rate", "适用税率"},
+                    {"deduct", "速算扣除数"},
+                    {"tax", "应纳税额"},
+                    {"income_after_tax", "税后年终奖"},
+                    {"taxable_without", "不含奖金应纳税所得额"},
+                    {"tax_without", "不含奖金全年税额"},
+                    {"taxable_with", "并入后应纳税所得额"},
+                    {"tax_with", "并入后全年税额"},
+                    {"combined_bonus_tax", "奖金增加的税额"},
+                    {"combined_after_tax", "并入后税后年终奖"},
+                    {"separate_total", "单独计税全年税额合计"},
+                    {"combined_total", "并入计税全年税额合计"},
+                    {"better", "比较结论"},
+                    {"blind_zone", "盲区提示"}},
+        .Entries = {{"由全年一次性奖金计算", {YearAward, AnnualIncome, AnnualGolds, AnnualSpecial, AnnualOther}}},
+        .Example = "year-award-2019 --year-award 38000 --annual-income 240000 --annual-golds 54000",
+        .Run = Run};
+    return calculator;
+}
