@@ -1,6 +1,8 @@
 // UCalculator: the shared reading of a calculator's inputs.
 #include "calculators/UCalculator.h"
 
+#include <cmath>
+
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 
@@ -146,4 +148,12 @@ void RunForwardFrom(const TCalculator& calculator, std::size_t input, double val
     calculator.Run(0, forward, result);
     for (std::size_t i = 0; i < reverseWriteBack.size(); ++i)
         if (!result.WriteBack[i]) result.WriteBack[i] = reverseWriteBack[i];
+}
+
+bool TCalcReader::RequireFinite(std::initializer_list<double> values, std::size_t input, const char* message,
+                                bool select)
+{
+    for (const double value : values)
+        if (!std::isfinite(value)) return Stop(input, message, select);
+    return true;
 }

@@ -125,6 +125,12 @@ private:
     const TCalculator& Calculator;
     TInputTexts Texts;
     TCalcResult& Result;
+
+public:
+    // Amounts each in range can still overflow in a sum or a reverse calculation: unless every
+    // value is finite, stops at the input that caused it with the message, as Stop.
+    bool RequireFinite(std::initializer_list<double> values, std::size_t input, const char* message,
+                       bool select = true);
 };
 
 // A reverse calculation ends as the pages' do: the amount found is written into `input` with
