@@ -2,12 +2,15 @@
 #include "calculators/UCalculators.h"
 
 #include "calculators/USalaryCalculator.h"
+#include "calculators/UYearAwardCalculator.h"
 
 const std::vector<const TCalculator*>& Calculators()
 {
     static const std::vector<const TCalculator*> calculators{
         &SalaryCalculator(),
         &SalaryOldCalculator(),
+        &YearAwardCalculator(),
+        &AnnualSalaryCalculator(),
     };
     return calculators;
 }
