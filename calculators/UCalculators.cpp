@@ -1,6 +1,7 @@
 // UCalculators: the list of every calculator.
 #include "calculators/UCalculators.h"
 
+#include "calculators/UMakeUpCalculator.h"
 #include "calculators/USalaryCalculator.h"
 #include "calculators/UYearAwardCalculator.h"
 
@@ -11,6 +12,7 @@ const std::vector<const TCalculator*>& Calculators()
         &SalaryOldCalculator(),
         &YearAwardCalculator(),
         &AnnualSalaryCalculator(),
+        &SeveranceCalculator(),
     };
     return calculators;
 }
