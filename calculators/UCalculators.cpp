@@ -1,6 +1,7 @@
 // UCalculators: the list of every calculator.
 #include "calculators/UCalculators.h"
 
+#include "calculators/UFeeIncomeCalculator.h"
 #include "calculators/UMakeUpCalculator.h"
 #include "calculators/USalaryCalculator.h"
 #include "calculators/UYearAwardCalculator.h"
@@ -13,6 +14,10 @@ const std::vector<const TCalculator*>& Calculators()
         &YearAwardCalculator(),
         &AnnualSalaryCalculator(),
         &SeveranceCalculator(),
+        &LabourCalculator(),
+        &WritingCalculator(),
+        &RoyaltyCalculator(),
+        &RentCalculator(),
     };
     return calculators;
 }
