@@ -4,6 +4,7 @@
 #include "calculators/UFeeIncomeCalculator.h"
 #include "calculators/UMakeUpCalculator.h"
 #include "calculators/USalaryCalculator.h"
+#include "calculators/UTransferCalculator.h"
 #include "calculators/UYearAwardCalculator.h"
 
 const std::vector<const TCalculator*>& Calculators()
@@ -18,6 +19,7 @@ const std::vector<const TCalculator*>& Calculators()
         &WritingCalculator(),
         &RoyaltyCalculator(),
         &RentCalculator(),
+        &TransferCalculator(),
     };
     return calculators;
 }
