@@ -2,37 +2,50 @@
 #include "calculators/UCalculators.h"
 
 #include "calculators/UBusiness2019Calculator.h"
-#include "calculators/UNonResidentSalary2019Calculator.h"
-#include "calculators/URemuneration2019Calculator.h"
 #include "calculators/UBusinessCalculator.h"
 #include "calculators/UCapitalsCalculator.h"
 #include "calculators/UContractCalculator.h"
 #include "calculators/UContributionsCalculator.h"
+#include "calculators/UFeeIncomeCalculator.h"
 #include "calculators/UFlatRateCalculator.h"
 #include "calculators/ULateFeeCalculator.h"
+#include "calculators/UMakeUpCalculator.h"
+#include "calculators/UNonResidentSalary2019Calculator.h"
+#include "calculators/URemuneration2019Calculator.h"
 #include "calculators/USalary2019Calculator.h"
 #include "calculators/USalaryCalculator.h"
 #include "calculators/USettlement2019Calculator.h"
+#include "calculators/UTransferCalculator.h"
 #include "calculators/UYearAward2019Calculator.h"
+#include "calculators/UYearAwardCalculator.h"
 
 const std::vector<const TCalculator*>& Calculators()
 {
     static const std::vector<const TCalculator*> calculators{
-
-        &Remuneration2019Calculator(),
-        &Business2019Calculator(),
-        &NonResidentSalary2019Calculator(),
-
+        // The law in force since 2019.
         &Salary2019Calculator(),
         &YearAward2019Calculator(),
+        &Remuneration2019Calculator(),
         &Settlement2019Calculator(),
+        &Business2019Calculator(),
+        &NonResidentSalary2019Calculator(),
+        // The 2011 law, and the table before it.
         &SalaryCalculator(),
+        &YearAwardCalculator(),
+        &AnnualSalaryCalculator(),
         &SalaryOldCalculator(),
+        &SeveranceCalculator(),
+        &LabourCalculator(),
+        &WritingCalculator(),
+        &RoyaltyCalculator(),
+        &RentCalculator(),
+        &TransferCalculator(),
         &BusinessCalculator(),
+        &ContractCalculator(),
+        &OthersCalculator(),
         &InterestCalculator(),
         &IncidentalCalculator(),
-        &OthersCalculator(),
-        &ContractCalculator(),
+        // Tools beside the tax.
         &LateFeeCalculator(),
         &ContributionsCalculator(),
         &CapitalsCalculator(),

@@ -2,11 +2,8 @@
 // the tax on each part.
 #include "pages/UFrmAnnualSalary.h"
 
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
+#include "calculators/UYearAwardCalculator.h"
 #include "common/UUtils.h"
-#include "rules/USalaryTaxManager.h"
-#include "rules/UYearAwardManager.h"
 
 TFrmAnnualSalary::TFrmAnnualSalary(QWidget* parent) : TPage(parent)
 {
@@ -21,6 +18,19 @@ TFrmAnnualSalary::TFrmAnnualSalary(QWidget* parent) : TPage(parent)
                  [this](QLineEdit* edit, char16_t& key) { TxtAnnualSalaryKeyPress(edit, key); });
     BindKeyDown({ui.TxtAnnualSalary, ui.TxtMonthIncome, ui.TxtGolds, ui.TxtOtherAward},
                 [this](QLineEdit* edit, int key) { TxtOtherAwardKeyDown(edit, key); });
+    using namespace AnnualSalary;
+    Form = std::make_unique<TCalcForm>(
+        AnnualSalaryCalculator(),
+        std::initializer_list<TInputControl>{{Annual, ui.TxtAnnualSalary, ui.TxtMsgAnnualSalary},
+                                             {MonthIncome, ui.TxtMonthIncome, ui.TxtMsgMonthIncome},
+                                             {Golds, ui.TxtGolds, ui.TxtMsgGolds},
+                                             {OtherAward, ui.TxtOtherAward, ui.TxtMsgOtherAward}},
+        std::initializer_list<TOutputControl>{{MonthTax, ui.TxtMonthTax},
+                                              {MonthIncomeAfterTax, ui.TxtMonthIncomeAfterTax},
+                                              {LeftAnnualSalary, ui.TxtLeftAnnualSalary},
+                                              {Award, ui.TxtYearAward},
+                                              {AwardTax, ui.TxtYearAwardTax},
+                                              {AwardIncomeAfterTax, ui.TxtYearAwardIncomeAfterTax}});
 }
 
 void TFrmAnnualSalary::ClearMessages() { ::ClearMessages(this); }
@@ -28,37 +38,7 @@ void TFrmAnnualSalary::ClearMessages() { ::ClearMessages(this); }
 void TFrmAnnualSalary::BtnCalcClick()
 {
     ClearMessages();
-    const auto annualSalary = ReadAmount(ui.TxtAnnualSalary, ui.TxtMsgAnnualSalary, AnnualSalaryCheck);
-    if (!annualSalary) return;
-    const auto monthIncome = ReadAmount(ui.TxtMonthIncome, ui.TxtMsgMonthIncome, OptionalNotBelowZero);
-    if (!monthIncome) return;
-    const auto golds = ReadAmount(ui.TxtGolds, ui.TxtMsgGolds, OptionalNotBelowZero);
-    if (!golds) return;
-    const auto otherAward = ReadAmount(ui.TxtOtherAward, ui.TxtMsgOtherAward, OptionalNotBelowZero);
-    if (!otherAward) return;
-    // Snapped to the cent so that twelve months of 1000.08 use up an annual 12000.96 exactly.
-    const double leftAnnualSalary = SnapToCent(*annualSalary - *monthIncome * 12);
-    if (leftAnnualSalary < 0) {
-        const std::string text = MsgMonthMostBefore + FormatMoney(*annualSalary / 12) + MsgMonthMostAfter;
-        return StopAt(ui.TxtMonthIncome, ui.TxtMsgMonthIncome, QString::fromStdString(text));
-    }
-    const double yearAward = leftAnnualSalary + *otherAward;
-    const TTaxInfo month = TSalaryTaxManager().Calc(false, *monthIncome, *golds);
-    const TYearAwardInfo award = TYearAwardManager().Calc(false, yearAward, *monthIncome, *golds);
-    // The year-end part adds the other bonus to what is left of the salary: two huge amounts overflow.
-    if (!RequireFinite({leftAnnualSalary, yearAward, month.Tax, month.IncomeAfterTax, award.Tax, award.IncomeAfterTax},
-                       ui.TxtOtherAward, ui.TxtMsgOtherAward, MsgInvalid))
-        return;
-    ShowMoney(ui.TxtLeftAnnualSalary, leftAnnualSalary);
-    ShowMoney(ui.TxtYearAward, yearAward);
-    // With nothing taxable a month keeps its whole amount, contributions not taken off.
-    const bool taxed = month.TaxableIncome > 0;
-    ShowMoney(ui.TxtMonthTax, taxed ? month.Tax : 0);
-    ShowMoney(ui.TxtMonthIncomeAfterTax, taxed ? month.IncomeAfterTax : *monthIncome);
-    ShowMoney(ui.TxtYearAwardTax, award.Tax);
-    ShowMoney(ui.TxtYearAwardIncomeAfterTax, award.IncomeAfterTax);
-    ui.TxtAnnualSalary->setFocus();
-    ui.TxtAnnualSalary->selectAll();
+    Form->Run(AnnualSalary::Forward);
 }
 
 void TFrmAnnualSalary::BtnResetClick()

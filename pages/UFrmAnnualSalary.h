@@ -2,7 +2,10 @@
 // the tax on each part.
 #pragma once
 
+#include <memory>
+
 #include "common/UPage.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmAnnualSalary.h"
 
 class TFrmAnnualSalary : public TPage
@@ -22,4 +25,5 @@ public:
 
 private:
     Ui::TFrmAnnualSalary ui;
+    std::unique_ptr<TCalcForm> Form;
 };

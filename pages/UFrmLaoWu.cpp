@@ -1,12 +1,8 @@
 // UFrmLaoWu: the labour remuneration page, forwards and back from the income after tax.
 #include "pages/UFrmLaoWu.h"
 
-#include <cmath>
-
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
+#include "calculators/UFeeIncomeCalculator.h"
 #include "common/UUtils.h"
-#include "rules/ULaoWuManager.h"
 
 TFrmLaoWu::TFrmLaoWu(QWidget* parent) : TPage(parent)
 {
@@ -20,55 +16,30 @@ TFrmLaoWu::TFrmLaoWu(QWidget* parent) : TPage(parent)
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     BindKeyDown({ui.TxtIncomeAfterTax}, [this](QLineEdit* edit, int key) { TxtIncomeAfterTaxKeyDown(edit, key); });
+    using namespace Labour;
+    Form = std::make_unique<TCalcForm>(
+        LabourCalculator(),
+        std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome},
+                                             {AfterTax, ui.TxtIncomeAfterTax, ui.TxtMsgIncomeAfterTax}},
+        std::initializer_list<TOutputControl>{{Income2, ui.TxtInfome2},
+                                              {DeductFee, ui.TxtFeesCharged},
+                                              {TaxableIncome, ui.TxtTaxableIncome},
+                                              {Rate, ui.TxtRate},
+                                              {Deduct, ui.TxtDeduct},
+                                              {Tax, ui.TxtTax},
+                                              {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmLaoWu::BtnCalcClick()
 {
     ClearMessages(this);
-    const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, AboveZero);
-    if (!income) return;
-    // At or below the fixed fee nothing is taxable: the income is kept whole and every other
-    // result is 0.
-    const bool taxed = *income > LaoWuFixedFee;
-    TLaoWuTaxInfo info;
-    if (taxed) {
-        info = TLaoWuManager().Calc(*income);
-    } else {
-        info.Income = *income;
-        info.IncomeAfterTax = *income;
-    }
-    if (!RequireFinite({info.Tax, info.Income, info.DeductFee, info.TaxableIncome, info.IncomeAfterTax}, ui.TxtIncome,
-                       ui.TxtMsgIncome, MsgInvalid))
-        return;
-    ShowMoney(ui.TxtTax, info.Tax);
-    ShowMoney(ui.TxtDeduct, info.Deduct);
-    ShowMoney(ui.TxtInfome2, info.Income);
-    ShowMoney(ui.TxtFeesCharged, info.DeductFee);
-    ShowMoney(ui.TxtTaxableIncome, info.TaxableIncome);
-    // An untaxed income shows the rate with cents; a reset shows "0%" again.
-    ui.TxtRate->setText(QString::fromStdString(taxed ? FormatRate(info.Rate) : NoTaxRateText));
-    ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
-    ui.TxtIncome->setFocus();
-    ui.TxtIncome->selectAll();
+    Form->Run(Labour::Forward);
 }
 
 void TFrmLaoWu::BtnAntiCalcClick()
 {
     ClearMessages(this);
-    const auto afterTax = ReadAmount(ui.TxtIncomeAfterTax, ui.TxtMsgIncomeAfterTax, LaoWuAfterTaxCheck);
-    if (!afterTax) return;
-    // At or below the fixed fee no tax falls due: the after-tax amount is the income.
-    double income = *afterTax;
-    if (*afterTax > LaoWuFixedFee) {
-        const TLaoWuManager rules;
-        income = rules.AntiIncome(rules.AntiTaxableIncome(*afterTax));
-    }
-    // An amount beyond any income's after-tax income has no answer.
-    if (!std::isfinite(income)) return StopAt(ui.TxtIncomeAfterTax, ui.TxtMsgIncomeAfterTax, MsgInvalid);
-    ShowMoney(ui.TxtIncome, income);
-    BtnCalcClick();
-    ui.TxtIncomeAfterTax->setFocus();
-    ui.TxtIncomeAfterTax->selectAll();
+    Form->Run(Labour::FromAfterTax);
 }
 
 void TFrmLaoWu::BtnResetClick()

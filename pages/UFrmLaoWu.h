@@ -1,7 +1,10 @@
 // UFrmLaoWu: the labour remuneration page, forwards and back from the income after tax.
 #pragma once
 
+#include <memory>
+
 #include "common/UPage.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmLaoWu.h"
 
 class TFrmLaoWu : public TPage
@@ -21,4 +24,5 @@ public:
 
 private:
     Ui::TFrmLaoWu ui;
+    std::unique_ptr<TCalcForm> Form;
 };

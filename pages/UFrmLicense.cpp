@@ -1,10 +1,8 @@
 // UFrmLicense: the royalty page: 20% tax after the 800 or 20% fee deduction.
 #include "pages/UFrmLicense.h"
 
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
+#include "calculators/UFeeIncomeCalculator.h"
 #include "common/UUtils.h"
-#include "rules/ULicenseManager.h"
 
 TFrmLicense::TFrmLicense(QWidget* parent) : TPage(parent)
 {
@@ -17,27 +15,21 @@ TFrmLicense::TFrmLicense(QWidget* parent) : TPage(parent)
     BindKeyPress({ui.TxtIncome, ui.TxtTax, ui.TxtIncomeAfterTax},
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
+    using namespace Royalty;
+    Form = std::make_unique<TCalcForm>(RoyaltyCalculator(),
+                                       std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome}},
+                                       std::initializer_list<TOutputControl>{{Income2, ui.TxtIncome2},
+                                                                             {DeductFee, ui.TxtDeductFee},
+                                                                             {TaxableIncome, ui.TxtTaxableIncome},
+                                                                             {Rate, ui.TxtRate},
+                                                                             {Tax, ui.TxtTax},
+                                                                             {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmLicense::BtnCalcClick()
 {
     ClearMessages(this);
-    const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, AboveZero);
-    if (!income) return;
-    // Up to the fixed fee nothing is taxable: the income is kept whole and no rate applies.
-    const TLicenseInfo info = *income > LicenseFixedFee ? TLicenseManager().Calc(*income)
-                                                        : TLicenseInfo{.Income = *income, .IncomeAfterTax = *income};
-    if (!RequireFinite({info.Income, info.DeductFee, info.TaxableIncome, info.Tax, info.IncomeAfterTax}, ui.TxtIncome,
-                       ui.TxtMsgIncome, MsgInvalid))
-        return;
-    ShowMoney(ui.TxtIncome2, info.Income);
-    ShowMoney(ui.TxtDeductFee, info.DeductFee);
-    ui.TxtRate->setText(QString::fromStdString(FormatRate(info.Rate)));
-    ShowMoney(ui.TxtTaxableIncome, info.TaxableIncome);
-    ShowMoney(ui.TxtTax, info.Tax);
-    ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
-    ui.TxtIncome->setFocus();
-    ui.TxtIncome->selectAll();
+    Form->Run(Royalty::Forward);
 }
 
 void TFrmLicense::BtnResetClick()

@@ -1,7 +1,10 @@
 // UFrmLicense: the royalty page: 20% tax after the 800 or 20% fee deduction.
 #pragma once
 
+#include <memory>
+
 #include "common/UPage.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmLicense.h"
 
 class TFrmLicense : public TPage
@@ -20,4 +23,5 @@ public:
 
 private:
     Ui::TFrmLicense ui;
+    std::unique_ptr<TCalcForm> Form;
 };

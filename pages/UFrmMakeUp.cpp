@@ -1,10 +1,8 @@
 // UFrmMakeUp: the severance compensation page: tax on the part above three average annual wages.
 #include "pages/UFrmMakeUp.h"
 
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
+#include "calculators/UMakeUpCalculator.h"
 #include "common/UUtils.h"
-#include "rules/UMakeUpManager.h"
 
 TFrmMakeUp::TFrmMakeUp(QWidget* parent) : TPage(parent)
 {
@@ -18,6 +16,14 @@ TFrmMakeUp::TFrmMakeUp(QWidget* parent) : TPage(parent)
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome, ui.TxtAverage, ui.TxtGolds},
                 [this](QLineEdit* edit, int key) { TxtGoldsKeyDown(edit, key); });
+    using namespace Severance;
+    Form = std::make_unique<TCalcForm>(
+        SeveranceCalculator(),
+        std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome},
+                                             {Average, ui.TxtAverage, ui.TxtMsgAverage},
+                                             {Golds, ui.TxtGolds, ui.TxtMsgGolds},
+                                             {Years, ui.CmbYears}},
+        std::initializer_list<TOutputControl>{{Tax, ui.TxtTax}, {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmMakeUp::PageShown()
@@ -29,18 +35,7 @@ void TFrmMakeUp::PageShown()
 void TFrmMakeUp::BtnCalcClick()
 {
     ClearMessages(this);
-    const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, MakeUpCheck);
-    if (!income) return;
-    const auto average = ReadAmount(ui.TxtAverage, ui.TxtMsgAverage, MakeUpCheck);
-    if (!average) return;
-    const auto golds = ReadAmount(ui.TxtGolds, ui.TxtMsgGolds, MakeUpCheck);
-    if (!golds) return;
-    const int32_t years = ui.CmbYears->currentIndex() + 1;
-    const TMakeUpInfo info = TMakeUpManager().Calc(years, *income, *average, *golds);
-    ShowMoney(ui.TxtTax, info.Tax);
-    ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
-    ui.TxtIncome->setFocus();
-    ui.TxtIncome->selectAll();
+    Form->Run(Severance::Forward);
 }
 
 void TFrmMakeUp::BtnResetClick()

@@ -1,7 +1,10 @@
 // UFrmMakeUp: the severance compensation page: tax on the part above three average annual wages.
 #pragma once
 
+#include <memory>
+
 #include "common/UPage.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmMakeUp.h"
 
 class TFrmMakeUp : public TPage
@@ -24,4 +27,5 @@ protected:
 
 private:
     Ui::TFrmMakeUp ui;
+    std::unique_ptr<TCalcForm> Form;
 };

@@ -2,10 +2,8 @@
 // 800 or 20% fee deduction.
 #include "pages/UFrmRent.h"
 
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
+#include "calculators/UFeeIncomeCalculator.h"
 #include "common/UUtils.h"
-#include "rules/URentManager.h"
 
 // The housing check box has no handler: it is read when the next calculation runs.
 TFrmRent::TFrmRent(QWidget* parent) : TPage(parent)
@@ -20,28 +18,22 @@ TFrmRent::TFrmRent(QWidget* parent) : TPage(parent)
     BindKeyPress({ui.TxtIncome, ui.TxtTax, ui.TxtIncomeAfterTax},
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
+    using namespace Rent;
+    Form = std::make_unique<TCalcForm>(
+        RentCalculator(),
+        std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome}, {Housing, ui.chbIsHousing}},
+        std::initializer_list<TOutputControl>{{Income2, ui.TxtIncome2},
+                                              {DeductFee, ui.TxtDeductFee},
+                                              {TaxableIncome, ui.TxtTaxableIncome},
+                                              {Rate, ui.TxtRate},
+                                              {Tax, ui.TxtTax},
+                                              {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmRent::BtnCalcClick()
 {
     ClearMessages(this);
-    const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, AboveZero);
-    if (!income) return;
-    // Up to the fixed fee nothing is taxable, whatever the check box says: the income is kept
-    // whole and no rate applies.
-    const TRentInfo info = *income > RentFixedFee ? TRentManager().Calc(ui.chbIsHousing->isChecked(), *income)
-                                                  : TRentInfo{.Income = *income, .IncomeAfterTax = *income};
-    if (!RequireFinite({info.Income, info.DeductFee, info.TaxableIncome, info.Tax, info.IncomeAfterTax}, ui.TxtIncome,
-                       ui.TxtMsgIncome, MsgInvalid))
-        return;
-    ShowMoney(ui.TxtTax, info.Tax);
-    ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
-    ShowMoney(ui.TxtIncome2, info.Income);
-    ShowMoney(ui.TxtTaxableIncome, info.TaxableIncome);
-    ShowMoney(ui.TxtDeductFee, info.DeductFee);
-    ui.TxtRate->setText(QString::fromStdString(FormatRate(info.Rate)));
-    ui.TxtIncome->setFocus();
-    ui.TxtIncome->selectAll();
+    Form->Run(Rent::Forward);
 }
 
 void TFrmRent::BtnResetClick()

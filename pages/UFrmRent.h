@@ -2,7 +2,10 @@
 // 800 or 20% fee deduction.
 #pragma once
 
+#include <memory>
+
 #include "common/UPage.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmRent.h"
 
 class TFrmRent : public TPage
@@ -22,4 +25,5 @@ public:
 
 private:
     Ui::TFrmRent ui;
+    std::unique_ptr<TCalcForm> Form;
 };

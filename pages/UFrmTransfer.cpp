@@ -1,10 +1,8 @@
 // UFrmTransfer: the property transfer page: 20% tax on the whole income, no fee deduction.
 #include "pages/UFrmTransfer.h"
 
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
+#include "calculators/UTransferCalculator.h"
 #include "common/UUtils.h"
-#include "rules/UTransferManager.h"
 
 TFrmTransfer::TFrmTransfer(QWidget* parent) : TPage(parent)
 {
@@ -18,25 +16,20 @@ TFrmTransfer::TFrmTransfer(QWidget* parent) : TPage(parent)
     BindKeyPress({ui.TxtIncome, ui.TxtTax, ui.TxtIncomeAfterTax},
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
+    using namespace Transfer;
+    Form = std::make_unique<TCalcForm>(TransferCalculator(),
+                                       std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome}},
+                                       std::initializer_list<TOutputControl>{{Income2, ui.TxtIncome2},
+                                                                             {TaxableIncome, ui.TxtTaxableIncome},
+                                                                             {Rate, ui.TxtRate},
+                                                                             {Tax, ui.TxtTax},
+                                                                             {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmTransfer::BtnCalcClick()
 {
     ClearMessages(this);
-    const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, AboveZero);
-    if (!income) return;
-    // Every income above 0 is taxed: there is no untaxed amount.
-    const TTransferInfo info = TTransferManager().Calc(*income);
-    if (!RequireFinite({info.Income, info.TaxableIncome, info.Tax, info.IncomeAfterTax}, ui.TxtIncome, ui.TxtMsgIncome,
-                       MsgInvalid))
-        return;
-    ShowMoney(ui.TxtIncome2, info.Income);
-    ShowMoney(ui.TxtTaxableIncome, info.TaxableIncome);
-    ui.TxtRate->setText(QString::fromStdString(FormatRate(info.Rate)));
-    ShowMoney(ui.TxtTax, info.Tax);
-    ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
-    ui.TxtIncome->setFocus();
-    ui.TxtIncome->selectAll();
+    Form->Run(Transfer::Forward);
 }
 
 void TFrmTransfer::BtnResetClick()

@@ -1,7 +1,10 @@
 // UFrmTransfer: the property transfer page: 20% tax on the whole income, no fee deduction.
 #pragma once
 
+#include <memory>
+
 #include "common/UPage.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmTransfer.h"
 
 class TFrmTransfer : public TPage
@@ -21,4 +24,5 @@ public:
 
 private:
     Ui::TFrmTransfer ui;
+    std::unique_ptr<TCalcForm> Form;
 };

@@ -1,12 +1,9 @@
 // UFrmWriting: the author's remuneration page, forwards and back from the tax or the income after tax.
 #include "pages/UFrmWriting.h"
 
-#include <cmath>
-
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
+#include "calculators/UFeeIncomeCalculator.h"
 #include "common/UUtils.h"
-#include "rules/UWritingManager.h"
+#include "core/UNumberText.h"
 
 namespace {
 
@@ -34,62 +31,36 @@ TFrmWriting::TFrmWriting(QWidget* parent) : TPage(parent)
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     BindKeyDown({ui.TxtTax}, [this](QLineEdit* edit, int key) { TxtTaxKeyDown(edit, key); });
     BindKeyDown({ui.TxtIncomeAfterTax}, [this](QLineEdit* edit, int key) { TxtIncomeAfterTaxKeyDown(edit, key); });
+    using namespace Writing;
+    Form = std::make_unique<TCalcForm>(
+        WritingCalculator(),
+        std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome},
+                                             {Tax, ui.TxtTax, ui.TxtMsgTax},
+                                             {AfterTax, ui.TxtIncomeAfterTax, ui.TxtMsgIncomeAfterTax}},
+        std::initializer_list<TOutputControl>{{Income2, ui.TxtIncome2},
+                                              {DeductFee, ui.TxtDeductFee},
+                                              {TaxableIncome, ui.TxtTaxableIncome},
+                                              {Rate, ui.TxtRate},
+                                              {TaxOut, ui.TxtTax},
+                                              {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmWriting::BtnCalcClick()
 {
     ClearMessages(this);
-    const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, AboveZero);
-    if (!income) return;
-    // At or below the fixed fee nothing is taxable: the income is kept whole and every other
-    // result is 0.
-    const bool taxed = *income > WritingFixedFee;
-    TWritingInfo info;
-    if (taxed) {
-        info = TWritingManager().Calc(*income);
-    } else {
-        info.Income = *income;
-        info.IncomeAfterTax = *income;
-    }
-    if (!RequireFinite({info.Income, info.DeductFee, info.TaxableIncome, info.Tax, info.IncomeAfterTax}, ui.TxtIncome,
-                       ui.TxtMsgIncome, MsgInvalid))
-        return;
-    ShowMoney(ui.TxtIncome2, info.Income);
-    ShowMoney(ui.TxtTaxableIncome, info.TaxableIncome);
-    ui.TxtRate->setText(QString::fromStdString(taxed ? FormatRate(info.Rate) : NoTaxRateText));
-    ShowMoney(ui.TxtDeductFee, info.DeductFee);
-    ShowMoney(ui.TxtTax, info.Tax);
-    ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
-    ui.TxtIncome->setFocus();
-    ui.TxtIncome->selectAll();
+    Form->Run(Writing::Forward);
 }
 
 void TFrmWriting::BtnAntiTaxClick()
 {
     ClearMessages(this);
-    const auto tax = ReadAmount(ui.TxtTax, ui.TxtMsgTax, WritingReverseCheck);
-    if (!tax) return;
-    const double income = TWritingManager().AntiTax(*tax);
-    // A tax beyond any income's tax has no answer.
-    if (!std::isfinite(income)) return StopAt(ui.TxtTax, ui.TxtMsgTax, MsgInvalid);
-    ShowMoney(ui.TxtIncome, income);
-    BtnCalcClick();
-    ui.TxtTax->setFocus();
-    ui.TxtTax->selectAll();
+    Form->Run(Writing::FromTax);
 }
 
 void TFrmWriting::BtnAntiIncomeAfterTaxClick()
 {
     ClearMessages(this);
-    const auto afterTax = ReadAmount(ui.TxtIncomeAfterTax, ui.TxtMsgIncomeAfterTax, WritingReverseCheck);
-    if (!afterTax) return;
-    // At or below the fixed fee no tax falls due: the after-tax amount is the income.
-    const double income = *afterTax > WritingFixedFee ? TWritingManager().AntiIncomeAfterTax(*afterTax) : *afterTax;
-    if (!std::isfinite(income)) return StopAt(ui.TxtIncomeAfterTax, ui.TxtMsgIncomeAfterTax, MsgInvalid);
-    ShowMoney(ui.TxtIncome, income);
-    BtnCalcClick();
-    ui.TxtIncomeAfterTax->setFocus();
-    ui.TxtIncomeAfterTax->selectAll();
+    Form->Run(Writing::FromAfterTax);
 }
 
 void TFrmWriting::BtnResetClick()

@@ -1,7 +1,10 @@
 // UFrmWriting: the author's remuneration page, forwards and back from the tax or the income after tax.
 #pragma once
 
+#include <memory>
+
 #include "common/UPage.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmWriting.h"
 
 class TFrmWriting : public TPage
@@ -25,4 +28,5 @@ public:
 
 private:
     Ui::TFrmWriting ui;
+    std::unique_ptr<TCalcForm> Form;
 };

@@ -1,11 +1,10 @@
 // UFrmYearAward: the year-end bonus page, with a warning when the taxable bonus is in a blind zone.
 #include "pages/UFrmYearAward.h"
 
+#include "calculators/UYearAwardCalculator.h"
 #include "common/UDesktop.h"
-#include "core/UMessages.h"
-#include "core/UNumberText.h"
 #include "common/UUtils.h"
-#include "rules/UYearAwardManager.h"
+#include "core/UMessages.h"
 
 TFrmYearAward::TFrmYearAward(QWidget* parent) : TPage(parent)
 {
@@ -20,35 +19,31 @@ TFrmYearAward::TFrmYearAward(QWidget* parent) : TPage(parent)
                  [this](QLineEdit* edit, char16_t& key) { TxtYearAwardKeyPress(edit, key); });
     BindKeyDown({ui.TxtYearAward, ui.TxtIncome, ui.TxtGolds},
                 [this](QLineEdit* edit, int key) { TxtYearAwardKeyDown(edit, key); });
+    using namespace YearAward;
+    Form =
+        std::make_unique<TCalcForm>(YearAwardCalculator(),
+                                    std::initializer_list<TInputControl>{{Award, ui.TxtYearAward, ui.TxtMsgYearAward},
+                                                                         {Income, ui.TxtIncome, ui.TxtMsgIncome},
+                                                                         {Golds, ui.TxtGolds, ui.TxtMsgGolds},
+                                                                         {Foreign, ui.RBtnForeign}},
+                                    std::initializer_list<TOutputControl>{{Award2, ui.TxtYA},
+                                                                          {TaxableIncome, ui.TxtTaxableIncome},
+                                                                          {StartPoint, ui.TxtSP},
+                                                                          {Average, ui.TxtAverage},
+                                                                          {Rate, ui.TxtRate},
+                                                                          {Deduct, ui.TxtDeduct},
+                                                                          {Tax, ui.TxtTax},
+                                                                          {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmYearAward::BtnCalcClick()
 {
     ClearMessages(this);
-    const auto yearAward = ReadAmount(ui.TxtYearAward, ui.TxtMsgYearAward, YearAwardCheck);
-    if (!yearAward) return;
-    const auto income = ReadAmount(ui.TxtIncome, ui.TxtMsgIncome, OptionalNotBelowZero);
-    if (!income) return;
-    const auto golds = ReadAmount(ui.TxtGolds, ui.TxtMsgGolds, OptionalNotBelowZero);
-    if (!golds) return;
-    const bool isForeign = ui.RBtnForeign->isChecked();
-    const TYearAwardManager manager;
-    const TYearAwardInfo info = manager.Calc(isForeign, *yearAward, *income, *golds);
-    ShowMoney(ui.TxtSP, ui.RBtnChina->isChecked() ? AwardStartPointChina : AwardStartPointForeign);
-    ui.TxtRate->setText(QString::fromStdString(FormatRate(info.Rate)));
-    ShowMoney(ui.TxtDeduct, info.Deduct);
-    ShowMoney(ui.TxtYA, info.YearAward);
-    ShowMoney(ui.TxtTaxableIncome, info.TaxableIncome);
-    ShowMoney(ui.TxtAverage, info.Average);
-    ShowMoney(ui.TxtTax, info.Tax);
-    ShowMoney(ui.TxtIncomeAfterTax, info.IncomeAfterTax);
-    ui.TxtYearAward->setFocus();
-    ui.TxtYearAward->selectAll();
+    const TCalcResult& result = Form->Run(YearAward::Forward);
     // Advice only, once the results are on screen: the box leaves them valid.
-    const std::string zone = manager.GetBlindZone(isForeign, *yearAward, *income, *golds);
-    if (!zone.empty())
+    if (!result.Refused() && !result.Value(YearAward::Warning).empty())
         Desktop().ShowMessage(QString::fromUtf8(BlindZoneTitle),
-                              QString::fromUtf8(BlindZoneText) + QString::fromStdString(zone), TBoxIcon::Warning);
+                              QString::fromStdString(result.Value(YearAward::Warning)), TBoxIcon::Warning);
 }
 
 void TFrmYearAward::BtnResetClick()

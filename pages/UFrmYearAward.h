@@ -1,7 +1,10 @@
 // UFrmYearAward: the year-end bonus page, with a warning when the taxable bonus is in a blind zone.
 #pragma once
 
+#include <memory>
+
 #include "common/UPage.h"
+#include "pages/UCalcForm.h"
 #include "ui_UFrmYearAward.h"
 
 class TFrmYearAward : public TPage
@@ -21,4 +24,5 @@ public:
 
 private:
     Ui::TFrmYearAward ui;
+    std::unique_ptr<TCalcForm> Form;
 };

@@ -1,0 +1,47 @@
+// UTransferCalculator: property transfer under the 2011 law: 20% of the whole income.
+#include "calculators/UTransferCalculator.h"
+
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "rules/UTransferManager.h"
+
+namespace {
+
+using namespace Transfer;
+
+void Run(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    TCalcReader read(TransferCalculator(), texts, result);
+    const auto income = read.Amount(Income, AboveZero);
+    if (!income) return;
+    // Every income above 0 is taxed: there is no untaxed amount.
+    const TTransferInfo info = TTransferManager().Calc(*income);
+    if (!read.RequireFinite(Income, {info.Income, info.TaxableIncome, info.Tax, info.IncomeAfterTax}, MsgInvalid))
+        return;
+    read.Show({FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Tax),
+               FormatMoney(info.IncomeAfterTax)});
+    result.FocusAt = Income;
+}
+
+} // namespace
+
+const TCalculator& TransferCalculator()
+{
+    static const TCalculator calculator{.Name = "transfer",
+                                        .Law = Law2011,
+                                        .Summary = "财产转让（转让收入减去财产原值和合理费用后的余额，税率20%）",
+                                        .Inputs = {{"income",
+                                                    "收入金额",
+                                                    "转让财产收入额减去财产原值和合理费用后的余额",
+                                                    TInputKind::Amount,
+                                                    {"gain", "proceeds", "转让所得"}}},
+                                        .Outputs = {{"income2", "收入金额"},
+                                                    {"taxable_income", "应纳税所得额"},
+                                                    {"rate", "适用税率"},
+                                                    {"tax", "应纳税额"},
+                                                    {"income_after_tax", "税后收入"}},
+                                        .Entries = {{"由收入金额计算", {Income}}},
+                                        .Example = "transfer --income 10000",
+                                        .Run = Run};
+    return calculator;
+}

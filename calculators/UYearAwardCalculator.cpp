@@ -1,0 +1,141 @@
+// UYearAwardCalculator: the year-end bonus and the annual salary split, both under the 2011 tables.
+#include "calculators/UYearAwardCalculator.h"
+
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "rules/USalaryTaxManager.h"
+#include "rules/UYearAwardManager.h"
+
+namespace {
+
+void RunYearAward(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    using namespace YearAward;
+    TCalcReader read(YearAwardCalculator(), texts, result);
+    const auto award = read.Amount(Award, YearAwardCheck);
+    if (!award) return;
+    const auto income = read.Amount(Income, OptionalNotBelowZero);
+    if (!income) return;
+    const auto golds = read.Amount(Golds, OptionalNotBelowZero);
+    if (!golds) return;
+    const auto isForeign = read.Flag(Foreign);
+    if (!isForeign) return;
+    const TYearAwardManager manager;
+    const TYearAwardInfo info = manager.Calc(*isForeign, *award, *income, *golds);
+    // The blind zone is advice only: the figures stand beside it.
+    const std::string zone = manager.GetBlindZone(*isForeign, *award, *income, *golds);
+    read.Show({FormatMoney(info.YearAward), FormatMoney(info.TaxableIncome),
+               FormatMoney(*isForeign ? AwardStartPointForeign : AwardStartPointChina), FormatMoney(info.Average),
+               FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax),
+               zone.empty() ? std::string() : BlindZoneText + zone});
+    result.FocusAt = Award;
+}
+
+void RunAnnualSalary(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    using namespace AnnualSalary;
+    TCalcReader read(AnnualSalaryCalculator(), texts, result);
+    const auto annual = read.Amount(Annual, AnnualSalaryCheck);
+    if (!annual) return;
+    const auto monthIncome = read.Amount(MonthIncome, OptionalNotBelowZero);
+    if (!monthIncome) return;
+    const auto golds = read.Amount(Golds, OptionalNotBelowZero);
+    if (!golds) return;
+    const auto otherAward = read.Amount(OtherAward, OptionalNotBelowZero);
+    if (!otherAward) return;
+    // Snapped to the cent so that twelve months of 1000.08 use up an annual 12000.96 exactly.
+    const double leftAnnualSalary = SnapToCent(*annual - *monthIncome * 12);
+    if (leftAnnualSalary < 0) {
+        read.Stop(MonthIncome, MsgMonthMostBefore + FormatMoney(*annual / 12) + MsgMonthMostAfter);
+        return;
+    }
+    const double yearAward = leftAnnualSalary + *otherAward;
+    const TTaxInfo month = TSalaryTaxManager().Calc(false, *monthIncome, *golds);
+    const TYearAwardInfo award = TYearAwardManager().Calc(false, yearAward, *monthIncome, *golds);
+    // The year-end part adds the other bonus to what is left of the salary: two huge amounts overflow.
+    if (!read.RequireFinite(OtherAward, {leftAnnualSalary, yearAward, month.Tax, month.IncomeAfterTax, award.Tax,
+                                         award.IncomeAfterTax}))
+        return;
+    // With nothing taxable a month keeps its whole amount, contributions not taken off.
+    const bool taxed = month.TaxableIncome > 0;
+    read.Show({FormatMoney(taxed ? month.Tax : 0), FormatMoney(taxed ? month.IncomeAfterTax : *monthIncome),
+               FormatMoney(leftAnnualSalary), FormatMoney(yearAward), FormatMoney(award.Tax),
+               FormatMoney(award.IncomeAfterTax)});
+    result.FocusAt = Annual;
+}
+
+} // namespace
+
+const TCalculator& YearAwardCalculator()
+{
+    using namespace YearAward;
+    static const TCalculator calculator{
+        .Name = "year-award",
+        .Law = Law2011,
+        .Summary = "全年一次性奖金（年终奖，含盲区提醒）",
+        .Inputs = {{"award", "年终奖金", "全年一次性奖金金额", TInputKind::Amount, {"bonus", "year_award", "年终奖"}},
+                   {"income",
+                    "当月工资",
+                    "发放年终奖当月的工资薪金（不足起征额的差额从奖金中减除）",
+                    TInputKind::Amount,
+                    {"salary", "wage", "month_income", "工资", "月收入"}},
+                   {"golds",
+                    "五险一金",
+                    "当月个人缴纳的社保及公积金",
+                    TInputKind::Amount,
+                    {"contributions", "insurance", "社保及公积金", "社保公积金"}},
+                   {"foreign",
+                    "纳税类型",
+                    "外籍人士（起征额4800元）",
+                    TInputKind::Flag,
+                    {"nationality", "外籍"},
+                    {"国内人士", "外籍人士"}}},
+        .Outputs = {{"award2", "年终奖金额"},
+                    {"taxable_income", "应纳税所得额"},
+                    {"start_point", "起征额"},
+                    {"average", "年终奖平均数"},
+                    {"rate", "适用税率"},
+                    {"deduct", "速算扣除数"},
+                    {"tax", "应纳税额"},
+                    {"income_after_tax", "税后收入"},
+                    {"warning", "友情提醒"}},
+        .Entries = {{"由年终奖金计算", {Award, Income, Golds, Foreign}}},
+        .Example = "year-award --award 24000 --income 5000",
+        .Run = RunYearAward};
+    return calculator;
+}
+
+const TCalculator& AnnualSalaryCalculator()
+{
+    using namespace AnnualSalary;
+    static const TCalculator calculator{
+        .Name = "annual-salary",
+        .Law = Law2011,
+        .Summary = "年薪（按月领取部分与年终一次领取部分分别计税）",
+        .Inputs = {{"annual_salary", "年薪收入", "全年年薪总额", TInputKind::Amount, {"annual", "salary", "年薪"}},
+                   {"month_income",
+                    "每月领取",
+                    "每月领取的工资（12个月合计不能超过年薪）",
+                    TInputKind::Amount,
+                    {"monthly", "month_salary", "wage", "月薪", "每月工资"}},
+                   {"golds",
+                    "月缴社保",
+                    "每月个人缴纳的社保及公积金",
+                    TInputKind::Amount,
+                    {"contributions", "insurance", "五险一金", "社保及公积金"}},
+                   {"other_award",
+                    "其它奖金",
+                    "年终与剩余年薪一并发放的其他奖金",
+                    TInputKind::Amount,
+                    {"other_bonus", "bonus", "其他奖金"}}},
+        .Outputs = {{"month_tax", "月缴个税"},
+                    {"month_income_after_tax", "月税后收入"},
+                    {"left_annual_salary", "剩余年薪"},
+                    {"year_award", "年终奖金"},
+                    {"year_award_tax", "年终奖缴税"},
+                    {"year_award_income_after_tax", "年终奖税后收入"}},
+        .Entries = {{"由年薪收入计算", {Annual, MonthIncome, Golds, OtherAward}}},
+        .Example = "annual-salary --annual-salary 120000 --month-income 6000 --golds 1000",
+        .Run = RunAnnualSalary};
+    return calculator;
+}
