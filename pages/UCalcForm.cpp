@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVariant>
@@ -25,7 +26,8 @@ TCalcForm::TCalcForm(const TCalculator& calculator, std::initializer_list<TInput
 {
     // The page holds a marker that leads back here, found by name as the key bindings are.
     QWidget* page = Inputs.empty() ? nullptr : Inputs.front().Control;
-    while (page && !qobject_cast<TPage*>(page)) page = page->parentWidget();
+    while (page && !qobject_cast<TPage*>(page) && !qobject_cast<QDialog*>(page) && page->parentWidget())
+        page = page->parentWidget();
     if (!page) return;
     auto* marker = new QObject(page);
     marker->setObjectName(MarkerName);

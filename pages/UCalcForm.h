@@ -41,6 +41,10 @@ public:
     // button, a list's current item, a date as YYYY-MM-DD.
     static QString InputText(const QWidget* control);
 
+    // Results the page shows itself, in its own words (a box, an amount with its rate).
+    void ShownByPage(std::initializer_list<std::size_t> outputs) { PageOutputs.assign(outputs); }
+    const std::vector<std::size_t>& OutputsShownByPage() const { return PageOutputs; }
+
     // The forms of a page, for checks over every page of the program.
     static std::vector<const TCalcForm*> Of(const QWidget* page);
     const TCalculator& Calculator() const { return Calc; }
@@ -51,5 +55,6 @@ private:
     const TCalculator& Calc;
     std::vector<TInputControl> Inputs;
     std::vector<TOutputControl> Outputs;
+    std::vector<std::size_t> PageOutputs;
     TCalcResult Result;
 };

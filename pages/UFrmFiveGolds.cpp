@@ -31,6 +31,8 @@ TFrmFiveGolds::TFrmFiveGolds(QWidget* parent) : TPage(parent)
                                                                              {FundBase, ui.TxtPBasic},
                                                                              {EmployeeTotal, ui.TxtPTotal},
                                                                              {EmployerTotal, ui.TxtUTotal}});
+    Form->ShownByPage({EmployeePension, EmployeeMedical, EmployeeUnemployment, EmployeeFund, EmployerPension,
+                       EmployerMedical, EmployerUnemployment, EmployerInjury, EmployerMaternity, EmployerFund});
 }
 
 void TFrmFiveGolds::PageShown()

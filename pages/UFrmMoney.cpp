@@ -24,7 +24,7 @@ TFrmMoney::TFrmMoney(QWidget* parent) : QDialog(parent)
     using namespace Capitals;
     Form = std::make_unique<TCalcForm>(CapitalsCalculator(),
                                        std::initializer_list<TInputControl>{{Amount, ui.TxtLowercase, ui.TxtMsg}},
-                                       std::initializer_list<TOutputControl>{{InCapitals, ui.TxtCapital}});
+                                       std::initializer_list<TOutputControl>{{Amount2, ui.TxtLowercase}, {InCapitals, ui.TxtCapital}});
 }
 
 void TFrmMoney::BtnConvertClick()

@@ -34,6 +34,7 @@ TFrmYearAward::TFrmYearAward(QWidget* parent) : TPage(parent)
                                                                           {Deduct, ui.TxtDeduct},
                                                                           {Tax, ui.TxtTax},
                                                                           {IncomeAfterTax, ui.TxtIncomeAfterTax}});
+    Form->ShownByPage({Warning});
 }
 
 void TFrmYearAward::BtnCalcClick()

@@ -258,7 +258,10 @@ TEST_P(BatchPieceBoundary, CharacterAcrossPiecesIsDetectedAndRead)
     for (const char* jobs : {"1", "2"}) {
         const TRun run = Batch({"salary", "--jobs", jobs, "--encoding", "utf-8"}, file(pad, c.Jia));
         EXPECT_EQ(run.Exit, 0) << "--jobs " << jobs;
-        EXPECT_EQ(run.Err, "") << "--jobs " << jobs;
+        // The padded note column is carried through, and named as one no input has.
+        EXPECT_EQ(run.Err, "note: column \"note" + std::string(pad, '_') +
+                               "\" is not an input of salary; golds = 0, foreign = 国内人士\n")
+            << "--jobs " << jobs;
         EXPECT_EQ(FirstDifference(run.Out, expected), "") << "--jobs " << jobs;
     }
 }
