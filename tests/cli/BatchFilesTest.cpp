@@ -123,6 +123,25 @@ TEST(BatchFiles, ColumnsByPlainNamesAndUnreadColumnsNamed)
                            "foreign = 国内人士\n");
 }
 
+TEST(BatchFiles, CurrentLawCategories)
+{
+    // The figures of the pages' own cases: March of a 30000 wage with one child, withheld by the
+    // cumulative method; author's remuneration with the 30 % reduction, and 800 below the fee.
+    const TRun wages = Batch({"salary-2019", "--encoding", "utf-8"}, "month,income,golds,child_edu\n3,30000,4500,1\n");
+    EXPECT_EQ(wages.Exit, 0);
+    EXPECT_EQ(wages.Out, "month,income,golds,child_edu,special_monthly,cum_income,cum_basic,cum_golds,cum_special,"
+                         "cum_other,cum_taxable_income,rate,deduct,cum_tax,paid_before,tax,income_after_tax,year_tax,"
+                         "year_income_after_tax,error\r\n3,30000,4500,1,2000.00,90000.00,15000.00,13500.00,6000.00,"
+                         "0.00,55500.00,10%,2520.00,3030.00,1180.00,1850.00,23650.00,27480.00,278520.00,\r\n");
+    const TRun author = Batch({"remuneration-2019", "--encoding", "utf-8"},
+                              "每次收入,所得项目\n10000,稿酬所得\n800,\n10000,稿酬\n");
+    EXPECT_EQ(author.Exit, 1);
+    EXPECT_EQ(author.Out, "每次收入,所得项目,收入金额,减除费用,稿酬减除30%,应纳税所得额,税率(预扣率),速算扣除数,"
+                          "应扣缴税额,税后收入,error\r\n10000,稿酬所得,10000.00,2000.00,2400.00,5600.00,20%,0.00,"
+                          "1120.00,8880.00,\r\n800,,800.00,800.00,0.00,0.00,0%,0.00,0.00,800.00,\r\n"
+                          "10000,稿酬,,,,,,,,,数据无效，请重新输入。\r\n");
+}
+
 TEST(BatchFiles, IncomeAndTaxColumnsCalculateForwards)
 {
     // A result file fed back in has both: the forward calculation is the first entry, for every
