@@ -34,10 +34,10 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
             read.Stop(Income, MsgInvalid);
             return;
         }
-    read.Show({FormatMoney(info.Income), FormatMoney(info.Basic), FormatMoney(info.Deductions),
+    read.Show(FormatMoney(info.Income), FormatMoney(info.Basic), FormatMoney(info.Deductions),
                FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Deduct),
                FormatMoney(info.TaxBefore), FormatMoney(info.Relief), FormatMoney(info.HalfRelief),
-               FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax)});
+               FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
 }
 

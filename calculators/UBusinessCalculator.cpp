@@ -18,8 +18,8 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!read.RequireFinite(Income, {info.Tax, info.Income, info.TaxableIncome, info.Deduct, info.IncomeAfterTax},
                             MsgInvalid))
         return;
-    read.Show({FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatMoney(info.Deduct),
-               FormatRate(info.Rate), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax)});
+    read.Show(FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatMoney(info.Deduct),
+               FormatRate(info.Rate), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
 }
 

@@ -45,30 +45,6 @@ std::optional<bool> ReadFlagText(std::string_view text, const char* offCaption, 
     return std::nullopt;
 }
 
-TCalcReader::TCalcReader(const TCalculator& calculator, TInputTexts texts, TCalcResult& result)
-    : Calculator(calculator), Texts(texts), Result(result)
-{
-    Result.Values.clear();
-    Result.Message.clear();
-    Result.MessageAt = -1;
-    Result.SelectOnStop = true;
-    Result.FocusAt = -1;
-    Result.WriteBack.assign(Calculator.Inputs.size(), std::nullopt);
-    Result.Table.clear();
-}
-
-std::optional<double> TCalcReader::Amount(std::size_t input, const TAmountCheck& check)
-{
-    const TAmountReading reading = ReadAmountText(Texts[input], check);
-    if (reading.HasValue && check.WriteBack && (!reading.Message || check.WriteBackBeforeRange))
-        Result.WriteBack[input] = reading.Value;
-    if (reading.Message) {
-        Stop(input, reading.Message, check.SelectOnStop);
-        return std::nullopt;
-    }
-    return reading.Value;
-}
-
 std::optional<bool> TCalcReader::Flag(std::size_t input)
 {
     const std::vector<const char*>& captions = Calculator.Inputs[input].Items;
@@ -138,7 +114,6 @@ bool TCalcReader::Stop(std::size_t input, std::string message, bool select)
 
 void TCalcReader::WriteBack(std::size_t input, double value) { Result.WriteBack[input] = value; }
 
-void TCalcReader::Show(std::initializer_list<std::string> values) { Result.Values.assign(values); }
 
 void RunForwardFrom(const TCalculator& calculator, std::size_t input, double value, TInputTexts texts,
                     TCalcResult& result)

@@ -124,8 +124,14 @@ public:
     bool Stop(std::size_t input, std::string message, bool select = true);
     // Shows a value in an input's edit, as a reverse calculation writes the income it found.
     void WriteBack(std::size_t input, double value);
-    // Sets every output's text at once.
-    void Show(std::initializer_list<std::string> values);
+    // Sets every output's text at once, in the order of the outputs; a run that is not refused
+    // calls it exactly once. The texts are moved in over the run before's: no string is made anew.
+    template <typename... TTexts> void Show(TTexts&&... values)
+    {
+        Result.Values.resize(sizeof...(values));
+        std::size_t k = 0;
+        ((Result.Values[k++] = std::forward<TTexts>(values)), ...);
+    }
     // Results are shown only when every one is finite: amounts that are each in range can still
     // overflow in a product or a sum. Otherwise stops at the input that caused it, with `message`.
     bool RequireFinite(std::size_t input, std::initializer_list<double> values, const char* message = MsgInvalid,
@@ -136,6 +142,32 @@ private:
     TInputTexts Texts;
     TCalcResult& Result;
 };
+
+// Inline: a batch reads millions of rows through these.
+inline TCalcReader::TCalcReader(const TCalculator& calculator, TInputTexts texts, TCalcResult& result)
+    : Calculator(calculator), Texts(texts), Result(result)
+{
+    // The values of the run before stay until Show writes over them or Stop clears them: a batch
+    // reuses one result for millions of rows, and assigning over a string costs less than making it.
+    Result.Message.clear();
+    Result.MessageAt = -1;
+    Result.SelectOnStop = true;
+    Result.FocusAt = -1;
+    Result.WriteBack.assign(Calculator.Inputs.size(), std::nullopt);
+    if (!Result.Table.empty()) Result.Table.clear();
+}
+
+inline std::optional<double> TCalcReader::Amount(std::size_t input, const TAmountCheck& check)
+{
+    const TAmountReading reading = ReadAmountText(Texts[input], check);
+    if (reading.HasValue && check.WriteBack && (!reading.Message || check.WriteBackBeforeRange))
+        Result.WriteBack[input] = reading.Value;
+    if (reading.Message) {
+        Stop(input, reading.Message, check.SelectOnStop);
+        return std::nullopt;
+    }
+    return reading.Value;
+}
 
 // A reverse calculation ends as the pages' do: the amount found is written into `input` with
 // "0.00" and the forward entry runs on it. What the reverse reading wrote back stays, unless the

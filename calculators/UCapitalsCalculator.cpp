@@ -21,7 +21,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
         return;
     }
     read.WriteBack(Amount, *amount);
-    read.Show({FormatGeneral(*amount), TMoneyManager::ToCapitals(*amount)});
+    read.Show(FormatGeneral(*amount), TMoneyManager::ToCapitals(*amount));
 }
 
 } // namespace

@@ -22,9 +22,9 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     const TCompanyInfo info = TCompanyManager().Calc(*month + 1, *income);
     if (!read.RequireFinite(Income, {info.Tax, info.IncomeAfterTax, info.Income, info.TaxableIncome}, MsgInvalid))
         return;
-    read.Show({FormatMoney(info.Income), std::to_string(info.Months) + MonthsSuffix, FormatMoney(info.TaxableIncome),
+    read.Show(FormatMoney(info.Income), std::to_string(info.Months) + MonthsSuffix, FormatMoney(info.TaxableIncome),
                FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax),
-               FormatMoney(info.IncomeAfterTax)});
+               FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
 }
 

@@ -24,8 +24,8 @@ template <typename TInfo> bool ShowFeeIncome(TCalcReader& read, std::size_t inco
     if (!read.RequireFinite(income, {info.Income, info.DeductFee, info.TaxableIncome, info.Tax, info.IncomeAfterTax},
                             MsgInvalid))
         return false;
-    read.Show({FormatMoney(info.Income), FormatMoney(info.DeductFee), FormatMoney(info.TaxableIncome), std::move(rate),
-               FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax)});
+    read.Show(FormatMoney(info.Income), FormatMoney(info.DeductFee), FormatMoney(info.TaxableIncome), std::move(rate),
+               FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
     return true;
 }
 
@@ -43,9 +43,9 @@ void CalcLabour(TInputTexts texts, TCalcResult& result)
     if (!read.RequireFinite(Income, {info.Tax, info.Income, info.DeductFee, info.TaxableIncome, info.IncomeAfterTax},
                             MsgInvalid))
         return;
-    read.Show({FormatMoney(info.Income), FormatMoney(info.DeductFee), FormatMoney(info.TaxableIncome),
+    read.Show(FormatMoney(info.Income), FormatMoney(info.DeductFee), FormatMoney(info.TaxableIncome),
                taxed ? FormatRate(info.Rate) : NoTaxRateText, FormatMoney(info.Deduct), FormatMoney(info.Tax),
-               FormatMoney(info.IncomeAfterTax)});
+               FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
 }
 

@@ -20,8 +20,8 @@ void RunFlatRate(const TCalculator& calculator, const TAmountCheck& check, TInpu
     if (!read.RequireFinite(Income, {info.Tax, info.IncomeAfterTax, info.TaxableIncome, info.Income},
                             check.InvalidMessage))
         return;
-    read.Show({FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Tax),
-               FormatMoney(info.IncomeAfterTax)});
+    read.Show(FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Tax),
+               FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
 }
 

@@ -26,7 +26,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     const auto year = read.Choice(Years);
     if (!year) return;
     const TMakeUpInfo info = TMakeUpManager().Calc(*year + 1, *income, *average, *golds);
-    read.Show({FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax)});
+    read.Show(FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
 }
 

@@ -28,9 +28,9 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
             read.Stop(Income, MsgInvalid);
             return;
         }
-    read.Show({FormatMoney(info.Income), FormatMoney(info.GoldsDeducted), FormatMoney(info.Basic),
+    read.Show(FormatMoney(info.Income), FormatMoney(info.GoldsDeducted), FormatMoney(info.Basic),
                FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Deduct),
-               FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax)});
+               FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
 }
 

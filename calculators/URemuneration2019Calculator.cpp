@@ -37,9 +37,9 @@ void CalcForward(const TCalculator& calculator, TInputTexts texts, TCalcResult& 
             read.Stop(Income, MsgInvalid);
             return;
         }
-    read.Show({FormatMoney(info.Income), FormatMoney(info.DeductFee), FormatMoney(info.AuthorCut),
+    read.Show(FormatMoney(info.Income), FormatMoney(info.DeductFee), FormatMoney(info.AuthorCut),
                FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Deduct),
-               FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax)});
+               FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
 }
 

@@ -152,11 +152,11 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
         return;
 
     const TSalary2019Info& info = year.Months[*month];
-    read.Show({FormatMoney(info.SpecialMonthly), FormatMoney(info.CumIncome), FormatMoney(info.CumBasic),
+    read.Show(FormatMoney(info.SpecialMonthly), FormatMoney(info.CumIncome), FormatMoney(info.CumBasic),
                FormatMoney(info.CumGolds), FormatMoney(info.CumSpecial), FormatMoney(info.CumOther),
                FormatMoney(info.CumTaxable), FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.CumTax),
                FormatMoney(info.PaidBefore), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax),
-               FormatMoney(year.YearTax), FormatMoney(year.YearIncomeAfterTax)});
+               FormatMoney(year.YearTax), FormatMoney(year.YearIncomeAfterTax));
     for (const TSalary2019Info& row : year.Months) result.Table.push_back(TableRow(row));
     result.FocusAt = Income;
 }

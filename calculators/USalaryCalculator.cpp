@@ -47,10 +47,10 @@ void CalcForward(const TCalculator& calculator, TInputTexts texts, TCalcResult& 
     const TTaxInfo info = TSalaryTaxManager().Calc(*isForeign, *income, *golds);
     // With nothing taxable the after-tax income is the gross income, contributions not taken off.
     const bool taxed = info.TaxableIncome > 0;
-    read.Show({FormatMoney(info.Income), FormatMoney(info.Golds),
+    read.Show(FormatMoney(info.Income), FormatMoney(info.Golds),
                FormatMoney(info.IsForeign ? StartPointForeign : StartPointChina),
                FormatMoney(taxed ? info.TaxableIncome : 0), FormatRate(info.Rate), FormatMoney(info.Deduct),
-               FormatMoney(info.Tax), FormatMoney(taxed ? info.IncomeAfterTax : info.Income)});
+               FormatMoney(info.Tax), FormatMoney(taxed ? info.IncomeAfterTax : info.Income));
     result.FocusAt = Income;
 }
 
@@ -94,11 +94,11 @@ void RunOld(std::size_t, TInputTexts texts, TCalcResult& result)
     const TTaxInfo info = TSalaryOldManager().Calc(*isForeign, *income, *golds);
     // With nothing taxable the after-tax income is the gross income.
     const bool taxed = info.TaxableIncome > 0;
-    read.Show({FormatMoney(info.Income), FormatMoney(info.Golds),
+    read.Show(FormatMoney(info.Income), FormatMoney(info.Golds),
                FormatMoney(info.IsForeign ? OldStartPointForeign : OldStartPointChina),
                FormatMoney(taxed ? info.TaxableIncome : 0), FormatRate(taxed ? info.Rate : 0),
                FormatMoney(taxed ? info.Deduct : 0), FormatMoney(taxed ? info.Tax : 0),
-               FormatMoney(taxed ? info.IncomeAfterTax : info.Income)});
+               FormatMoney(taxed ? info.IncomeAfterTax : info.Income));
     result.FocusAt = Income;
 }
 

@@ -71,11 +71,11 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!read.RequireFinite(Wages, {info.GrossIncome, info.IncomeAmount, info.TaxableIncome, info.Tax, info.Pay, info.Refund}) ||
         !read.RequireFinite(Golds, {info.SpecialTotal, info.DeductTotal}))
         return;
-    read.Show({FormatMoney(info.GrossIncome), FormatMoney(info.IncomeAmount), FormatMoney(info.Basic),
+    read.Show(FormatMoney(info.GrossIncome), FormatMoney(info.IncomeAmount), FormatMoney(info.Basic),
                FormatMoney(info.Golds), FormatMoney(info.Medical), FormatMoney(info.SpecialTotal),
                FormatMoney(info.Pension), FormatMoney(info.Other), FormatMoney(info.TaxableIncome),
                FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax), FormatMoney(info.Paid),
-               FormatMoney(info.Pay), FormatMoney(info.Refund), FilingTexts[info.FilingCase]});
+               FormatMoney(info.Pay), FormatMoney(info.Refund), FilingTexts[info.FilingCase]);
     result.FocusAt = Wages;
 }
 

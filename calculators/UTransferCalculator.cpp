@@ -18,8 +18,8 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     const TTransferInfo info = TTransferManager().Calc(*income);
     if (!read.RequireFinite(Income, {info.Income, info.TaxableIncome, info.Tax, info.IncomeAfterTax}, MsgInvalid))
         return;
-    read.Show({FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Tax),
-               FormatMoney(info.IncomeAfterTax)});
+    read.Show(FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Tax),
+               FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
 }
 

@@ -42,12 +42,12 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
                              info.SeparateTotal, info.CombinedTotal, info.Saving, info.Gain}))
         return;
     const std::string zone = manager.BlindZoneText(info.BlindZone);
-    read.Show({FormatMoney(info.YearAward), FormatMoney(info.Average), FormatRate(info.Rate), FormatMoney(info.Deduct),
+    read.Show(FormatMoney(info.YearAward), FormatMoney(info.Average), FormatRate(info.Rate), FormatMoney(info.Deduct),
                FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax), FormatMoney(info.TaxableWithout),
                FormatMoney(info.TaxWithout), FormatMoney(info.TaxableWith), FormatMoney(info.TaxWith),
                FormatMoney(info.CombinedBonusTax), FormatMoney(info.CombinedAfterTax), FormatMoney(info.SeparateTotal),
                FormatMoney(info.CombinedTotal), BetterText(info),
-               zone.empty() ? std::string() : AdviceText(info, zone)});
+               zone.empty() ? std::string() : AdviceText(info, zone));
     result.FocusAt = YearAward;
 }
 

@@ -24,10 +24,10 @@ void RunYearAward(std::size_t, TInputTexts texts, TCalcResult& result)
     const TYearAwardInfo info = manager.Calc(*isForeign, *award, *income, *golds);
     // The blind zone is advice only: the figures stand beside it.
     const std::string zone = manager.GetBlindZone(*isForeign, *award, *income, *golds);
-    read.Show({FormatMoney(info.YearAward), FormatMoney(info.TaxableIncome),
+    read.Show(FormatMoney(info.YearAward), FormatMoney(info.TaxableIncome),
                FormatMoney(*isForeign ? AwardStartPointForeign : AwardStartPointChina), FormatMoney(info.Average),
                FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax),
-               zone.empty() ? std::string() : BlindZoneText + zone});
+               zone.empty() ? std::string() : BlindZoneText + zone);
     result.FocusAt = Award;
 }
 
@@ -58,9 +58,9 @@ void RunAnnualSalary(std::size_t, TInputTexts texts, TCalcResult& result)
         return;
     // With nothing taxable a month keeps its whole amount, contributions not taken off.
     const bool taxed = month.TaxableIncome > 0;
-    read.Show({FormatMoney(taxed ? month.Tax : 0), FormatMoney(taxed ? month.IncomeAfterTax : *monthIncome),
+    read.Show(FormatMoney(taxed ? month.Tax : 0), FormatMoney(taxed ? month.IncomeAfterTax : *monthIncome),
                FormatMoney(leftAnnualSalary), FormatMoney(yearAward), FormatMoney(award.Tax),
-               FormatMoney(award.IncomeAfterTax)});
+               FormatMoney(award.IncomeAfterTax));
     result.FocusAt = Annual;
 }
 

@@ -66,11 +66,10 @@ long long LeadingDigitExponent(std::string_view number)
     return exponent;
 }
 
-// Cents text of a whole number of cents: "-12.34". Fewer than 2^63 cents.
-std::string CentsText(bool negative, uint64_t cents)
+// Cents text of a whole number of cents, "-12.34", written backwards to end; gives where it
+// starts. Fewer than 2^63 cents.
+char* CentsText(bool negative, uint64_t cents, char* end)
 {
-    char buffer[32];
-    char* end = buffer + sizeof buffer;
     char* p = end;
     *--p = static_cast<char>('0' + cents % 10);
     *--p = static_cast<char>('0' + cents / 10 % 10);
@@ -79,16 +78,18 @@ std::string CentsText(bool negative, uint64_t cents)
     do *--p = static_cast<char>('0' + yuan % 10);
     while ((yuan /= 10) != 0);
     if (negative && cents != 0) *--p = '-';
-    return std::string(p, end);
+    return p;
 }
 
 // The general rule below costs a digit conversion per figure; a batch writes millions of them.
 // For a double under 1e13 the same result follows from its exact cents: with x = m * 2^e,
 // 100 * m fits in 64 bits, and the 18-digit rounding can only move a fraction of a cent that lies
-// within a hair (below 5e-4 cent) under one half. Those, and larger values, take the general rule.
-std::optional<std::string> FastMoneyText(double x)
+// within a hair (below 5e-4 cent) under one half. Those, and larger values, take the general rule
+// (nullptr). The text is written backwards to end, without a string of its own: a batch makes
+// millions of them.
+char* FastMoneyText(double x, char* end)
 {
-    if (!(std::fabs(x) < 1e13)) return std::nullopt;
+    if (!(std::fabs(x) < 1e13)) return nullptr;
     const auto bits = std::bit_cast<uint64_t>(x);
     const int biased = static_cast<int>(bits >> 52 & 0x7FF);
     const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (biased ? uint64_t{1} << 52 : 0);
@@ -103,9 +104,9 @@ std::optional<std::string> FastMoneyText(double x)
         if (rest >= half)
             ++cents;
         else if (static_cast<double>(rest) >= 0.4985 * static_cast<double>(half << 1))
-            return std::nullopt;
+            return nullptr;
     } // else below 2^-4 cent: 0
-    return CentsText(x < 0, cents);
+    return CentsText(x < 0, cents, end);
 }
 
 // Plain decimal text (blanks, sign, digits, point) of at most 18 significant digits and under 1e13
@@ -262,7 +263,9 @@ std::string FormatMoney(long double value)
 
 std::string FormatMoney(double value)
 {
-    if (auto text = FastMoneyText(value)) return std::move(*text);
+    char buffer[32];
+    char* const end = buffer + sizeof buffer;
+    if (const char* start = FastMoneyText(value, end)) return std::string(start, static_cast<const char*>(end));
     return FormatFixed(value, 2);
 }
 
@@ -295,8 +298,9 @@ double SnapToCent(double value)
 std::string FormatRate(double rate)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, rate * 100, std::chars_format::general, 15);
-    return std::string(buffer, result.ptr) + "%";
+    char* end = std::to_chars(buffer, buffer + sizeof buffer - 1, rate * 100, std::chars_format::general, 15).ptr;
+    *end++ = '%';
+    return std::string(buffer, end);
 }
 
 std::string FormatGeneral(double value)
