@@ -351,7 +351,10 @@ int RunBatch(const std::vector<std::string>& args)
     // amount is a column, so a file with both the income and the tax is calculated forwards.
     const TCalcEntry* entry = nullptr;
     for (const TCalcEntry& candidate : calculator->Entries)
-        if (!entry && inputColumns[candidate.Reads.front()] >= 0) entry = &candidate;
+        if (!entry && (inputColumns[candidate.Reads.front()] >= 0 ||
+                       (candidate.AnyColumn && std::any_of(candidate.Reads.begin(), candidate.Reads.end(),
+                                                           [&](std::size_t input) { return inputColumns[input] >= 0; }))))
+            entry = &candidate;
     if (!entry) {
         std::string wanted;
         for (const TCalcEntry& candidate : calculator->Entries) {

@@ -50,6 +50,9 @@ struct TCalcEntry
 {
     const char* Summary;                 // in Chinese, for --help
     std::vector<std::size_t> Reads;      // indexes into TCalculator::Inputs, the starting one first
+    // Every amount may be empty (the reconciliation's incomes): a file needs any one of the columns
+    // the entry reads, not the first.
+    bool AnyColumn = false;
 };
 
 // What one run gives: every text a page shows after it.

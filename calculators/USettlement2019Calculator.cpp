@@ -136,7 +136,8 @@ const TCalculator& Settlement2019Calculator()
                     {"filing", "是否需办理汇算"}},
         .Entries = {{"由全年收入计算",
                      {Wages, Labour, Author, Royalty, Golds, ChildEdu, InfantCare, ContEdu, Housing, Elderly, Medical,
-                      Pension, Other, Paid}}},
+                      Pension, Other, Paid},
+                     true}}, // any income column will do
         .Example = "settlement-2019 --wages 72000 --golds 6000 --cont-edu 3600 --paid 165",
         .Run = Run};
     return calculator;

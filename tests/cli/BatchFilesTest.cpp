@@ -140,6 +140,11 @@ TEST(BatchFiles, CurrentLawCategories)
                           "应扣缴税额,税后收入,error\r\n10000,稿酬所得,10000.00,2000.00,2400.00,5600.00,20%,0.00,"
                           "1120.00,8880.00,\r\n800,,800.00,800.00,0.00,0.00,0%,0.00,0.00,800.00,\r\n"
                           "10000,稿酬,,,,,,,,,数据无效，请重新输入。\r\n");
+    // The reconciliation needs no wage column: any of its incomes will do.
+    const TRun labourOnly = Batch({"settlement-2019", "--encoding", "utf-8"}, "labour,paid\n100000,0\n");
+    EXPECT_EQ(labourOnly.Exit, 0) << labourOnly.Err;
+    EXPECT_NE(labourOnly.Out.find("\r\n100000,0,100000.00,80000.00,60000.00,"), std::string::npos) << labourOnly.Out;
+    EXPECT_EQ(Batch({"settlement-2019"}, "name\nx\n").Exit, 2);
 }
 
 TEST(BatchFiles, IncomeAndTaxColumnsCalculateForwards)
