@@ -218,12 +218,9 @@ std::string CategoryInputs(const TCalculator& calculator)
 std::string CategoryList()
 {
     std::string text;
-    for (const char* law : {CurrentLaw, Law2011, NoLaw}) {
-        bool any = false;
-        for (const TCalculator* calculator : Calculators()) {
-            if (std::string_view(calculator->Law) != law) continue;
-            if (!any) text += std::string(law) + "：\n";
-            any = true;
+    for (const TLawGroup& group : CalculatorsByLaw()) {
+        text += std::string(group.Law) + "：\n";
+        for (const TCalculator* calculator : group.Members) {
             const std::size_t width = std::strlen(calculator->Name);
             text += "  " + std::string(calculator->Name) + std::string(width < 18 ? 18 - width : 1, ' ') +
                     calculator->Summary + "\n" + std::string(20, ' ') + "(" + CategoryInputs(*calculator) + ")\n";

@@ -59,3 +59,15 @@ const TCalculator* FindCalculator(std::string_view name)
         if (name == calculator->Name) return calculator;
     return nullptr;
 }
+
+std::vector<TLawGroup> CalculatorsByLaw()
+{
+    std::vector<TLawGroup> groups;
+    for (const char* law : {CurrentLaw, Law2011, NoLaw}) {
+        TLawGroup group{law, {}};
+        for (const TCalculator* calculator : Calculators())
+            if (std::string_view(calculator->Law) == law) group.Members.push_back(calculator);
+        if (!group.Members.empty()) groups.push_back(std::move(group));
+    }
+    return groups;
+}

@@ -8,3 +8,11 @@
 
 const std::vector<const TCalculator*>& Calculators();
 const TCalculator* FindCalculator(std::string_view name);
+
+struct TLawGroup
+{
+    const char* Law;
+    std::vector<const TCalculator*> Members;
+};
+// The calculators under the law they apply, the law in force first, as --help lists them.
+std::vector<TLawGroup> CalculatorsByLaw();

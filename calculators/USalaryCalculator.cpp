@@ -35,16 +35,30 @@ std::vector<TCalcOutput> WageOutputs()
             {"tax", "应纳税额"},            {"income_after_tax", "税后收入"}};
 }
 
+// Both tables read a wage row alike: the income, the contributions, the nationality.
+struct TWageRow
+{
+    double Income = 0, Golds = 0;
+    bool IsForeign = false;
+};
+
+std::optional<TWageRow> ReadWageRow(TCalcReader& read)
+{
+    const auto income = read.Amount(Income, AboveZero);
+    if (!income) return std::nullopt;
+    const auto golds = read.Amount(Golds, OptionalNotBelowZero);
+    if (!golds) return std::nullopt;
+    const auto isForeign = read.Flag(Foreign);
+    if (!isForeign) return std::nullopt;
+    return TWageRow{*income, *golds, *isForeign};
+}
+
 void CalcForward(const TCalculator& calculator, TInputTexts texts, TCalcResult& result)
 {
     TCalcReader read(calculator, texts, result);
-    const auto income = read.Amount(Income, AboveZero);
-    if (!income) return;
-    const auto golds = read.Amount(Golds, OptionalNotBelowZero);
-    if (!golds) return;
-    const auto isForeign = read.Flag(Foreign);
-    if (!isForeign) return;
-    const TTaxInfo info = TSalaryTaxManager().Calc(*isForeign, *income, *golds);
+    const auto row = ReadWageRow(read);
+    if (!row) return;
+    const TTaxInfo info = TSalaryTaxManager().Calc(row->IsForeign, row->Income, row->Golds);
     // With nothing taxable the after-tax income is the gross income, contributions not taken off.
     const bool taxed = info.TaxableIncome > 0;
     read.Show(FormatMoney(info.Income), FormatMoney(info.Golds),
@@ -85,13 +99,9 @@ void Run(std::size_t entry, TInputTexts texts, TCalcResult& result)
 void RunOld(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     TCalcReader read(SalaryOldCalculator(), texts, result);
-    const auto income = read.Amount(Income, AboveZero);
-    if (!income) return;
-    const auto golds = read.Amount(Golds, OptionalNotBelowZero);
-    if (!golds) return;
-    const auto isForeign = read.Flag(Foreign);
-    if (!isForeign) return;
-    const TTaxInfo info = TSalaryOldManager().Calc(*isForeign, *income, *golds);
+    const auto row = ReadWageRow(read);
+    if (!row) return;
+    const TTaxInfo info = TSalaryOldManager().Calc(row->IsForeign, row->Income, row->Golds);
     // With nothing taxable the after-tax income is the gross income.
     const bool taxed = info.TaxableIncome > 0;
     read.Show(FormatMoney(info.Income), FormatMoney(info.Golds),

@@ -100,14 +100,10 @@ std::string CommandHelp(const TCalculator& calculator)
 std::string CommandList()
 {
     std::string text;
-    for (const char* law : {CurrentLaw, Law2011, NoLaw}) {
-        bool any = false;
-        for (const TCalculator* calculator : Calculators()) {
-            if (std::string_view(calculator->Law) != law) continue;
-            if (!any) text += std::string(law) + "：\n";
-            any = true;
+    for (const TLawGroup& group : CalculatorsByLaw()) {
+        text += std::string(group.Law) + "：\n";
+        for (const TCalculator* calculator : group.Members)
             text += "  " + Padded(calculator->Name, 18) + calculator->Summary + "\n";
-        }
     }
     return text;
 }
