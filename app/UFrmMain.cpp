@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "common/UDesktop.h"
 #include "common/UFrmAbout.h"
 #include "common/UPage.h"
 #include "core/UProductInfo.h"
@@ -115,8 +114,8 @@ void TFrmMain::MExitClick() { QApplication::quit(); }
 
 void TFrmMain::N24Click()
 {
-    // The workbook lives beside the executable; a missing one or no spreadsheet program is silent.
-    Desktop().Open(QCoreApplication::applicationDirPath() + QStringLiteral("/批理计算.xls"));
+    // The workbook lives beside the executable.
+    TUtils::ShellOpen((QCoreApplication::applicationDirPath() + QStringLiteral("/批理计算.xls")).toStdString());
 }
 
 void TFrmMain::NSysCalcClick() { TUtils::RunCalculator(); }

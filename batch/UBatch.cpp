@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "calculators/UCalculators.h"
+#include "core/UNumberText.h"
 #include "csv/UCsv.h"
 #include "csv/UTextEncoding.h"
 #include "settings/UFileManager.h"
@@ -34,6 +35,7 @@ const char* const BatchUsage = R"(用法：qingsuan-cli batch 类别 [输入.csv
 输入：UTF-8（带或不带BOM）或GBK（自动识别）；逗号或制表符分隔；RFC 4180引号规则；首行为表头，
 列名可用英文键名、页面上的中文名称或常用别名（如 contributions、社保及公积金 对应 golds）。
 不认识的列原样带出，并在标准错误上注明，同时列出取默认值的输入。
+金额可带千位分隔符，如 25,000.00（逗号分隔的文件中须加引号："25,000.00"）；分组不对的逗号按无效数据处理。
 
 选项：
   -o 文件                  输出到文件（默认：标准输出）
@@ -83,6 +85,11 @@ TBlockResult CalcBlock(const TJob& job, const std::string& block)
     TCsvWriter out(result.Text, job.Separator);
     TRecordParser parser(job.Separator);
     std::vector<std::string_view> row, inputs(job.InputColumns.size());
+    // Spreadsheets export amounts grouped ("25,000.00"); an amount's grouping commas are dropped
+    // before the calculator reads it, and any other comma is left for it to refuse.
+    std::vector<bool> isAmount(inputs.size());
+    for (std::size_t k = 0; k < inputs.size(); ++k) isAmount[k] = job.Calculator->Inputs[k].Kind == TInputKind::Amount;
+    std::vector<std::string> ungrouped(inputs.size());
     TCalcResult figures;
     const char separator = job.Separator;
     const std::size_t results = job.Calculator->Outputs.size();
@@ -94,6 +101,8 @@ TBlockResult CalcBlock(const TJob& job, const std::string& block)
             const int column = job.InputColumns[k];
             inputs[k] = column >= 0 && static_cast<std::size_t>(column) < row.size() ? row[static_cast<std::size_t>(column)]
                                                                                      : std::string_view();
+            if (isAmount[k] && inputs[k].find(',') != std::string_view::npos && RemoveGrouping(inputs[k], ungrouped[k]))
+                inputs[k] = ungrouped[k];
         }
         job.Calculator->Run(job.Entry, inputs, figures);
         const bool refused = figures.Refused();

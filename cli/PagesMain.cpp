@@ -42,11 +42,15 @@ int main(int argc, char* argv[])
 
     const QString className = args[1];
     std::vector<TDriverAction> actions;
-    bool json = false;
+    bool json = false, noPrograms = false;
     for (qsizetype i = 2; i < args.size(); ++i) {
         const QString& option = args[i];
         if (option == QLatin1String("--json")) {
             json = true;
+            continue;
+        }
+        if (option == QLatin1String("--no-programs")) {
+            noPrograms = true;
             continue;
         }
         static const QStringList withValue = {"--set",     "--type",   "--key",  "--click",        "--check",
@@ -73,6 +77,7 @@ int main(int argc, char* argv[])
 
     try {
         TPageDriver driver;
+        if (noPrograms) driver.RemovePrograms();
         driver.Open(className);
         const QJsonObject snapshot = driver.RunAll(actions);
         const QByteArray out =

@@ -38,6 +38,7 @@ page 在屏幕外打开程序的页面或对话框（如主窗口所示），从
 选项：
   --today YYYY-MM-DD     程序视为今天的日期
   --settings-dir 目录    读写该目录中的init.ini（默认：程序所在目录）
+  --no-programs          如同桌面上没有可用的程序：打开文件、网址和启动程序都失败
   --json                 输出一个JSON对象：page、texts、checked、index、dates、focus、
                          selection、messageBoxes、clipboard、opened、modalResult
 不加 --json 时输出“名称: 文本”行。

@@ -22,30 +22,27 @@ public:
                                           : icon == TBoxIcon::Error ? QMessageBox::Critical
                                                                     : QMessageBox::NoIcon;
         QMessageBox box(boxIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+        // A path or an address a box names can be copied, to be opened by hand.
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
         box.exec();
     }
 
     void SetClipboardText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
 
-    void Open(const QString& target) override
+    bool Open(const QString& target) override
     {
-        const QUrl url(target);
-        if (!url.scheme().isEmpty() && url.scheme().size() > 1 && !url.isLocalFile()) {
-            QDesktopServices::openUrl(url);
-            return;
-        }
-        // A missing file is no error.
+        if (IsWebAddress(target)) return QDesktopServices::openUrl(QUrl(target));
         const QString path = LocateFile(target);
-        if (path.isEmpty()) return;
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+        return !path.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     }
 
-    void Start(const QString&, const QStringList& candidates) override
+    bool Start(const QString&, const QStringList& candidates) override
     {
         for (const QString& candidate : candidates) {
             const QString path = QStandardPaths::findExecutable(candidate);
-            if (!path.isEmpty() && QProcess::startDetached(path, {})) return;
+            if (!path.isEmpty() && QProcess::startDetached(path, {})) return true;
         }
+        return false;
     }
 };
 
@@ -65,6 +62,21 @@ QString LocateFile(const QString& target)
     return QFileInfo::exists(besideProgram) ? besideProgram : QString();
 }
 
+bool IsWebAddress(const QString& target)
+{
+    // A one-letter scheme is a drive letter, not an address.
+    const QUrl url(target);
+    return url.scheme().size() > 1 && !url.isLocalFile();
+}
+
+QString FullFilePath(const QString& target)
+{
+    const QString found = LocateFile(target);
+    if (!found.isEmpty()) return QFileInfo(found).absoluteFilePath();
+    return QFileInfo(target).isRelative() ? QDir(QCoreApplication::applicationDirPath()).filePath(target)
+                                          : QFileInfo(target).absoluteFilePath();
+}
+
 TDesktopOverride::TDesktopOverride(TDesktop& replacement) : Previous(Current) { Current = &replacement; }
 
 TDesktopOverride::~TDesktopOverride() { Current = Previous; }
@@ -76,6 +88,16 @@ void TRecordingDesktop::ShowMessage(const QString& title, const QString& text, T
 
 void TRecordingDesktop::SetClipboardText(const QString& text) { Clipboard = text; }
 
-void TRecordingDesktop::Open(const QString& target) { Opened << target; }
+bool TRecordingDesktop::Open(const QString& target)
+{
+    if (NoPrograms) return false;
+    Opened << target;
+    return true;
+}
 
-void TRecordingDesktop::Start(const QString& program, const QStringList&) { Opened << program; }
+bool TRecordingDesktop::Start(const QString& program, const QStringList&)
+{
+    if (NoPrograms) return false;
+    Opened << program;
+    return true;
+}

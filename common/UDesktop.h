@@ -16,10 +16,12 @@ public:
     // A modal box with one OK button; returns when it is answered.
     virtual void ShowMessage(const QString& title, const QString& text, TBoxIcon icon) = 0;
     virtual void SetClipboardText(const QString& text) = 0;
-    // A file or a web address, opened with the desktop's default program; failures are silent.
-    virtual void Open(const QString& target) = 0;
+    // A file or a web address, opened with the desktop's default program. False when the file is
+    // missing or the desktop could not hand it to a program.
+    virtual bool Open(const QString& target) = 0;
     // Starts the first installed of the candidates; `program` is the name the command asks for.
-    virtual void Start(const QString& program, const QStringList& candidates) = 0;
+    // False when none is installed or none would start.
+    virtual bool Start(const QString& program, const QStringList& candidates) = 0;
 };
 
 TDesktop& Desktop();
@@ -28,6 +30,13 @@ TDesktop& Desktop();
 // the current folder), else for a relative name its copy beside the executable, so that help
 // opens however the program was started; empty when neither exists.
 QString LocateFile(const QString& target);
+
+// A target with a scheme of its own (https:), not a file.
+bool IsWebAddress(const QString& target);
+
+// The full path of the file `target` names: where LocateFile finds it, else where it was looked
+// for last (beside the executable for a relative name), so that a user can look there.
+QString FullFilePath(const QString& target);
 
 // Puts another desktop in place of the current one while it lives.
 class TDesktopOverride
@@ -46,6 +55,9 @@ private:
 class TRecordingDesktop : public TDesktop
 {
 public:
+    // As a desktop with no programs: every opening and start fails, and nothing is recorded as
+    // opened.
+    bool NoPrograms = false;
     struct TBox
     {
         QString Title;
@@ -57,6 +69,6 @@ public:
 
     void ShowMessage(const QString& title, const QString& text, TBoxIcon icon) override;
     void SetClipboardText(const QString& text) override;
-    void Open(const QString& target) override;
-    void Start(const QString& program, const QStringList& candidates) override;
+    bool Open(const QString& target) override;
+    bool Start(const QString& program, const QStringList& candidates) override;
 };

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 
 #include "common/UDesktop.h"
+#include "core/UMessages.h"
+#include "core/UProductInfo.h"
 #include "core/UStatusText.h"
 
 namespace {
@@ -14,11 +16,20 @@ const QStringList Calculators = {"gnome-calculator", "kcalc", "mate-calc", "galc
 const QStringList TextEditors = {"gnome-text-editor", "gedit",  "kwrite", "kate", "mousepad", "pluma", "xed",
                                  "featherpad",        "leafpad"};
 
+void Warn(const QString& text) { Desktop().ShowMessage(QString::fromUtf8(ApplicationTitle), text, TBoxIcon::Warning); }
+
 } // namespace
 
 void TUtils::CopyToClipboard(const std::string& text) { Desktop().SetClipboardText(QString::fromStdString(text)); }
 
-void TUtils::ShellOpen(const std::string& target) { Desktop().Open(QString::fromStdString(target)); }
+void TUtils::ShellOpen(const std::string& target)
+{
+    const QString text = QString::fromStdString(target);
+    if (Desktop().Open(text)) return;
+    const QString message = IsWebAddress(text) ? QString::fromUtf8(MsgCannotOpenAddress).arg(text)
+                                               : QString::fromUtf8(MsgCannotOpenFile).arg(FullFilePath(text));
+    Warn(message);
+}
 
 std::string TUtils::GetStatusText() { return StatusText(); }
 
@@ -26,9 +37,15 @@ std::string TUtils::QQChatAddress() { return ::QQChatAddress(); }
 
 void TUtils::OpenQQChat() { ShellOpen(QQChatAddress()); }
 
-void TUtils::RunNotepad() { Desktop().Start("notepad", TextEditors); }
+void TUtils::RunNotepad()
+{
+    if (!Desktop().Start("notepad", TextEditors)) Warn(QString::fromUtf8(MsgNoTextEditor));
+}
 
-void TUtils::RunCalculator() { Desktop().Start("calc.exe", Calculators); }
+void TUtils::RunCalculator()
+{
+    if (!Desktop().Start("calc.exe", Calculators)) Warn(QString::fromUtf8(MsgNoCalculator));
+}
 
 void TUtils::FilterNumberKey(QLineEdit* edit, char16_t& key)
 {

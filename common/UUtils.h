@@ -13,10 +13,12 @@ public:
     static std::string GetStatusText();
     static void CopyToClipboard(const std::string& text);
     // Opens a file or a web address with the desktop's default program. A bare name is looked up
-    // in the current folder, then beside the executable. Every failure is silent.
+    // in the current folder, then beside the executable. A failure is shown in a box with the
+    // file's full path or the address, for the user to open by hand.
     static void ShellOpen(const std::string& target);
     static std::string QQChatAddress();
     static void OpenQQChat();
+    // A failure to start any of the usual programs is shown in a box.
     static void RunNotepad();
     static void RunCalculator();
     // A typed character of a numeric edit: digits, one ".", Backspace and Enter pass; anything

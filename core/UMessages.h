@@ -85,3 +85,10 @@ inline constexpr const char* FilingTexts[] = {
 
 // Late fee: the unit after the day count shown.
 inline constexpr const char* DaysUnit = "天";
+
+// What the desktop could not open, with what a user needs to open it by hand: a file's full path
+// or the web address in place of %1.
+inline constexpr const char* MsgNoCalculator = "无法打开计算器：未找到可用的计算器程序。";
+inline constexpr const char* MsgNoTextEditor = "无法打开记事本：未找到可用的文本编辑程序。";
+inline constexpr const char* MsgCannotOpenFile = "无法打开文件：%1\n请手动打开该文件。";
+inline constexpr const char* MsgCannotOpenAddress = "无法打开网址：%1\n请在浏览器中手动打开该网址。";

@@ -204,6 +204,26 @@ std::optional<long double> ParseNumber(std::string_view text)
     return negative ? -value : value;
 }
 
+bool RemoveGrouping(std::string_view text, std::string& plain)
+{
+    const std::string_view number = TrimView(text);
+    std::size_t i = number.starts_with('+') || number.starts_with('-') ? 1 : 0;
+    const std::size_t first = i;
+    while (i < number.size() && IsDigit(number[i])) ++i;
+    if (i == first || i - first > 3 || number[first] == '0') return false;
+    const std::size_t groupsStart = i;
+    while (i + 3 < number.size() && number[i] == ',' && IsDigit(number[i + 1]) && IsDigit(number[i + 2]) &&
+           IsDigit(number[i + 3]))
+        i += 4;
+    if (i == groupsStart) return false;
+    if (i < number.size() && number[i] == '.')
+        for (++i; i < number.size() && IsDigit(number[i]);) ++i;
+    if (i != number.size()) return false;
+    plain.assign(number);
+    std::erase(plain, ',');
+    return true;
+}
+
 std::optional<int32_t> ParseWholeNumber(std::string_view text)
 {
     std::size_t i = 0;

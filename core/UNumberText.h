@@ -20,6 +20,12 @@ std::string_view TrimView(std::string_view text);
 // typed digits, not their nearest double.
 std::optional<long double> ParseNumber(std::string_view text);
 
+// A number grouped by commas in threes, as a spreadsheet exports it ("25,000.00", "-1,234,567"):
+// true, and `plain` is the text without its commas or the blanks around it. False, `plain` left
+// alone, when there is no comma or one that does not group threes ("1,23", ",100", "1000,000",
+// "0,500": a leading 0 is a decimal comma, not a grouping one).
+bool RemoveGrouping(std::string_view text, std::string& plain);
+
 // A count such as a number of days: blanks, an optional sign, decimal digits (leading zeros
 // allowed: "007" is 7), blanks, and a value in the 32-bit signed range. A decimal point, an
 // exponent or a value beyond the range is not a count.

@@ -63,6 +63,8 @@ public:
     QString Selection() const;
     QWidget* Root() const { return RootWidget; }
     const TRecordingDesktop& Recorded() const { return Recorder; }
+    // As on a desktop with no programs: every file, address and program then fails to open.
+    void RemovePrograms() { Recorder.NoPrograms = true; }
     std::optional<QString> ModalResult() const { return DialogResult; }
 
 private:

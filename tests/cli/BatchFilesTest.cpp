@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "csv/UCsv.h"
 #include "csv/UTextEncoding.h"
 
 namespace {
@@ -385,6 +386,92 @@ TEST(BatchFiles, CapitalsWithChineseHeader)
                        "1.005e3,1005,壹仟零伍元整,\r\n"
                        "0,0,,\r\n"
                        "1e13,,,人民币小写金额数据无效，请重新输入。\r\n");
+}
+
+// An amount as a spreadsheet exports it, grouped in threes; with a refusal, the row's message.
+struct GroupedFieldCase
+{
+    const char* Name;
+    const char* Income;
+    const char* Golds;
+    const char* PlainIncome; // the same amounts ungrouped: the row must calculate as these do
+    const char* PlainGolds;
+    const char* Refusal;
+};
+
+const GroupedFieldCase GroupedFields[] = {
+    {"Thousands", "25,000.00", "", "25000.00", "", nullptr},
+    {"Millions", "1,234,567.89", "", "1234567.89", "", nullptr},
+    {"BothAmounts", "10,000", "1,000", "10000", "1000", nullptr},
+    {"NegativeIsOutOfRange", "-1,000", "", "-1000", "", nullptr},
+    {"BlanksAround", " 1,000 ", " 2,000.5", "1000", "2000.5", nullptr},
+    {"TwoDigitGroup", "1,23", "", nullptr, nullptr, "数据无效，请重新输入。"},
+    {"FourDigitGroup", "1,2345", "", nullptr, nullptr, "数据无效，请重新输入。"},
+    {"LeadingComma", ",100", "", nullptr, nullptr, "数据无效，请重新输入。"},
+    {"DoubleComma", "1,,000", "", nullptr, nullptr, "数据无效，请重新输入。"},
+    {"FourDigitsFirst", "1000,000", "", nullptr, nullptr, "数据无效，请重新输入。"},
+    {"GoldsBadGroup", "10000", "1,00", nullptr, nullptr, "数据无效，请重新输入。"},
+};
+
+// The records of a batch's output after its header.
+std::vector<std::vector<std::string>> OutputRows(const std::string& out, char separator)
+{
+    std::vector<std::vector<std::string>> rows;
+    TRecordParser parser(separator);
+    std::vector<std::string_view> fields;
+    for (std::size_t pos = parser.Parse(out, 0, fields); pos < out.size();) {
+        pos = parser.Parse(out, pos, fields);
+        rows.emplace_back(fields.begin(), fields.end());
+    }
+    return rows;
+}
+
+// A comma-separated file needs quotes around a grouped amount; a tab-separated one holds it bare.
+TEST(BatchFiles, GroupedAmountsReadAsPlainOnesBadGroupingRefused)
+{
+    for (const char separator : {',', '\t'}) {
+        SCOPED_TRACE(separator == ',' ? "comma-separated" : "tab-separated");
+        const auto field = [&](const char* text) {
+            return separator == ',' && std::string_view(text).find(',') != std::string_view::npos
+                       ? "\"" + std::string(text) + "\""
+                       : std::string(text);
+        };
+        const std::string header = std::string("note") + separator + "income" + separator + "golds\n";
+        std::string grouped = header, plain = header;
+        for (const GroupedFieldCase& c : GroupedFields) {
+            grouped += c.Name + (separator + field(c.Income)) + separator + field(c.Golds) + "\n";
+            if (c.PlainIncome)
+                plain += c.Name + (separator + std::string(c.PlainIncome)) + separator + c.PlainGolds + "\n";
+        }
+        const TRun run = Batch({"salary", "--encoding", "utf-8"}, grouped);
+        EXPECT_EQ(run.Exit, 1);
+        const auto rows = OutputRows(run.Out, separator);
+        const auto plainRows = OutputRows(Batch({"salary", "--encoding", "utf-8"}, plain).Out, separator);
+        ASSERT_EQ(rows.size(), std::size(GroupedFields));
+        std::size_t plainRow = 0;
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const GroupedFieldCase& c = GroupedFields[k];
+            const std::vector<std::string>& row = rows[k];
+            ASSERT_EQ(row.size(), 12u) << c.Name;
+            // The input columns are carried through as written.
+            EXPECT_EQ(row[1], c.Income) << c.Name;
+            EXPECT_EQ(row[2], c.Golds) << c.Name;
+            if (c.Refusal) {
+                EXPECT_EQ(row.back(), c.Refusal) << c.Name;
+                EXPECT_EQ(row[3], "") << c.Name;
+            } else {
+                ASSERT_LT(plainRow, plainRows.size());
+                const std::vector<std::string>& expected = plainRows[plainRow++];
+                EXPECT_EQ(std::vector(row.begin() + 3, row.end()), std::vector(expected.begin() + 3, expected.end()))
+                    << c.Name;
+            }
+        }
+    }
+    // The results themselves, for the first row: 25000 calculated, not refused.
+    const TRun run = Batch({"salary", "--encoding", "utf-8"}, "income\n\"25,000.00\"\n");
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_EQ(run.Out, "income,income2,golds2,start_point,taxable_income,rate,deduct,tax,income_after_tax,error\r\n"
+                       "\"25,000.00\",25000.00,0.00,3500.00,21500.00,25%,1005.00,4370.00,20630.00,\r\n");
 }
 
 TEST(BatchFiles, NeverWritesOverItsInputAndReportsAFullDisk)

@@ -1,5 +1,5 @@
 // Where a help file is found: as written in the current folder, else beside the executable,
-// else nowhere, and nothing is opened.
+// else nowhere, and nothing is opened; the full path a failure names; what is a web address.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -52,6 +52,32 @@ TEST_F(HelpLookup, NowhereGivesNothing)
     EXPECT_EQ(LocateFile("helplookup-missing.htm"), QString());
     // A full path is only ever itself.
     EXPECT_EQ(LocateFile(Folder.filePath(Name)), QString());
+}
+
+TEST_F(HelpLookup, FullPathIsWhereFoundElseWhereLookedForLast)
+{
+    const auto canonical = [](const QString& path) { return QFileInfo(path).canonicalFilePath(); };
+    EXPECT_EQ(canonical(FullFilePath(Name)), canonical(BesideProgram.fileName()));
+    EXPECT_TRUE(QFileInfo(FullFilePath(Name)).isAbsolute());
+    {
+        QFile here(Name);
+        ASSERT_TRUE(here.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(canonical(FullFilePath(Name)), canonical(QDir(Folder.path()).filePath(Name)));
+    EXPECT_TRUE(QFileInfo(FullFilePath(Name)).isAbsolute());
+    EXPECT_EQ(FullFilePath("helplookup-missing.htm"),
+              QDir(QCoreApplication::applicationDirPath()).filePath("helplookup-missing.htm"));
+    EXPECT_EQ(FullFilePath(Folder.filePath("missing.xls")), Folder.filePath("missing.xls"));
+}
+
+TEST(WebAddress, SchemeButNoFileOrDrive)
+{
+    EXPECT_TRUE(IsWebAddress("https://qingsuan.example.com/"));
+    EXPECT_TRUE(IsWebAddress("https://chat.qingsuan.example.com/msgrd?v=3&uin=800012345&site=qq&menu=yes"));
+    EXPECT_FALSE(IsWebAddress("003.htm"));
+    EXPECT_FALSE(IsWebAddress("/usr/lib/qingsuan/批理计算.xls"));
+    EXPECT_FALSE(IsWebAddress("C:/help/003.htm"));
+    EXPECT_FALSE(IsWebAddress("file:///tmp/003.htm"));
 }
 
 } // namespace

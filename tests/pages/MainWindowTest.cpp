@@ -1,12 +1,15 @@
 // The main window: the page shown at start, page commands and the menu's radio check.
-#include <QLabel>
 #include <QActionGroup>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 
 #include "PageFixture.h"
 #include "app/UFrmMain.h"
+#include "core/UMessages.h"
+#include "core/UProductInfo.h"
 
 namespace {
 
@@ -63,6 +66,42 @@ TEST_F(MainWindow, OutsideProgramsAndLinks)
     EXPECT_EQ(opened[1], opened[0]);
     EXPECT_EQ(opened.mid(2, 3), (QStringList{"calc.exe", "calc.exe", "notepad"}));
     for (const QString& link : opened.mid(5)) EXPECT_EQ(link, "https://qingsuan.example.com/");
+    EXPECT_TRUE(Checked("MSalary"));
+}
+
+// With no program to open them, the commands say what could not be opened: the workbook by its
+// full path, the site by its address; 支持我们 has no command and says nothing.
+TEST_F(MainWindow, OutsideProgramsMissingAreNamed)
+{
+    Driver.RemovePrograms();
+    const std::string workbook = QString::fromUtf8(MsgCannotOpenFile)
+                                     .arg(QCoreApplication::applicationDirPath() + "/批理计算.xls")
+                                     .toStdString();
+    const std::string site = QString::fromUtf8(MsgCannotOpenAddress).arg("https://qingsuan.example.com/").toStdString();
+    const std::string chat = QString::fromUtf8(MsgCannotOpenAddress).arg(ChatAddress).toStdString();
+    const struct
+    {
+        const char* Control;
+        std::string Box;
+    } cases[] = {{"N24", workbook},
+                 {"ToolButton10", workbook},
+                 {"NSysCalc", MsgNoCalculator},
+                 {"TBtnOpenCalc", MsgNoCalculator},
+                 {"ToolButton8", MsgNoTextEditor},
+                 {"MHomePage", site},
+                 {"ImgLogo", site},
+                 {"StaticText4", site},
+                 {"TxtFeedBack", chat}};
+    for (const auto& c : cases) {
+        const std::size_t before = Boxes().size();
+        Click(c.Control);
+        const std::vector<std::string> boxes = Boxes();
+        ASSERT_EQ(boxes.size(), before + 1) << c.Control;
+        EXPECT_EQ(boxes.back(), std::string(ApplicationTitle) + "|" + c.Box) << c.Control;
+    }
+    Click("N23451");
+    EXPECT_EQ(Boxes().size(), std::size(cases));
+    EXPECT_TRUE(Driver.Recorded().Opened.isEmpty());
     EXPECT_TRUE(Checked("MSalary"));
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 #include "driver/UPageDriver.h"
 
@@ -30,6 +31,13 @@ protected:
     bool Checked(const char* name) const { return Driver.Checked(name); }
     std::string Focus() const { return Driver.FocusName().toStdString(); }
     std::string Selection() const { return Driver.Selection().toStdString(); }
+    // The message boxes shown so far, as "TITLE|TEXT".
+    std::vector<std::string> Boxes() const
+    {
+        std::vector<std::string> boxes;
+        for (const auto& box : Driver.Recorded().Boxes) boxes.push_back((box.Title + "|" + box.Text).toStdString());
+        return boxes;
+    }
 
     // The shared skeleton as the page shows itself: first input focused, title, status text, and
     // the support link and its picture both opening the chat.

@@ -92,6 +92,42 @@ INSTANTIATE_TEST_SUITE_P(
         WholeCase{"Grouping", "1,000", std::nullopt}, WholeCase{"FullWidthDigits", "１２", std::nullopt}),
     [](const auto& p) { return std::string(p.param.Name); });
 
+struct GroupingCase
+{
+    const char* Name;
+    const char* Text;
+    const char* Plain; // nothing when the commas are not grouping ones
+};
+
+class GroupedText : public ::testing::TestWithParam<GroupingCase>
+{
+};
+
+TEST_P(GroupedText, CommasInThreesAreDroppedOthersRefused)
+{
+    const GroupingCase& c = GetParam();
+    std::string plain = "before";
+    EXPECT_EQ(RemoveGrouping(c.Text, plain), c.Plain != nullptr) << '"' << c.Text << '"';
+    EXPECT_EQ(plain, c.Plain ? c.Plain : "before") << '"' << c.Text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, GroupedText,
+    ::testing::Values(
+        GroupingCase{"Thousands", "25,000.00", "25000.00"}, GroupingCase{"Millions", "1,234,567.89", "1234567.89"},
+        GroupingCase{"Negative", "-1,000", "-1000"}, GroupingCase{"PlusSign", "+1,000", "+1000"},
+        GroupingCase{"BlanksAround", " 1,000 ", "1000"}, GroupingCase{"TabAndLineEnd", "\t999,999\r", "999999"},
+        GroupingCase{"TrailingDot", "1,000.", "1000."}, GroupingCase{"ThreeDigitsFirst", "100,000", "100000"},
+        GroupingCase{"TwoDigitGroup", "1,23", nullptr}, GroupingCase{"FourDigitGroup", "1,2345", nullptr},
+        GroupingCase{"FourDigitsFirst", "1000,000", nullptr}, GroupingCase{"LeadingComma", ",100", nullptr},
+        GroupingCase{"DoubleComma", "1,,000", nullptr}, GroupingCase{"TrailingComma", "1,000,", nullptr},
+        GroupingCase{"CommaInFraction", "1,000.000,5", nullptr}, GroupingCase{"DecimalComma", "0,500", nullptr},
+        GroupingCase{"LeadingZero", "01,000", nullptr}, GroupingCase{"SignOnly", "-,100", nullptr},
+        GroupingCase{"Exponent", "1,000e3", nullptr}, GroupingCase{"InnerBlank", "1, 000", nullptr},
+        GroupingCase{"Letters", "1,00a", nullptr}, GroupingCase{"NoComma", "1000", nullptr},
+        GroupingCase{"Empty", "", nullptr}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
 TEST(TrimText, DropsBlanksAndControlCharacters)
 {
     EXPECT_EQ(TrimText(" \t1500\r\n "), "1500");
