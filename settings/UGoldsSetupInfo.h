@@ -21,6 +21,9 @@ struct TGoldsSetupInfo
     double GiveBirth = 0;
 };
 
+// Someone without a housing fund: both fund rates and both fund limits at 0.
+inline bool WithoutFund(const TGoldsSetupInfo& s) { return s.PFund == 0 && s.UFund == 0 && s.PMin == 0 && s.PMax == 0; }
+
 // The contribution page's arithmetic on these settings, shared with the batch calculation.
 // The lower limit is tested first, so settings whose lower limit lies above the upper one still
 // give the lower limit to an income not above it.
