@@ -112,6 +112,17 @@ bool TCalcReader::Stop(std::size_t input, std::string message, bool select)
     return false;
 }
 
+bool TCalcReader::Refuse(std::string message)
+{
+    if (Result.Message.empty()) {
+        Result.Message = std::move(message);
+        Result.MessageAt = -1;
+        Result.Values.clear();
+        Result.Table.clear();
+    }
+    return false;
+}
+
 void TCalcReader::WriteBack(std::size_t input, double value) { Result.WriteBack[input] = value; }
 
 

@@ -60,8 +60,8 @@ struct TCalcResult
 {
     // One per output, in the order of TCalculator::Outputs; empty when the run was refused.
     std::vector<std::string> Values;
-    // The first fault's message, empty when calculated; the input it stops at and whether the
-    // page selects that input's text.
+    // The first fault's message, empty when calculated; the input it stops at (-1: a fault of no
+    // input, such as missing settings) and whether the page selects that input's text.
     std::string Message;
     int MessageAt = -1;
     bool SelectOnStop = true;
@@ -125,6 +125,8 @@ public:
     std::string_view Text(std::size_t input) const { return Texts[input]; }
     // Records a fault at the input; always returns false, so a run can `return reader.Stop(…)`.
     bool Stop(std::size_t input, std::string message, bool select = true);
+    // Records a fault that no input can mend (the settings a calculator reads are missing); false too.
+    bool Refuse(std::string message);
     // Shows a value in an input's edit, as a reverse calculation writes the income it found.
     void WriteBack(std::size_t input, double value);
     // Sets every output's text at once, in the order of the outputs; a run that is not refused

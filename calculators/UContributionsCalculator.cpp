@@ -17,9 +17,14 @@ void Start() { Settings = TFileManager().ReadGoldsSetup(); }
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     TCalcReader read(ContributionsCalculator(), texts, result);
+    const TGoldsSetupInfo& setup = Settings;
+    // Zeros here are no result: they would pass for the amounts of someone who pays nothing.
+    if (NothingSet(setup)) {
+        read.Refuse(MsgSetupMissing);
+        return;
+    }
     const auto income = read.Amount(Income, AboveZero);
     if (!income) return;
-    const TGoldsSetupInfo& setup = Settings;
     const double insuranceBase = ContributionBase(*income, setup.SMin, setup.SMax);
     const double fundBase = ContributionBase(*income, setup.PMin, setup.PMax);
     const double employee[] = {Contribution(setup.PPension, insuranceBase), Contribution(setup.PMedical, insuranceBase),

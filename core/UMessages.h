@@ -37,6 +37,8 @@ inline constexpr const char* MsgFundLimits = "公积金缴费基数下限应小�
 inline constexpr const char* MsgInsuranceLimits = "社保缴费基数下限应小于上限。";
 inline constexpr const char* MsgEmployeeRates = "个人部分缴费比例合计不能大于100%。";
 inline constexpr const char* MsgEmployerRates = "单位部分缴费比例合计不能大于100%。";
+// Nothing saved yet (a fresh install ships no init.ini): no contribution can be calculated.
+inline constexpr const char* MsgSetupMissing = "尚未设置当地缴费基数和比例，请点击“参数设置”。";
 // The toolkit's own conversion error, the edit's text in place of %1.
 inline constexpr const char* MsgNotFloat = "'%1' is not a valid floating point value";
 

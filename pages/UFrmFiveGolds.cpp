@@ -3,6 +3,7 @@
 
 #include "calculators/UContributionsCalculator.h"
 #include "common/UUtils.h"
+#include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "settings/UFrmGoldsSetup.h"
 
@@ -57,30 +58,40 @@ void TFrmFiveGolds::LoadSetup()
         {ui.TxtUFund, settings.UFund},
     };
     for (const auto& [edit, rate] : rates) edit->setText(QString::fromStdString(FormatGeneral(rate)));
+    ui.LblSetupHint->setText(NothingSet(settings) ? QString::fromUtf8(MsgSetupMissing) : QString());
 }
 
 void TFrmFiveGolds::BtnCalcClick()
 {
     ClearMessages(this);
     const TCalcResult& result = Form->Run(0);
+    // A refusal that is no input's own (nothing set) leaves no amounts standing: those shown were
+    // made with settings that are gone.
+    if (result.Refused() && result.MessageAt < 0) {
+        for (QLabel* label : AmountLabels()) label->clear();
+        for (QLineEdit* edit : {ui.TxtSBasic, ui.TxtPBasic, ui.TxtPTotal, ui.TxtUTotal}) edit->clear();
+        ui.LblSetupHint->setText(QString::fromStdString(result.Message));
+        ui.TxtIncome->setFocus();
+    }
     if (result.Refused()) return;
     using namespace Contributions;
-    const std::pair<QLabel*, Output> amounts[] = {
-        {ui.LblPPension, EmployeePension},      {ui.LblPMedical, EmployeeMedical},
-        {ui.LblPLostJob, EmployeeUnemployment}, {ui.LblPFund, EmployeeFund},
-        {ui.LblUPension, EmployerPension},      {ui.LblUMedical, EmployerMedical},
-        {ui.LblULostJob, EmployerUnemployment}, {ui.LblInjury, EmployerInjury},
-        {ui.LblGiveBirth, EmployerMaternity},   {ui.LblUFund, EmployerFund},
-    };
-    for (const auto& [label, output] : amounts) label->setText(AmountText(result.Value(output)));
+    const Output outputs[] = {EmployeePension,   EmployeeMedical, EmployeeUnemployment, EmployeeFund,
+                              EmployerPension,   EmployerMedical, EmployerUnemployment, EmployerInjury,
+                              EmployerMaternity, EmployerFund};
+    const std::array<QLabel*, 10> labels = AmountLabels();
+    for (std::size_t k = 0; k < labels.size(); ++k) labels[k]->setText(AmountText(result.Value(outputs[k])));
+}
+
+std::array<QLabel*, 10> TFrmFiveGolds::AmountLabels() const
+{
+    return {ui.LblPPension, ui.LblPMedical, ui.LblPLostJob, ui.LblPFund,     ui.LblUPension,
+            ui.LblUMedical, ui.LblULostJob, ui.LblInjury,   ui.LblGiveBirth, ui.LblUFund};
 }
 
 void TFrmFiveGolds::BtnResetClick()
 {
     ClearMessages(this);
-    for (QLabel* label : {ui.LblPPension, ui.LblPMedical, ui.LblPLostJob, ui.LblPFund, ui.LblUPension, ui.LblUMedical,
-                          ui.LblULostJob, ui.LblInjury, ui.LblGiveBirth, ui.LblUFund})
-        label->setText(AmountText(FormatMoney(0)));
+    for (QLabel* label : AmountLabels()) label->setText(AmountText(FormatMoney(0)));
     ShowMoney(ui.TxtSBasic, 0);
     ShowMoney(ui.TxtPBasic, 0);
     ui.TxtPTotal->clear();

@@ -1,6 +1,7 @@
 // UFrmFiveGolds: the social insurance and housing fund contributions of an income, by the saved settings.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "common/UPage.h"
@@ -28,6 +29,9 @@ protected:
     void PageShown() override;
 
 private:
+    // The ten amounts, the employee's four then the employer's six, as the calculator's outputs run.
+    std::array<QLabel*, 10> AmountLabels() const;
+
     Ui::TFrmFiveGolds ui;
     std::unique_ptr<TCalcForm> Form;
 };

@@ -82,7 +82,7 @@ void TFrmGoldsSetup::BtnOKClick()
         const char* Message;
         QLineEdit* Edit;
     } checks[] = {
-        {!(info.PMin < info.PMax), MsgFundLimits, ui.TxtPmin},
+        {!(info.PMin < info.PMax) && !WithoutFund(info), MsgFundLimits, ui.TxtPmin},
         {!(info.SMin < info.SMax), MsgInsuranceLimits, ui.TxtSMin},
         {employeeRates > 100, MsgEmployeeRates, ui.TxtPPension},
         {employerRates > 100, MsgEmployerRates, ui.TxtUPension},

@@ -1,6 +1,8 @@
 // UGoldsSetupInfo: the fourteen contribution settings kept in init.ini.
 #pragma once
 
+#include <initializer_list>
+
 // Bases in yuan; rates in percent as typed (8 means 8 %). P of PMin/PMax is the housing fund,
 // P of the rates the employee's part, U the employer's.
 struct TGoldsSetupInfo
@@ -20,6 +22,18 @@ struct TGoldsSetupInfo
     double Injury = 0;
     double GiveBirth = 0;
 };
+
+// All fourteen at 0 is what reading gives when nothing was ever saved: every amount would be 0.
+inline bool NothingSet(const TGoldsSetupInfo& s)
+{
+    for (const double value : {s.PMin, s.PMax, s.SMin, s.SMax, s.PFund, s.PMedical, s.PPension, s.PLostJob, s.UFund,
+                               s.UMedical, s.UPension, s.ULostJob, s.Injury, s.GiveBirth})
+        if (value != 0) return false;
+    return true;
+}
+
+// Someone without a housing fund: both fund rates and both fund limits at 0.
+inline bool WithoutFund(const TGoldsSetupInfo& s) { return s.PFund == 0 && s.UFund == 0 && s.PMin == 0 && s.PMax == 0; }
 
 // The contribution page's arithmetic on these settings, shared with the batch calculation.
 // The lower limit is tested first, so settings whose lower limit lies above the upper one still

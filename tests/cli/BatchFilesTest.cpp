@@ -364,7 +364,20 @@ TEST(BatchFiles, ContributionsReadTheSettingsFolder)
     const TRun run = Batch({"contributions", "--settings-dir", QString::fromStdString(folder.string()), "--encoding",
                             "utf-8"},
                            "income\n5000\n1000\nabc\n");
+    // The same rows with nothing set: each refused for the settings, none given zeros.
+    std::filesystem::remove(folder / "init.ini");
+    const TRun unset =
+        Batch({"contributions", "--settings-dir", QString::fromStdString(folder.string()), "--encoding", "utf-8"},
+              "income\n5000\n1000\nabc\n");
     std::filesystem::remove_all(folder);
+    EXPECT_EQ(unset.Exit, 1);
+    EXPECT_EQ(unset.Out,
+              "income,employee_pension,employee_medical,employee_unemployment,employee_fund,employer_pension,"
+              "employer_medical,employer_unemployment,employer_injury,employer_maternity,employer_fund,"
+              "insurance_base,fund_base,employee_total,employer_total,error\r\n"
+              "5000,,,,,,,,,,,,,,,尚未设置当地缴费基数和比例，请点击“参数设置”。\r\n"
+              "1000,,,,,,,,,,,,,,,尚未设置当地缴费基数和比例，请点击“参数设置”。\r\n"
+              "abc,,,,,,,,,,,,,,,尚未设置当地缴费基数和比例，请点击“参数设置”。\r\n");
     EXPECT_EQ(run.Exit, 1);
     EXPECT_EQ(run.Out, "income,employee_pension,employee_medical,employee_unemployment,employee_fund,employer_pension,"
                        "employer_medical,employer_unemployment,employer_injury,employer_maternity,employer_fund,"

@@ -1,6 +1,7 @@
 // Every subcommand's own help example runs as shown: a user copies it first.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -25,8 +26,14 @@ TRun Cli(const QStringList& args)
 
 TEST(HelpExamples, EverySubcommandsExampleRuns)
 {
-    // The settings example reads the current folder: an empty one, for the built-in rates.
+    // The settings example reads the current folder, where a user keeps init.ini: with nothing set
+    // it would rightly refuse, so the folder holds settings.
     const QTemporaryDir settings;
+    QFile ini(settings.filePath(QStringLiteral("init.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[五险一金]\nPMin=1500\nPMax=20000\nSMin=1869\nSMax=9339\n"
+              "PFund=12\nPPension=8\n");
+    ini.close();
     const TRun list = Cli({QStringLiteral("--help")});
     const QRegularExpression command(QStringLiteral("^  ([a-z][a-z0-9-]*) "), QRegularExpression::MultilineOption);
     int seen = 0;

@@ -301,11 +301,13 @@ TEST(BatchMatchesPage, SalaryOld)
 using TApplyRow = std::function<void(TPageDriver& page, const std::vector<const char*>& inputs)>;
 using TShownText = std::function<std::string(const TPageDriver& page, const char* control)>;
 
+// A field's message on its TxtMsg… label; a fault of no input (nothing set on the contribution
+// page) in the setup hint.
 std::string PageMessage(const TPageDriver& page)
 {
     std::string message;
     for (const QObject* label : page.Root()->findChildren<QObject*>())
-        if (label->objectName().startsWith("TxtMsg")) {
+        if (label->objectName().startsWith("TxtMsg") || label->objectName() == "LblSetupHint") {
             const QString text = page.Text(label->objectName()).trimmed();
             if (!text.isEmpty()) message = text.toStdString();
         }
@@ -450,6 +452,9 @@ TEST_F(BatchMatchesPageWithSettings, Contributions)
     // Settings so large that an amount or a total overflows.
     Save({0, 1e308, 0, DBL_MAX, 0, 1e308, -1e308, 0, 100, 0, 0, 0, 0, 0});
     CompareRows("TFrmFiveGolds", "contributions", apply, results, {{{"1e308"}}, {{"5000"}}}, "BtnCalc", amount);
+    // Nothing set: every row refused alike, a good income or not.
+    Save(TGoldsSetupInfo{});
+    CompareRows("TFrmFiveGolds", "contributions", apply, results, incomes, "BtnCalc", amount);
 }
 
 TEST(BatchMatchesPage, Capitals)

@@ -59,21 +59,71 @@ TEST_F(FiveGoldsPage, OpensWithSettingsAndInitialTexts)
     EXPECT_EQ(Text("TxtPBasic"), "0");
     EXPECT_EQ(Text("TxtPTotal"), "");
     EXPECT_EQ(Text("TxtUTotal"), "");
+    EXPECT_EQ(Text("LblSetupHint"), "");
     ExpectSkeleton("   五险一金计算器", "TxtIncome");
 }
 
-TEST_F(FiveGoldsPage, WithoutSettingsFileEverythingIsZero)
+// Zeros would pass for the amounts of someone who pays nothing: no amount is shown, the hint says why.
+TEST_F(FiveGoldsPage, WithoutSettingsFileTheHintStandsForTheResults)
 {
     Open("TFrmFiveGolds");
     EXPECT_EQ(Text("TxtSMax"), "0.00");
     EXPECT_EQ(Text("TxtPPension"), "0");
+    EXPECT_EQ(Text("LblSetupHint"), MsgSetupMissing);
     Calc("5000");
-    EXPECT_EQ(Text("TxtSBasic"), "0.00");
-    EXPECT_EQ(Text("TxtPBasic"), "0.00");
-    for (const char* label : AmountLabels) EXPECT_EQ(Text(label), " % = 0.00") << label;
-    EXPECT_EQ(Text("TxtPTotal"), "0.00");
-    EXPECT_EQ(Text("TxtUTotal"), "0.00");
+    EXPECT_EQ(Text("TxtSBasic"), "");
+    EXPECT_EQ(Text("TxtPBasic"), "");
+    for (const char* label : AmountLabels) EXPECT_EQ(Text(label), "") << label;
+    EXPECT_EQ(Text("TxtPTotal"), "");
+    EXPECT_EQ(Text("TxtUTotal"), "");
+    EXPECT_EQ(Text("TxtMsgIncome"), "") << "the income is not at fault";
+    EXPECT_EQ(Text("LblSetupHint"), MsgSetupMissing);
+    EXPECT_EQ(Focus(), "TxtIncome");
     EXPECT_FALSE(std::filesystem::exists(Ini())) << "reading creates no file";
+}
+
+// The hint goes as soon as settings are saved in the dialog, and any one of the fourteen is enough.
+TEST_F(FiveGoldsPage, HintGoesOnceSettingsAreSaved)
+{
+    Open("TFrmFiveGolds");
+    Calc("5000");
+    Driver.RunAll(
+        {{"click", "BtnSetUp", {}}, {"set", "TxtSMax", "9339"}, {"set", "TxtPPension", "8"}, {"click", "BtnOK", {}}});
+    EXPECT_EQ(Text("LblSetupHint"), "");
+    EXPECT_EQ(Text("TxtPPension"), "8");
+    Click("BtnCalc");
+    EXPECT_EQ(Text("LblPPension"), " % = 400.00");
+    EXPECT_EQ(Text("TxtSBasic"), "5000.00");
+    EXPECT_EQ(Text("TxtPBasic"), "0.00") << "no housing fund: both fund limits 0";
+    EXPECT_EQ(Text("LblPFund"), " % = 0.00");
+    EXPECT_EQ(Text("TxtPTotal"), "400.00");
+}
+
+// Read when the page is shown again: settings that appear remove the hint, settings that vanish
+// bring it back and take the amounts made with them off the page at the next calculation.
+TEST_F(FiveGoldsPage, HintFollowsTheSettingsOnDisk)
+{
+    Open("TFrmFiveGolds");
+    TGoldsSetupInfo onlyInjury;
+    onlyInjury.Injury = 0.5;
+    Save(onlyInjury);
+    Driver.Root()->hide();
+    Driver.Root()->show();
+    EXPECT_EQ(Text("LblSetupHint"), "");
+    Save(Example);
+    Driver.Root()->hide();
+    Driver.Root()->show();
+    Calc("5000");
+    EXPECT_EQ(Text("TxtPTotal"), "1125.00");
+
+    Save(TGoldsSetupInfo{});
+    Driver.Root()->hide();
+    Driver.Root()->show();
+    EXPECT_EQ(Text("LblSetupHint"), MsgSetupMissing);
+    Click("BtnCalc");
+    EXPECT_EQ(Text("TxtPTotal"), "");
+    EXPECT_EQ(Text("TxtSBasic"), "");
+    EXPECT_EQ(Text("LblPPension"), "");
 }
 
 struct BaseCase

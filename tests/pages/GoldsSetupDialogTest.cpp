@@ -81,15 +81,16 @@ protected:
     }
 };
 
-TEST_F(GoldsSetupDialog, WithoutFileShowsZerosAndRefusesEqualFundLimits)
+// The fund's 0 / 0 passes with both fund rates at 0 (no housing fund); the insurance's does not.
+TEST_F(GoldsSetupDialog, WithoutFileShowsZerosAndRefusesEqualInsuranceLimits)
 {
     OpenDialog();
     for (const auto& [name, field] : Edits) EXPECT_EQ(Text(name), "0") << name;
     Click("BtnOK");
     ASSERT_EQ(Driver.Recorded().Boxes.size(), 1u);
     EXPECT_EQ(Driver.Recorded().Boxes[0].Title.toStdString(), SetupBoxTitle);
-    EXPECT_EQ(Driver.Recorded().Boxes[0].Text.toStdString(), MsgFundLimits);
-    EXPECT_EQ(Focus(), "TxtPmin");
+    EXPECT_EQ(Driver.Recorded().Boxes[0].Text.toStdString(), MsgInsuranceLimits);
+    EXPECT_EQ(Focus(), "TxtSMin");
     EXPECT_EQ(Selection(), "0");
     EXPECT_EQ(Result(), "");
     EXPECT_FALSE(std::filesystem::exists(Ini())) << "opening and refusing write nothing";
@@ -168,7 +169,48 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"TxtPmin", "100.001"}, {"TxtPMax", "100.004"}},
                   MsgFundLimits,
                   "TxtPmin"},
+        // Without a housing fund: both fund rates 0 let both fund limits be 0, and only 0.
+        CheckCase{"NoFundZeroLimits",
+                  {{"TxtPmin", "0"}, {"TxtPMax", "0"}, {"TxtPFund", "0"}, {"TxtUFund", "0"}},
+                  nullptr,
+                  nullptr,
+                  {{"TxtPmin", 0}, {"TxtPMax", 0}, {"TxtPFund", 0}, {"TxtUFund", 0}}},
+        CheckCase{"NoFundRatesRoundingToZero",
+                  {{"TxtPmin", "0"}, {"TxtPMax", "0.004"}, {"TxtPFund", "0.004"}, {"TxtUFund", "."}},
+                  nullptr,
+                  nullptr,
+                  {{"TxtPmin", 0}, {"TxtPMax", 0}, {"TxtPFund", 0}, {"TxtUFund", 0}}},
+        CheckCase{"ZeroFundLimitsWithEmployeeFundRate",
+                  {{"TxtPmin", "0"}, {"TxtPMax", "0"}, {"TxtPFund", "0.01"}, {"TxtUFund", "0"}},
+                  MsgFundLimits,
+                  "TxtPmin"},
+        CheckCase{"ZeroFundLimitsWithEmployerFundRate",
+                  {{"TxtPmin", "0"}, {"TxtPMax", "0"}, {"TxtPFund", "0"}, {"TxtUFund", "12"}},
+                  MsgFundLimits,
+                  "TxtPmin"},
+        CheckCase{"NoFundEqualLimitsAboveZero",
+                  {{"TxtPmin", "1000"}, {"TxtPMax", "1000"}, {"TxtPFund", "0"}, {"TxtUFund", "0"}},
+                  MsgFundLimits,
+                  "TxtPmin"},
+        CheckCase{"NoFundLowerAboveZeroUpper",
+                  {{"TxtPmin", "1000"}, {"TxtPMax", "0"}, {"TxtPFund", "0"}, {"TxtUFund", "0"}},
+                  MsgFundLimits,
+                  "TxtPmin"},
         CheckCase{"InsuranceLimitsEqual", {{"TxtSMin", "9339"}}, MsgInsuranceLimits, "TxtSMin"},
+        // The insurance keeps its rule: 0 / 0 is refused even with every insurance rate at 0.
+        CheckCase{"InsuranceZeroLimitsWithZeroRates",
+                  {{"TxtSMin", "0"},
+                   {"TxtSMax", "0"},
+                   {"TxtPPension", "0"},
+                   {"TxtPMedical", "0"},
+                   {"TxtPLostJob", "0"},
+                   {"TxtUPension", "0"},
+                   {"TxtUMedical", "0"},
+                   {"TxtULostJob", "0"},
+                   {"TxtInjury", "0"},
+                   {"TxtGiveBirth", "0"}},
+                  MsgInsuranceLimits,
+                  "TxtSMin"},
         CheckCase{"InsuranceLowerCentBelowUpper", {{"TxtSMin", "9338.99"}}, nullptr, nullptr, {{"TxtSMin", 9338.99}}},
         CheckCase{"InsuranceLimitsRoundToEqual",
                   {{"TxtSMin", "100.004"}, {"TxtSMax", "100.001"}},
