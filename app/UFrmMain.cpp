@@ -1,6 +1,7 @@
 // UFrmMain: the main window: menu, toolbar, banner, and the one calculator page shown.
 #include "app/UFrmMain.h"
 
+#include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
 #include <QScreen>
@@ -60,11 +61,12 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
     BindPage(ui.MSettlement2019, "TFrmSettlement2019", ui.MSettlement2019);
     BindPage(ui.MBusiness2019, "TFrmBusiness2019", ui.MBusiness2019);
     BindPage(ui.MNonResidentSalary2019, "TFrmNonResidentSalary2019", ui.MNonResidentSalary2019);
-    BindPage(ui.ToolButton1, "TFrmSalary", ui.MSalary);
+    // The toolbar's income buttons open the law in force; the 2011 pages stay in their menu.
+    BindPage(ui.ToolButton1, "TFrmSalary2019", ui.MSalary2019);
     BindPage(ui.ToolButton7, "TFrmFiveGolds", ui.N22);
-    BindPage(ui.ToolButton2, "TFrmYearAward", ui.MYearAward);
-    BindPage(ui.ToolButton5, "TFrmLaoWu", ui.N3);
-    BindPage(ui.ToolButton4, "TFrmWriting", ui.N4);
+    BindPage(ui.ToolButton2, "TFrmYearAward2019", ui.MYearAward2019);
+    BindPage(ui.ToolButton5, "TFrmRemuneration2019", ui.MRemuneration2019, "RBtnLabour");
+    BindPage(ui.ToolButton4, "TFrmRemuneration2019", ui.MRemuneration2019, "RBtnAuthor");
 
     connect(ui.MExit, &QAction::triggered, this, &TFrmMain::MExitClick);
     connect(ui.N24, &QAction::triggered, this, &TFrmMain::N24Click);
@@ -82,20 +84,24 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
         move(screen->availableGeometry().center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
 }
 
-void TFrmMain::BindPage(QAction* source, const char* className, QAction* menuItem)
+void TFrmMain::BindPage(QAction* source, const char* className, QAction* menuItem, const char* choice)
 {
     if (source == menuItem) PageItems->addAction(menuItem);
     const QString name = QString::fromLatin1(className);
-    connect(source, &QAction::triggered, this, [this, name, menuItem] {
+    const QString button = QString::fromLatin1(choice);
+    connect(source, &QAction::triggered, this, [this, name, menuItem, button] {
         ShowPage(name);
+        if (!button.isEmpty() && CurrentPage)
+            if (auto* radio = CurrentPage->findChild<QAbstractButton*>(button)) radio->setChecked(true);
         menuItem->setChecked(true);
     });
 }
 
 void TFrmMain::FormCreate()
 {
-    ShowPage(QStringLiteral("TFrmSalary"));
-    ui.MSalary->setChecked(true);
+    // The law in force first: the cumulative withholding of wages.
+    ShowPage(QStringLiteral("TFrmSalary2019"));
+    ui.MSalary2019->setChecked(true);
 }
 
 void TFrmMain::ShowPage(const QString& className)

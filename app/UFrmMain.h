@@ -30,8 +30,9 @@ public:
 
 private:
     void FormCreate();
-    // A page command: show the page, then check its menu item.
-    void BindPage(QAction* source, const char* className, QAction* menuItem);
+    // A page command: show the page, check the button named `choice` on it (a kind of income the
+    // page offers among others), then check its menu item.
+    void BindPage(QAction* source, const char* className, QAction* menuItem, const char* choice = "");
 
     Ui::TFrmMain ui;
     QActionGroup* PageItems = nullptr;

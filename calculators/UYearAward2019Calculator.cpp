@@ -22,19 +22,30 @@ std::string AdviceText(const TYearAward2019Info& info, const std::string& zone)
            FormatMoney(info.SuggestedAfterTax) + AdviceGain + FormatMoney(info.Gain) + AdviceEnd;
 }
 
+// The comparison needs the year's wages or deductions: with all four left empty there is no year
+// to compare against, and none is made. A 0 typed in any of them is a year to compare with.
+bool NothingToCompare(TInputTexts texts)
+{
+    for (const std::size_t input : {AnnualIncome, AnnualGolds, AnnualSpecial, AnnualOther})
+        if (!TrimView(texts[input]).empty()) return false;
+    return true;
+}
+
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     TCalcReader read(YearAward2019Calculator(), texts, result);
     const auto yearAward = read.Amount(YearAward, AboveZero);
     if (!yearAward) return;
-    const auto income = read.Amount(AnnualIncome, OptionalNotBelowZero);
-    if (!income) return;
-    const auto golds = read.Amount(AnnualGolds, OptionalNotBelowZero);
-    if (!golds) return;
-    const auto special = read.Amount(AnnualSpecial, OptionalNotBelowZero);
-    if (!special) return;
-    const auto other = read.Amount(AnnualOther, OptionalNotBelowZero);
-    if (!other) return;
+    // Without a comparison the four stay unread: nothing is written back into them, so a page
+    // calculating again still has nothing to compare.
+    const bool compare = !NothingToCompare(texts);
+    std::optional<double> income = 0, golds = 0, special = 0, other = 0;
+    if (compare) {
+        if (!(income = read.Amount(AnnualIncome, OptionalNotBelowZero))) return;
+        if (!(golds = read.Amount(AnnualGolds, OptionalNotBelowZero))) return;
+        if (!(special = read.Amount(AnnualSpecial, OptionalNotBelowZero))) return;
+        if (!(other = read.Amount(AnnualOther, OptionalNotBelowZero))) return;
+    }
     const TYearAward2019Manager manager;
     const TYearAward2019Info info = manager.Calc(*yearAward, *income, *golds, *special, *other);
     if (!read.RequireFinite(YearAward, {info.Average, info.Tax, info.IncomeAfterTax, info.TaxableWithout, info.TaxWithout,
@@ -42,12 +53,14 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
                              info.SeparateTotal, info.CombinedTotal, info.Saving, info.Gain}))
         return;
     const std::string zone = manager.BlindZoneText(info.BlindZone);
+    // A comparison figure is shown only when a comparison was made.
+    const auto compared = [compare](double value) { return compare ? FormatMoney(value) : std::string(); };
     read.Show(FormatMoney(info.YearAward), FormatMoney(info.Average), FormatRate(info.Rate), FormatMoney(info.Deduct),
-               FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax), FormatMoney(info.TaxableWithout),
-               FormatMoney(info.TaxWithout), FormatMoney(info.TaxableWith), FormatMoney(info.TaxWith),
-               FormatMoney(info.CombinedBonusTax), FormatMoney(info.CombinedAfterTax), FormatMoney(info.SeparateTotal),
-               FormatMoney(info.CombinedTotal), BetterText(info),
-               zone.empty() ? std::string() : AdviceText(info, zone));
+              FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax), compared(info.TaxableWithout),
+              compared(info.TaxWithout), compared(info.TaxableWith), compared(info.TaxWith),
+              compared(info.CombinedBonusTax), compared(info.CombinedAfterTax), compared(info.SeparateTotal),
+              compared(info.CombinedTotal), compare ? BetterText(info) : std::string(BetterNothingToCompare),
+              zone.empty() ? std::string() : AdviceText(info, zone));
     result.FocusAt = YearAward;
 }
 
@@ -63,7 +76,7 @@ const TCalculator& YearAward2019Calculator()
             {{"year_award", "全年一次性奖金", "全年一次性奖金金额", TInputKind::Amount, {"award", "bonus", "年终奖"}},
              {"annual_income",
               "全年工资薪金(不含奖金)",
-              "比较并入综合所得用（可不填）：全年工资薪金，不含奖金",
+              "比较并入综合所得用（可不填；比较用的四项都不填则不比较）：全年工资薪金，不含奖金",
               TInputKind::Amount,
               {"wages", "全年工资薪金"}},
              {"annual_golds",

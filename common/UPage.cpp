@@ -233,6 +233,9 @@ void TPage::SetupPage(QLineEdit* firstInput, const char* statusNote)
         auto* panel = new QLabel(statusBar);
         panel->setText(QStringLiteral("  软件不断更新升级中，请及时下载最新版本，如有问题请咨询QQ:") + SupportQQNumber +
                        QStringLiteral("，免费咨询，个税计算软件可根据您的需要定制开发。"));
+        // With a note the status text is wider than the page: it wraps onto a second line, which
+        // the page's bar is high enough for.
+        panel->setWordWrap(!StatusNote.isEmpty());
         statusBar->addWidget(panel, 1);
     }
     QWidget* feedBack = findChild<QWidget*>(QStringLiteral("TxtFeedBack"));

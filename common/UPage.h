@@ -50,7 +50,8 @@ public:
 
 protected:
     // After setupUi: input limits, the first status text, the support link. A page whose status
-    // text carries a note after GetStatusText names it here.
+    // text carries a note after GetStatusText names it here (a current-law rule's end, the law a
+    // 2011 page applies); its status bar must be two lines high, as the text wraps.
     void SetupPage(QLineEdit* firstInput, const char* statusNote = "");
     void showEvent(QShowEvent* event) override;
     // The showing-changed notification: focus the first input, set the status text.

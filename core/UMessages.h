@@ -56,6 +56,12 @@ inline constexpr const char* BonusRuleNote = "  本页全年一次性奖金单�
 inline constexpr const char* NoFilingRuleNote = "  本页免于办理年度汇算的收入和补税限额执行至2027年12月31日";
 inline constexpr const char* HalvingRuleNote = "  本页个体工商户减半征收政策执行至2027年12月31日";
 
+// 2011 pages: the law each applies, after GetStatusText, pointing to the current law's menu.
+inline constexpr const char* Law2011Note =
+    "  本页按2011年9月1日起施行、2018年修正前的税法计算；现行税法请用“新税法(2019起)”菜单。";
+inline constexpr const char* Law2008Note =
+    "  本页按2008年3月1日至2011年8月31日施行的税法计算；现行税法请用“新税法(2019起)”菜单。";
+
 // Cumulative wage withholding.
 inline constexpr const char* MsgElderlyShareMost = "非独生子女每月分摊额不能超过1500元，请重新输入。";
 
@@ -64,6 +70,8 @@ inline constexpr const char* BetterSeparate = "单独计税更省税，全年少
 inline constexpr const char* BetterCombined = "并入综合所得更省税，全年少缴";
 inline constexpr const char* BetterAfterAmount = "元。";
 inline constexpr const char* BetterSame = "两种方式全年税额相同。";
+// With none of the year's wages and deductions filled in there is nothing to compare.
+inline constexpr const char* BetterNothingToCompare = "填写全年工资薪金等项目后，可比较两种计税方式。";
 // The advice: a zone's text and three amounts between these five texts.
 inline constexpr const char* AdviceInZone = "年终奖处于盲区";
 inline constexpr const char* AdviceBonus = "：发放";

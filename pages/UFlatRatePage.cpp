@@ -3,13 +3,15 @@
 
 #include "calculators/UFlatRateCalculator.h"
 #include "common/UUtils.h"
+#include "core/UMessages.h"
 
 TFlatRatePage::TFlatRatePage(const TFlatRateKind& kind, QWidget* parent) : TPage(parent), Kind(kind) {}
 
 void TFlatRatePage::SetupFlatRatePage(const TFlatRateControls& controls)
 {
     Controls = controls;
-    SetupPage(Controls.TxtIncome);
+    // The three flat-rate pages apply the 2011 law.
+    SetupPage(Controls.TxtIncome, Law2011Note);
     connect(Controls.BtnCalc, &QPushButton::clicked, this, &TFlatRatePage::BtnCalcClick);
     connect(Controls.BtnReset, &QPushButton::clicked, this, &TFlatRatePage::BtnResetClick);
     connect(Controls.BtnCopyTax, &QPushButton::clicked, this, &TFlatRatePage::BtnCopyTaxClick);

@@ -4,11 +4,12 @@
 
 #include "calculators/UYearAwardCalculator.h"
 #include "common/UUtils.h"
+#include "core/UMessages.h"
 
 TFrmAnnualSalary::TFrmAnnualSalary(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
-    SetupPage(ui.TxtAnnualSalary);
+    SetupPage(ui.TxtAnnualSalary, Law2011Note);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmAnnualSalary::BtnCalcClick);
     connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmAnnualSalary::BtnResetClick);
     connect(ui.BtnCopyTax, &QPushButton::clicked, this, &TFrmAnnualSalary::BtnCopyTaxClick);

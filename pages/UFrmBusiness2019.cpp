@@ -2,8 +2,6 @@
 // individual businesses.
 #include "pages/UFrmBusiness2019.h"
 
-#include <QStatusBar>
-
 #include "calculators/UBusiness2019Calculator.h"
 #include "common/UUtils.h"
 #include "core/UMessages.h"
@@ -12,8 +10,6 @@ TFrmBusiness2019::TFrmBusiness2019(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
     SetupPage(ui.TxtIncome, HalvingRuleNote);
-    // The status text with the page's note is longer than the bar is wide: it takes two lines.
-    if (auto* panel = ui.StatusBarMain->findChild<QLabel*>()) panel->setWordWrap(true);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmBusiness2019::BtnCalcClick);
     connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmBusiness2019::BtnResetClick);
     connect(ui.BtnCopyTax, &QPushButton::clicked, this, &TFrmBusiness2019::BtnCopyTaxClick);

@@ -15,7 +15,7 @@ QString MonthsText(int32_t months) { return QString::number(months) + QString::f
 TFrmCompany::TFrmCompany(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
-    SetupPage(ui.TxtIncome);
+    SetupPage(ui.TxtIncome, Law2011Note);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmCompany::BtnCalcClick);
     connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmCompany::BtnResetClick);
     connect(ui.BtnCopyTax, &QPushButton::clicked, this, &TFrmCompany::BtnCopyTaxClick);

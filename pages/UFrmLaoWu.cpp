@@ -3,11 +3,12 @@
 
 #include "calculators/UFeeIncomeCalculator.h"
 #include "common/UUtils.h"
+#include "core/UMessages.h"
 
 TFrmLaoWu::TFrmLaoWu(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
-    SetupPage(ui.TxtIncome);
+    SetupPage(ui.TxtIncome, Law2011Note);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmLaoWu::BtnCalcClick);
     connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmLaoWu::BtnResetClick);
     connect(ui.BtnAntiCalc, &QPushButton::clicked, this, &TFrmLaoWu::BtnAntiCalcClick);

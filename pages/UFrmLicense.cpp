@@ -3,11 +3,12 @@
 
 #include "calculators/UFeeIncomeCalculator.h"
 #include "common/UUtils.h"
+#include "core/UMessages.h"
 
 TFrmLicense::TFrmLicense(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
-    SetupPage(ui.TxtIncome);
+    SetupPage(ui.TxtIncome, Law2011Note);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmLicense::BtnCalcClick);
     connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmLicense::BtnResetClick);
     connect(ui.BtnCopyTax, &QPushButton::clicked, this, &TFrmLicense::BtnCopyTaxClick);

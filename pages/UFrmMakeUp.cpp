@@ -3,11 +3,12 @@
 
 #include "calculators/UMakeUpCalculator.h"
 #include "common/UUtils.h"
+#include "core/UMessages.h"
 
 TFrmMakeUp::TFrmMakeUp(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
-    SetupPage(ui.TxtIncome);
+    SetupPage(ui.TxtIncome, Law2011Note);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmMakeUp::BtnCalcClick);
     connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmMakeUp::BtnResetClick);
     connect(ui.BtnCopyTax, &QPushButton::clicked, this, &TFrmMakeUp::BtnCopyTaxClick);

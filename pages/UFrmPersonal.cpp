@@ -3,11 +3,12 @@
 
 #include "calculators/UBusinessCalculator.h"
 #include "common/UUtils.h"
+#include "core/UMessages.h"
 
 TFrmPersonal::TFrmPersonal(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
-    SetupPage(ui.TxtIncome);
+    SetupPage(ui.TxtIncome, Law2011Note);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmPersonal::BtnCalcClick);
     connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmPersonal::BtnResetClick);
     connect(ui.BtnCopyTax, &QPushButton::clicked, this, &TFrmPersonal::BtnCopyTaxClick);

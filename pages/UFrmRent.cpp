@@ -4,12 +4,13 @@
 
 #include "calculators/UFeeIncomeCalculator.h"
 #include "common/UUtils.h"
+#include "core/UMessages.h"
 
 // The housing check box has no handler: it is read when the next calculation runs.
 TFrmRent::TFrmRent(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
-    SetupPage(ui.TxtIncome);
+    SetupPage(ui.TxtIncome, Law2011Note);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmRent::BtnCalcClick);
     connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmRent::BtnResetClick);
     connect(ui.BtnCopyTax, &QPushButton::clicked, this, &TFrmRent::BtnCopyTaxClick);

@@ -1,13 +1,14 @@
 // UFrmSalary: the monthly salary page, forwards and back from a tax or after-tax amount.
 #include "pages/UFrmSalary.h"
 
-#include "common/UUtils.h"
 #include "calculators/USalaryCalculator.h"
+#include "common/UUtils.h"
+#include "core/UMessages.h"
 
 TFrmSalary::TFrmSalary(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
-    SetupPage(ui.TxtIncome);
+    SetupPage(ui.TxtIncome, Law2011Note);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmSalary::BtnCalcClick);
     connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmSalary::BtnResetClick);
     connect(ui.BtnAntiTax, &QPushButton::clicked, this, &TFrmSalary::BtnAntiTaxClick);

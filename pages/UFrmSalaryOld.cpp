@@ -8,7 +8,7 @@
 TFrmSalaryOld::TFrmSalaryOld(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
-    SetupPage(ui.TxtIncome);
+    SetupPage(ui.TxtIncome, Law2008Note);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmSalaryOld::BtnCalcClick);
     connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmSalaryOld::BtnResetClick);
     connect(ui.BtnCopyTax, &QPushButton::clicked, this, &TFrmSalaryOld::BtnCopyTaxClick);

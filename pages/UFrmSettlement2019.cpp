@@ -2,8 +2,6 @@
 // refund or payment, and whether the taxpayer must file.
 #include "pages/UFrmSettlement2019.h"
 
-#include <QStatusBar>
-
 #include "calculators/USettlement2019Calculator.h"
 #include "common/UUtils.h"
 #include "core/UMessages.h"
@@ -12,8 +10,6 @@ TFrmSettlement2019::TFrmSettlement2019(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
     SetupPage(ui.TxtWages, NoFilingRuleNote);
-    // The status text with the page's note is longer than the bar is wide: it takes two lines.
-    if (auto* panel = ui.StatusBarMain->findChild<QLabel*>()) panel->setWordWrap(true);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmSettlement2019::BtnCalcClick);
     connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmSettlement2019::BtnResetClick);
     connect(ui.BtnCopyTax, &QPushButton::clicked, this, &TFrmSettlement2019::BtnCopyTaxClick);

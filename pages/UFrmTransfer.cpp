@@ -3,11 +3,12 @@
 
 #include "calculators/UTransferCalculator.h"
 #include "common/UUtils.h"
+#include "core/UMessages.h"
 
 TFrmTransfer::TFrmTransfer(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
-    SetupPage(ui.TxtIncome);
+    SetupPage(ui.TxtIncome, Law2011Note);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmTransfer::BtnCalcClick);
     connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmTransfer::BtnResetClick);
     connect(ui.BtnCopyTax, &QPushButton::clicked, this, &TFrmTransfer::BtnCopyTaxClick);

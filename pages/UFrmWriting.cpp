@@ -3,6 +3,7 @@
 
 #include "calculators/UFeeIncomeCalculator.h"
 #include "common/UUtils.h"
+#include "core/UMessages.h"
 #include "core/UNumberText.h"
 
 namespace {
@@ -18,7 +19,7 @@ void FilterKey(QLineEdit* edit, char16_t& key)
 TFrmWriting::TFrmWriting(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
-    SetupPage(ui.TxtIncome);
+    SetupPage(ui.TxtIncome, Law2011Note);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmWriting::BtnCalcClick);
     connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmWriting::BtnResetClick);
     connect(ui.BtnAntiTax, &QPushButton::clicked, this, &TFrmWriting::BtnAntiTaxClick);

@@ -9,7 +9,7 @@
 TFrmYearAward::TFrmYearAward(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
-    SetupPage(ui.TxtYearAward);
+    SetupPage(ui.TxtYearAward, Law2011Note);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmYearAward::BtnCalcClick);
     connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmYearAward::BtnResetClick);
     connect(ui.BtnCopyTax, &QPushButton::clicked, this, &TFrmYearAward::BtnCopyTaxClick);

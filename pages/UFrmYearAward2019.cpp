@@ -11,8 +11,6 @@ TFrmYearAward2019::TFrmYearAward2019(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
     SetupPage(ui.TxtYearAward, BonusRuleNote);
-    // With the rule note the status text is wider than the page: it wraps onto a second line.
-    if (auto* panel = ui.StatusBarMain->findChild<QLabel*>()) panel->setWordWrap(true);
     connect(ui.BtnCalc, &QPushButton::clicked, this, &TFrmYearAward2019::BtnCalcClick);
     connect(ui.BtnReset, &QPushButton::clicked, this, &TFrmYearAward2019::BtnResetClick);
     connect(ui.BtnCopyTax, &QPushButton::clicked, this, &TFrmYearAward2019::BtnCopyTaxClick);

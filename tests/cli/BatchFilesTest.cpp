@@ -141,6 +141,24 @@ TEST(BatchFiles, CurrentLawCategories)
                           "应扣缴税额,税后收入,error\r\n10000,稿酬所得,10000.00,2000.00,2400.00,5600.00,20%,0.00,"
                           "1120.00,8880.00,\r\n800,,800.00,800.00,0.00,0.00,0%,0.00,0.00,800.00,\r\n"
                           "10000,稿酬,,,,,,,,,数据无效，请重新输入。\r\n");
+    // The bonus with nothing to compare (the four comparison cells empty, their columns absent)
+    // gives no comparison figures, as the page and the subcommand; a 0 is a year to compare with.
+    const std::string advice =
+        "\"年终奖处于盲区(36000,38566.67]：发放36000.00元时税后34920.00元，比现在多2309.10元。\"";
+    const TRun bonus = Batch({"year-award-2019", "--encoding", "utf-8"}, "year_award,annual_income\n36001,\n36001,0\n");
+    EXPECT_EQ(bonus.Exit, 0) << bonus.Err;
+    EXPECT_EQ(bonus.Err, "");
+    EXPECT_EQ(bonus.Out,
+              "year_award,annual_income,year_award2,average,rate,deduct,tax,income_after_tax,taxable_without,"
+              "tax_without,taxable_with,tax_with,combined_bonus_tax,combined_after_tax,separate_total,"
+              "combined_total,better,blind_zone,error\r\n"
+              "36001,,36001.00,3000.08,10%,210.00,3390.10,32610.90,,,,,,,,,"
+              "填写全年工资薪金等项目后，可比较两种计税方式。," +
+                  advice +
+                  ",\r\n"
+                  "36001,0,36001.00,3000.08,10%,210.00,3390.10,32610.90,0.00,0.00,0.00,0.00,0.00,36001.00,"
+                  "3390.10,0.00,并入综合所得更省税，全年少缴3390.10元。," +
+                  advice + ",\r\n");
     // The reconciliation needs no wage column: any of its incomes will do.
     const TRun labourOnly = Batch({"settlement-2019", "--encoding", "utf-8"}, "labour,paid\n100000,0\n");
     EXPECT_EQ(labourOnly.Exit, 0) << labourOnly.Err;

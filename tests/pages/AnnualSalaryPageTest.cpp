@@ -1,5 +1,6 @@
 // The annual salary page as the user drives it: twelve monthly payments and one year-end bonus.
 #include "PageFixture.h"
+#include "core/UMessages.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ TEST_F(AnnualSalaryPage, ResetRestoresTheFirstTexts)
 TEST_F(AnnualSalaryPage, ShowingAndSupportLinks)
 {
     EXPECT_EQ(Text("StaticText20"), "年薪收入：  ");
-    ExpectSkeleton("   工资薪金所得(年薪)", "TxtAnnualSalary");
+    ExpectSkeleton("   工资薪金所得(年薪)", "TxtAnnualSalary", Law2011Note);
 }
 
 } // namespace

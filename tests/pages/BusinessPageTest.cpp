@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "PageFixture.h"
+#include "core/UMessages.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(PersonalPage, KeysFilterAndEnterCalculatesFromTheIncomeOnly)
 
 TEST_F(PersonalPage, CopyHelpAndSkeleton)
 {
-    ExpectSkeleton("   个体工商户生产、经营所得 ", "TxtIncome");
+    ExpectSkeleton("   个体工商户生产、经营所得 ", "TxtIncome", Law2011Note);
     Click("BtnCopyTax");
     ASSERT_TRUE(Driver.Recorded().Clipboard);
     EXPECT_EQ(Driver.Recorded().Clipboard->toStdString(), "");
@@ -250,7 +251,7 @@ TEST_F(CompanyPage, MonthListAndKeyboardOrder)
 
 TEST_F(CompanyPage, CopyHelpAndSkeleton)
 {
-    ExpectSkeleton("   对企事业单位的承包经营、承租经营所得", "TxtIncome");
+    ExpectSkeleton("   对企事业单位的承包经营、承租经营所得", "TxtIncome", Law2011Note);
     Set("TxtIncome", "100000");
     Select("CmbMonths", 5);
     Click("BtnCalc");

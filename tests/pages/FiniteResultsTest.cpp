@@ -1,6 +1,7 @@
 // Every page the registry knows, driven with extreme inputs: a calculation either stops with a
-// message or shows every result as a finite amount ("0.00", or a rate "N%"); never blank, inf, nan
-// or an exponent. Found by control names, so pages added later are covered as they are registered.
+// message or shows every result as a finite amount ("0.00", or a rate "N%"); never inf, nan or an
+// exponent, and never blank but where a page leaves a result blank on purpose and says why. Found
+// by control names, so pages added later are covered as they are registered.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,24 @@ bool ShowsFiniteAmount(const QString& text)
     static const QRegularExpression amount(QStringLiteral(R"(^(?:%\s*=\s*)?-?\d+\.\d\d$|^-?\d+(?:\.\d+)?%$)"));
     return amount.match(text.trimmed()).hasMatch();
 }
+
+// Results a page leaves blank on purpose, with the sentence that then says why: the current-law
+// bonus page compares with inclusion only when one of its four comparison fields is filled.
+struct BlankOnPurpose
+{
+    const char* Page;
+    const char* Reason; // the label that says why
+    const char* ReasonText;
+    std::vector<QString> Labels;
+};
+
+const BlankOnPurpose BlankResults[] = {
+    {"TFrmYearAward2019",
+     "TxtBetter",
+     "填写全年工资薪金等项目后，可比较两种计税方式。",
+     {"TxtTaxableWithout", "TxtTaxWithout", "TxtTaxableWith", "TxtTaxWith", "TxtCombinedBonusTax",
+      "TxtCombinedAfterTax", "TxtSeparateTotal", "TxtCombinedTotal"}},
+};
 
 // " NAME="TEXT"" for a failure message.
 std::string Shown(const QString& name, const QString& text)
@@ -68,8 +87,19 @@ protected:
             const QString name = label->objectName();
             if (name.startsWith(QLatin1String("TxtMsg")) && !label->text().trimmed().isEmpty()) return;
         }
-        for (QLabel* label : AmountLabels)
-            if (!ShowsFiniteAmount(label->text())) broken += Shown(label->objectName(), label->text());
+        // The labels left blank on purpose, when the page says why.
+        std::vector<QString> blank;
+        for (const BlankOnPurpose& page : BlankResults)
+            if (GetParam() == page.Page)
+                if (const auto* reason = Driver.Root()->findChild<QLabel*>(page.Reason);
+                    reason && reason->text() == QString::fromUtf8(page.ReasonText))
+                    blank = page.Labels;
+        for (QLabel* label : AmountLabels) {
+            const bool blankOnPurpose =
+                label->text().isEmpty() && std::find(blank.begin(), blank.end(), label->objectName()) != blank.end();
+            if (!blankOnPurpose && !ShowsFiniteAmount(label->text()))
+                broken += Shown(label->objectName(), label->text());
+        }
         for (QLineEdit* edit : Driver.Root()->findChildren<QLineEdit*>()) {
             const auto old = before.find(edit->objectName());
             const bool written = old == before.end() || old->second != edit->text();

@@ -1,6 +1,7 @@
 // The three flat 20 per cent pages as the user drives them: other taxable income, interest and
 // dividends, incidental income. Each test runs on every page; a page's row says how it differs.
 #include "PageFixture.h"
+#include "core/UMessages.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_P(FlatRatePage, FirstTexts)
     EXPECT_EQ(Text("TxtRate"), "0%");
     EXPECT_EQ(Text("StaticText2"), std::string(144, '-'));
     EXPECT_EQ(Text("StaticText20"), "收入金额：  ");
-    ExpectSkeleton(p.Title, "TxtIncome");
+    ExpectSkeleton(p.Title, "TxtIncome", Law2011Note);
 }
 
 // The income is read to cents; the tax and after-tax income are rounded only for display.

@@ -2,6 +2,7 @@
 #include <QWidget>
 
 #include "PageFixture.h"
+#include "core/UMessages.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ TEST_F(LaoWuPage, ShowingHelpAndSupportLinks)
 {
     EXPECT_EQ(Text("TxtMsgIncome"), "   ");
     EXPECT_EQ(Text("TxtRate"), "0%");
-    ExpectSkeleton("   劳务报酬所得", "TxtIncome");
+    ExpectSkeleton("   劳务报酬所得", "TxtIncome", Law2011Note);
     Click("BtnHelp");
     EXPECT_EQ(Driver.Recorded().Opened.last(), "005.htm");
 }

@@ -38,7 +38,7 @@ TEST_F(MainWindowDialogs, AboutFromTheHelpMenu)
     Driver.RunAll({{"click", "MAbout", {}}, {"click", "ImgQQ", {}}, {"click", "Button1", {}}});
     EXPECT_EQ(Driver.Recorded().Opened, QStringList{ChatAddress});
     EXPECT_TRUE(Window()->findChildren<TFrmAbout*>().isEmpty());
-    EXPECT_TRUE(Checked("MSalary"));
+    EXPECT_TRUE(Checked("MSalary2019"));
 }
 
 } // namespace

@@ -1,10 +1,12 @@
-// The main window: the page shown at start, page commands and the menu's radio check.
+// The main window: the page shown at start (the law in force), page commands, the toolbar's
+// current-law pages and the menu's radio check.
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStyle>
 
 #include "PageFixture.h"
 #include "app/UFrmMain.h"
@@ -20,17 +22,27 @@ protected:
     TFrmMain* Window() const { return static_cast<TFrmMain*>(Driver.Root()); }
 };
 
-TEST_F(MainWindow, StartsOnTheMonthlySalaryPage)
+std::string PageClass(const TFrmMain* window) { return window->CurrentPageWidget()->metaObject()->className(); }
+
+// The law in force first: the cumulative withholding of wages, its menu item checked.
+TEST_F(MainWindow, StartsOnTheCurrentLawWagePage)
 {
     EXPECT_EQ(Window()->windowTitle().toStdString(), "青算个人所得税计算器2012 - 最专业的个人所得税计算器|永久免费");
-    EXPECT_STREQ(Window()->CurrentPageWidget()->metaObject()->className(), "TFrmSalary");
-    EXPECT_TRUE(Checked("MSalary"));
+    EXPECT_EQ(PageClass(Window()), "TFrmSalary2019");
+    EXPECT_TRUE(Checked("MSalary2019"));
+    EXPECT_FALSE(Checked("MSalary"));
+    EXPECT_EQ(Text("Panel1"), "   工资薪金所得(累计预扣法)");
     EXPECT_EQ(Focus(), "TxtIncome");
     EXPECT_EQ(Window()->findChild<QWidget*>("PanelMain")->size(), QSize(639, 569));
 }
 
 TEST_F(MainWindow, CalculatesOnTheHostedPage)
 {
+    Select("CmbMonth", 0);
+    Type("TxtIncome", "10000\n");
+    EXPECT_EQ(Text("TxtTax"), "150.00");
+    // The 2011 monthly page, from its menu item, keeps its figures.
+    Click("MSalary");
     Type("TxtIncome", "10000");
     Type("TxtGolds", "\b\b\b\b1000\n");
     EXPECT_EQ(Text("TxtTax"), "545.00");
@@ -44,9 +56,71 @@ TEST_F(MainWindow, ChoosingThePageAgainGivesAFreshPage)
     const QPointer<QWidget> before = Window()->CurrentPageWidget();
     Click("ToolButton1");
     EXPECT_TRUE(before.isNull());
+    EXPECT_EQ(PageClass(Window()), "TFrmSalary2019");
     EXPECT_EQ(Text("TxtIncome"), "");
     EXPECT_EQ(Focus(), "TxtIncome");
-    EXPECT_TRUE(Checked("MSalary"));
+    EXPECT_TRUE(Checked("MSalary2019"));
+}
+
+struct ToolbarCase
+{
+    const char* Button;
+    const char* PageClass;
+    const char* MenuItem;
+    const char* Kind; // the kind of income checked on the page, or none
+    const char* FirstInput;
+};
+
+class MainWindowToolbar : public MainWindow, public ::testing::WithParamInterface<ToolbarCase>
+{
+};
+
+// Each income button opens the current-law page of its income, from a 2011 page as from another
+// current-law one, with the kind of income chosen and the page's menu item checked.
+TEST_P(MainWindowToolbar, OpensTheCurrentLawPage)
+{
+    const ToolbarCase& c = GetParam();
+    for (const char* before : {"MSalary", "ToolButton4", "ToolButton5"}) {
+        Click(before);
+        Click(c.Button);
+        EXPECT_EQ(PageClass(Window()), c.PageClass) << before;
+        EXPECT_TRUE(Checked(c.MenuItem)) << before;
+        for (const char* other :
+             {"MSalary", "MSalary2019", "MYearAward", "MYearAward2019", "MRemuneration2019", "N3", "N4"}) {
+            if (std::string(other) != c.MenuItem) {
+                EXPECT_FALSE(Checked(other)) << before << " " << other;
+            }
+        }
+        if (*c.Kind) {
+            for (const char* kind : {"RBtnLabour", "RBtnAuthor", "RBtnRoyalty"})
+                EXPECT_EQ(Checked(kind), std::string(kind) == c.Kind) << before << " " << kind;
+        }
+        EXPECT_EQ(Focus(), c.FirstInput) << before;
+        EXPECT_EQ(Text(c.FirstInput), "") << before;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(IncomeButtons, MainWindowToolbar,
+                         ::testing::Values(ToolbarCase{"ToolButton1", "TFrmSalary2019", "MSalary2019", "", "TxtIncome"},
+                                           ToolbarCase{"ToolButton2", "TFrmYearAward2019", "MYearAward2019", "",
+                                                       "TxtYearAward"},
+                                           ToolbarCase{"ToolButton5", "TFrmRemuneration2019", "MRemuneration2019",
+                                                       "RBtnLabour", "TxtIncome"},
+                                           ToolbarCase{"ToolButton4", "TFrmRemuneration2019", "MRemuneration2019",
+                                                       "RBtnAuthor", "TxtIncome"}),
+                         [](const auto& p) { return std::string(p.param.Button); });
+
+// The kind chosen by the button is the one calculated: author's remuneration takes its 30 per cent cut.
+TEST_F(MainWindow, AuthorButtonCalculatesAuthorsRemuneration)
+{
+    Click("ToolButton4");
+    Type("TxtIncome", "10000\n");
+    EXPECT_EQ(Text("TxtAuthorCut"), "2400.00");
+    EXPECT_EQ(Text("TxtTax"), "1120.00");
+    Click("ToolButton5");
+    Type("TxtIncome", "10000\n");
+    EXPECT_EQ(Text("TxtAuthorCut"), "0.00");
+    EXPECT_EQ(Text("TxtTax"), "1600.00");
 }
 
 TEST_F(MainWindow, OutsideProgramsAndLinks)
@@ -66,7 +140,7 @@ TEST_F(MainWindow, OutsideProgramsAndLinks)
     EXPECT_EQ(opened[1], opened[0]);
     EXPECT_EQ(opened.mid(2, 3), (QStringList{"calc.exe", "calc.exe", "notepad"}));
     for (const QString& link : opened.mid(5)) EXPECT_EQ(link, "https://qingsuan.example.com/");
-    EXPECT_TRUE(Checked("MSalary"));
+    EXPECT_TRUE(Checked("MSalary2019"));
 }
 
 // With no program to open them, the commands say what could not be opened: the workbook by its
@@ -102,7 +176,7 @@ TEST_F(MainWindow, OutsideProgramsMissingAreNamed)
     Click("N23451");
     EXPECT_EQ(Boxes().size(), std::size(cases));
     EXPECT_TRUE(Driver.Recorded().Opened.isEmpty());
-    EXPECT_TRUE(Checked("MSalary"));
+    EXPECT_TRUE(Checked("MSalary2019"));
 }
 
 TEST_F(MainWindow, BannerShowsTheDomain)
@@ -160,8 +234,9 @@ TEST_F(MainWindow, NewLawMenuBetweenCalculatorsAndTools)
 // Choosing a new-law item checks it in place of a 2011 item, and the other way round, toolbar included.
 TEST_F(MainWindow, NewLawItemsShareTheRadioCheck)
 {
+    Click("MSalary");
     Click("MSalary2019");
-    EXPECT_STREQ(Window()->CurrentPageWidget()->metaObject()->className(), "TFrmSalary2019");
+    EXPECT_EQ(PageClass(Window()), "TFrmSalary2019");
     EXPECT_TRUE(Checked("MSalary2019"));
     EXPECT_FALSE(Checked("MSalary"));
     EXPECT_EQ(Text("Panel1"), "   工资薪金所得(累计预扣法)");
@@ -169,17 +244,75 @@ TEST_F(MainWindow, NewLawItemsShareTheRadioCheck)
     EXPECT_EQ(Text("StatusBarMain"), StatusText);
 
     Set("TxtIncome", "30000");
-    Click("ToolButton2");
-    EXPECT_STREQ(Window()->CurrentPageWidget()->metaObject()->className(), "TFrmYearAward");
+    Click("MYearAward");
+    EXPECT_EQ(PageClass(Window()), "TFrmYearAward");
     EXPECT_TRUE(Checked("MYearAward"));
     EXPECT_FALSE(Checked("MSalary2019"));
+
+    // The toolbar's bonus button: the current-law page, its item checked in place of the 2011 one.
+    Click("ToolButton2");
+    EXPECT_EQ(PageClass(Window()), "TFrmYearAward2019");
+    EXPECT_TRUE(Checked("MYearAward2019"));
+    EXPECT_FALSE(Checked("MYearAward"));
 
     // Back again: an empty page.
     Click("MSalary2019");
     EXPECT_TRUE(Checked("MSalary2019"));
-    EXPECT_FALSE(Checked("MYearAward"));
+    EXPECT_FALSE(Checked("MYearAward2019"));
     EXPECT_EQ(Text("TxtIncome"), "");
     EXPECT_EQ(Text("TxtTax"), "");
+}
+
+// The 2011 calculators' menu opens with a heading naming their law: a section, not a command, in
+// no radio group, drawn with its text above the first item.
+TEST_F(MainWindow, Law2011MenuOpensWithItsSection)
+{
+    auto* menu = Window()->findChild<QMenu*>("N2");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title().toStdString(), "计算器(&C)");
+    QStringList items;
+    for (const QAction* item : menu->actions())
+        items << (!item->isSeparator() ? item->objectName() : item->text().isEmpty() ? "-" : "[" + item->text() + "]");
+    EXPECT_EQ(items, (QStringList{"[2011–2018年税法]",
+                                  "MSalary",
+                                  "N20",
+                                  "N21",
+                                  "MYearAward",
+                                  "-",
+                                  "N3",
+                                  "N4",
+                                  "N7",
+                                  "N10",
+                                  "-",
+                                  "N11",
+                                  "N8",
+                                  "N9",
+                                  "-",
+                                  "N6",
+                                  "N12",
+                                  "N13",
+                                  "-",
+                                  "N14",
+                                  "N19",
+                                  "N22",
+                                  "-",
+                                  "N24"}));
+    QAction* section = menu->actions().front();
+    EXPECT_FALSE(section->isCheckable());
+    EXPECT_EQ(section->actionGroup(), nullptr);
+    // The style draws sections, so the heading is not collapsed away as a leading separator.
+    EXPECT_TRUE(menu->style()->styleHint(QStyle::SH_Menu_SupportsSections, nullptr, menu));
+    menu->ensurePolished();
+    menu->adjustSize();
+    const QRect heading = menu->actionGeometry(section);
+    EXPECT_GE(heading.width(), menu->fontMetrics().horizontalAdvance(section->text()));
+    EXPECT_GE(heading.height(), menu->fontMetrics().height());
+    EXPECT_LT(heading.bottom(), menu->actionGeometry(Window()->findChild<QAction*>("MSalary")).top() + 1);
+    // Choosing it does nothing: the page and the check stay.
+    const QPointer<QWidget> page = Window()->CurrentPageWidget();
+    section->trigger();
+    EXPECT_EQ(Window()->CurrentPageWidget(), page.data());
+    EXPECT_TRUE(Checked("MSalary2019"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <QComboBox>
 
 #include "PageFixture.h"
+#include "core/UMessages.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ TEST_F(MakeUpPage, CopyTakesTheEditAsItStands)
 TEST_F(MakeUpPage, ShowingAndSupportLinks)
 {
     EXPECT_EQ(Text("StaticText20"), "补偿金额：  ");
-    ExpectSkeleton("   经济补偿金所得", "TxtIncome");
+    ExpectSkeleton("   经济补偿金所得", "TxtIncome", Law2011Note);
 }
 
 } // namespace

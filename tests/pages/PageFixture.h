@@ -39,13 +39,14 @@ protected:
         return boxes;
     }
 
-    // The shared skeleton as the page shows itself: first input focused, title, status text, and
-    // the support link and its picture both opening the chat.
-    void ExpectSkeleton(const char* title, const char* firstInput)
+    // The shared skeleton as the page shows itself: first input focused, title, status text with
+    // the page's note (the law a 2011 page applies), and the support link and its picture both
+    // opening the chat.
+    void ExpectSkeleton(const char* title, const char* firstInput, const char* statusNote = "")
     {
         EXPECT_EQ(Focus(), firstInput);
         EXPECT_EQ(Text("Panel1"), title);
-        EXPECT_EQ(Text("StatusBarMain"), StatusText);
+        EXPECT_EQ(Text("StatusBarMain"), std::string(StatusText) + statusNote);
         const qsizetype before = Driver.Recorded().Opened.size();
         Click("TxtFeedBack");
         Click("ImgQQ");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PageFixture.h"
+#include "core/UMessages.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ protected:
 
 TEST_P(PropertyPage, ShowingFirstTextsHelpAndLinks)
 {
-    ExpectSkeleton(GetParam().Title, "TxtIncome");
+    ExpectSkeleton(GetParam().Title, "TxtIncome", Law2011Note);
     EXPECT_EQ(Text("StaticText20"), "收入金额：  ");
     EXPECT_EQ(Text("StaticText1"), "详细计算结果：");
     ExpectFirstTexts("   ");

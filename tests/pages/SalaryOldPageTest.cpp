@@ -2,6 +2,7 @@
 #include <QLineEdit>
 
 #include "PageFixture.h"
+#include "core/UMessages.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ TEST_F(SalaryOldPage, ResetShowsYuanAndKeepsTheMessage)
 TEST_F(SalaryOldPage, ShowingAndSupportLinks)
 {
     EXPECT_EQ(Text("StaticText14"), "纳税类型： ");
-    ExpectSkeleton("   工资、薪金所得(月薪旧版)", "TxtIncome");
+    ExpectSkeleton("   工资、薪金所得(月薪旧版)", "TxtIncome", Law2008Note);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "PageFixture.h"
+#include "core/UMessages.h"
 
 namespace {
 
@@ -299,7 +300,7 @@ TEST_F(SalaryPage, ResetRestoresTheFirstTexts)
 TEST_F(SalaryPage, ShowingHelpAndSupportLinks)
 {
     EXPECT_EQ(Text("TxtMsgIncome"), "   ");
-    ExpectSkeleton("   工资、薪金所得(月薪)", "TxtIncome");
+    ExpectSkeleton("   工资、薪金所得(月薪)", "TxtIncome", Law2011Note);
     Click("BtnHelp");
     EXPECT_EQ(Driver.Recorded().Opened.last(), "003.htm");
 }

@@ -2,6 +2,7 @@
 #include <QWidget>
 
 #include "PageFixture.h"
+#include "core/UMessages.h"
 
 namespace {
 
@@ -223,7 +224,7 @@ TEST_F(WritingPage, ShowingHelpAndSupportLinks)
 {
     EXPECT_EQ(Text("TxtMsgTax"), "   ");
     EXPECT_EQ(Text("StaticText20"), "收入金额：  ");
-    ExpectSkeleton("   稿酬所得", "TxtIncome");
+    ExpectSkeleton("   稿酬所得", "TxtIncome", Law2011Note);
     Click("BtnHelp");
     EXPECT_EQ(Driver.Recorded().Opened.last(), "006.htm");
 }

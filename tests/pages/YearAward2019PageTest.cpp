@@ -168,10 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
                            "84548.40",
                            "单独计税更省税，全年少缴9621.40元。",
                            ""},
-                      // At the top of a zone the advice still shows, with nothing to gain.
+                      // At the top of a zone the advice still shows, with nothing to gain. A 0
+                      // typed is a year to compare with.
                       Flow{"AtFifthUpper",
                            "706538.46",
-                           "",
+                           "0",
                            "",
                            "",
                            "",
@@ -192,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "年终奖处于盲区(660000,706538.46]：发放660000.00元时税后466410.00元，比现在多0.00元。"},
                       Flow{"CentAboveFifthUpper",
                            "706538.47",
-                           "",
+                           "0",
                            "",
                            "",
                            "",
@@ -211,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                            "141041.54",
                            "并入综合所得更省税，全年少缴99086.92元。",
                            ""},
+                      // Nothing to compare: no comparison figures, a conclusion asking for the
+                      // year's figures, and the advice as ever.
                       Flow{"CentAboveFirstBound",
                            "36000.01",
                            "",
@@ -222,25 +225,70 @@ INSTANTIATE_TEST_SUITE_P(
                            "210.00",
                            "3390.00",
                            "32610.01",
-                           "0.00",
-                           "0.00",
-                           "0.00",
-                           "0.00",
-                           "0.00",
-                           "36000.01",
-                           "3390.00",
-                           "0.00",
-                           "并入综合所得更省税，全年少缴3390.00元。",
+                           "",
+                           "",
+                           "",
+                           "",
+                           "",
+                           "",
+                           "",
+                           "",
+                           "填写全年工资薪金等项目后，可比较两种计税方式。",
                            "年终奖处于盲区(36000,38566.67]：发放36000.00元时税后34920.00元，比现在多2309.99元。"}),
     [](const auto& p) { return std::string(p.param.Name); });
 
+// With any one of the four filled, the others left empty are 0 and written back so.
 TEST_F(YearAward2019Page, OptionalFieldsAreWrittenBackAsZero)
 {
-    Fill(" 1500 ");
+    Fill(" 1500 ", "", "", "", " 0 ");
     Click("BtnCalc");
     EXPECT_EQ(Text("TxtYearAward"), "1500.00");
     for (const char* name : {"TxtAnnualIncome", "TxtAnnualGolds", "TxtAnnualSpecial", "TxtAnnualOther"})
         EXPECT_EQ(Text(name), "0.00") << name;
+    EXPECT_EQ(Text("TxtCombinedTotal"), "0.00");
+    EXPECT_EQ(Text("TxtBetter"), "并入综合所得更省税，全年少缴45.00元。");
+}
+
+const char* const ComparisonLabels[] = {"TxtTaxableWithout", "TxtTaxWithout",       "TxtTaxableWith",
+                                        "TxtTaxWith",        "TxtCombinedBonusTax", "TxtCombinedAfterTax",
+                                        "TxtSeparateTotal",  "TxtCombinedTotal"};
+
+// All four comparison fields empty (blanks are empty too): there is no year to compare with. The
+// bonus is taxed and the advice given as ever; the comparison labels are empty, the conclusion
+// asks for the year's figures, and the fields stay empty, so calculating again gives the same.
+TEST_F(YearAward2019Page, NothingToCompareWithAllFourEmpty)
+{
+    Fill("36001", " ", "", "  ");
+    for (int run = 0; run < 2; ++run) {
+        Click("BtnCalc");
+        EXPECT_EQ(Text("TxtTax"), "3390.10") << run;
+        EXPECT_EQ(Text("TxtIncomeAfterTax"), "32610.90") << run;
+        EXPECT_EQ(Text("TxtYA"), "36001.00") << run;
+        for (const char* name : ComparisonLabels) EXPECT_EQ(Text(name), "") << name << run;
+        EXPECT_EQ(Text("TxtBetter"), "填写全年工资薪金等项目后，可比较两种计税方式。") << run;
+        EXPECT_EQ(Text("TxtBlindZone"),
+                  "年终奖处于盲区(36000,38566.67]：发放36000.00元时税后34920.00元，比现在多2309.10元。")
+            << run;
+        for (const char* name : {"TxtAnnualIncome", "TxtAnnualGolds", "TxtAnnualSpecial", "TxtAnnualOther"})
+            EXPECT_EQ(Text(name).find_first_not_of(' '), std::string::npos) << name << run;
+        EXPECT_EQ(Focus(), "TxtYearAward");
+    }
+    EXPECT_EQ(Driver.Recorded().Boxes.size(), 2u);
+    EXPECT_EQ(BoxTexts().find("友情提醒|年终奖处于盲区(36000,38566.67]"), 0u);
+
+    // A 0 typed in any one of them is a year to compare with: the comparison is made again.
+    Set("TxtAnnualSpecial", "0");
+    Click("BtnCalc");
+    EXPECT_EQ(Text("TxtCombinedTotal"), "0.00");
+    EXPECT_EQ(Text("TxtSeparateTotal"), "3390.10");
+    EXPECT_EQ(Text("TxtBetter"), "并入综合所得更省税，全年少缴3390.10元。");
+
+    // Back to nothing: the figures of the comparison before go, and a reset shows "0.00" again.
+    for (const char* name : {"TxtAnnualIncome", "TxtAnnualGolds", "TxtAnnualSpecial", "TxtAnnualOther"}) Set(name, "");
+    Click("BtnCalc");
+    for (const char* name : ComparisonLabels) EXPECT_EQ(Text(name), "") << name;
+    Click("BtnReset");
+    for (const char* name : ComparisonLabels) EXPECT_EQ(Text(name), "0.00") << name;
 }
 
 // Sees the page as it stands when the box comes up.

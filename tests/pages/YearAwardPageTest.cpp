@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "PageFixture.h"
+#include "core/UMessages.h"
 
 namespace {
 
@@ -311,7 +312,7 @@ TEST_F(YearAwardPage, ResetRestoresTheFirstTexts)
 TEST_F(YearAwardPage, ShowingHelpAndSupportLinks)
 {
     EXPECT_EQ(Text("StaticText20"), "年终奖金： ");
-    ExpectSkeleton("   年终奖金所得", "TxtYearAward");
+    ExpectSkeleton("   年终奖金所得", "TxtYearAward", Law2011Note);
     Click("BtnHelp");
     EXPECT_EQ(Driver.Recorded().Opened.last(), "004.htm");
 }
