@@ -99,8 +99,9 @@ TBlockResult CalcBlock(const TJob& job, const std::string& block)
         ++result.Rows;
         for (std::size_t k = 0; k < inputs.size(); ++k) {
             const int column = job.InputColumns[k];
-            inputs[k] = column >= 0 && static_cast<std::size_t>(column) < row.size() ? row[static_cast<std::size_t>(column)]
-                                                                                     : std::string_view();
+            inputs[k] = column >= 0 && static_cast<std::size_t>(column) < row.size()
+                            ? row[static_cast<std::size_t>(column)]
+                            : std::string_view();
             if (isAmount[k] && inputs[k].find(',') != std::string_view::npos && RemoveGrouping(inputs[k], ungrouped[k]))
                 inputs[k] = ungrouped[k];
         }
@@ -254,10 +255,9 @@ std::string HeaderNote(const TCalculator& calculator, const TCalcEntry& entry, c
                          [&](const TCalcInput& input) { return input.Names(name); }))
             unknown.push_back("\"" + name + "\"");
     if (unknown.empty()) return {};
-    std::string note = unknown.size() == 1 ? "note: column " + unknown[0] + " is not an input of "
-                                           : "note: columns " + unknown[0];
-    for (std::size_t k = 1; k < unknown.size(); ++k)
-        note += (k + 1 == unknown.size() ? " and " : ", ") + unknown[k];
+    std::string note =
+        unknown.size() == 1 ? "note: column " + unknown[0] + " is not an input of " : "note: columns " + unknown[0];
+    for (std::size_t k = 1; k < unknown.size(); ++k) note += (k + 1 == unknown.size() ? " and " : ", ") + unknown[k];
     if (unknown.size() > 1) note += " are not inputs of ";
     note += calculator.Name;
     std::string defaults;
@@ -267,7 +267,7 @@ std::string HeaderNote(const TCalculator& calculator, const TCalcEntry& entry, c
         const char* value = column.Kind == TInputKind::Amount ? "0"
                             : column.Kind == TInputKind::Flag ? (column.Items.size() == 2 ? column.Items[0] : "0")
                             : column.Kind == TInputKind::Choice && !column.Items.empty() ? column.Items[0]
-                                                                                        : "";
+                                                                                         : "";
         defaults += (defaults.empty() ? "; " : ", ") + std::string(column.Key) + " = " + value;
     }
     return note + defaults + "\n";
@@ -357,9 +357,10 @@ int RunBatch(const std::vector<std::string>& args)
     // amount is a column, so a file with both the income and the tax is calculated forwards.
     const TCalcEntry* entry = nullptr;
     for (const TCalcEntry& candidate : calculator->Entries)
-        if (!entry && (inputColumns[candidate.Reads.front()] >= 0 ||
-                       (candidate.AnyColumn && std::any_of(candidate.Reads.begin(), candidate.Reads.end(),
-                                                           [&](std::size_t input) { return inputColumns[input] >= 0; }))))
+        if (!entry &&
+            (inputColumns[candidate.Reads.front()] >= 0 ||
+             (candidate.AnyColumn && std::any_of(candidate.Reads.begin(), candidate.Reads.end(),
+                                                 [&](std::size_t input) { return inputColumns[input] >= 0; }))))
             entry = &candidate;
     if (!entry) {
         std::string wanted;
@@ -380,7 +381,9 @@ int RunBatch(const std::vector<std::string>& args)
              encoding == "gbk"};
 
     // Writing over the file being read would lose the rows not yet read.
-    struct stat inStat {}, outStat {};
+    struct stat inStat
+    {
+    }, outStat{};
     const bool outKnown = outPath == "-" ? fstat(STDOUT_FILENO, &outStat) == 0 : stat(outPath.c_str(), &outStat) == 0;
     if (outKnown && fstat(fileno(in), &inStat) == 0 && S_ISREG(inStat.st_mode) && inStat.st_dev == outStat.st_dev &&
         inStat.st_ino == outStat.st_ino)

@@ -19,7 +19,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
                             MsgInvalid))
         return;
     read.Show(FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatMoney(info.Deduct),
-               FormatRate(info.Rate), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
+              FormatRate(info.Rate), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
 }
 

@@ -69,9 +69,8 @@ std::optional<int> TCalcReader::Choice(std::size_t input)
     return std::nullopt;
 }
 
-std::optional<std::optional<std::chrono::sys_days>> TCalcReader::Date(std::size_t input,
-                                                                      std::chrono::year_month_day first,
-                                                                      std::chrono::year_month_day last)
+std::optional<std::optional<std::chrono::sys_days>>
+TCalcReader::Date(std::size_t input, std::chrono::year_month_day first, std::chrono::year_month_day last)
 {
     const std::string_view trimmed = TrimView(Texts[input]);
     if (trimmed.empty()) return std::optional<std::chrono::sys_days>();
@@ -124,7 +123,6 @@ bool TCalcReader::Refuse(std::string message)
 }
 
 void TCalcReader::WriteBack(std::size_t input, double value) { Result.WriteBack[input] = value; }
-
 
 void RunForwardFrom(const TCalculator& calculator, std::size_t input, double value, TInputTexts texts,
                     TCalcResult& result)

@@ -14,8 +14,7 @@
 #include "core/UAmountCheck.h"
 #include "core/UMessages.h"
 
-enum class TInputKind
-{
+enum class TInputKind {
     Amount, // a numeric edit, read by the amount rule
     Flag,   // a check box or a pair of radio buttons: "0"/"1", 否/是, or the captions of the two
     Choice, // a drop-down list: the text of one of its items; empty is the first item
@@ -48,8 +47,8 @@ struct TCalcOutput
 // starts from; the entry a file or a command line uses is the first whose first key is given.
 struct TCalcEntry
 {
-    const char* Summary;                 // in Chinese, for --help
-    std::vector<std::size_t> Reads;      // indexes into TCalculator::Inputs, the starting one first
+    const char* Summary;            // in Chinese, for --help
+    std::vector<std::size_t> Reads; // indexes into TCalculator::Inputs, the starting one first
     // Every amount may be empty (the reconciliation's incomes): a file needs any one of the columns
     // the entry reads, not the first.
     bool AnyColumn = false;

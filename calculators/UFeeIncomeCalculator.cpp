@@ -25,7 +25,7 @@ template <typename TInfo> bool ShowFeeIncome(TCalcReader& read, std::size_t inco
                             MsgInvalid))
         return false;
     read.Show(FormatMoney(info.Income), FormatMoney(info.DeductFee), FormatMoney(info.TaxableIncome), std::move(rate),
-               FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
+              FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
     return true;
 }
 
@@ -44,8 +44,8 @@ void CalcLabour(TInputTexts texts, TCalcResult& result)
                             MsgInvalid))
         return;
     read.Show(FormatMoney(info.Income), FormatMoney(info.DeductFee), FormatMoney(info.TaxableIncome),
-               taxed ? FormatRate(info.Rate) : NoTaxRateText, FormatMoney(info.Deduct), FormatMoney(info.Tax),
-               FormatMoney(info.IncomeAfterTax));
+              taxed ? FormatRate(info.Rate) : NoTaxRateText, FormatMoney(info.Deduct), FormatMoney(info.Tax),
+              FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
 }
 

@@ -21,7 +21,7 @@ void RunFlatRate(const TCalculator& calculator, const TAmountCheck& check, TInpu
                             check.InvalidMessage))
         return;
     read.Show(FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Tax),
-               FormatMoney(info.IncomeAfterTax));
+              FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
 }
 

@@ -46,7 +46,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     // Only a tax in exponent form can carry the fee past the largest double.
     if (!read.RequireFinite(Tax, {info.LateFee, info.Total}, MsgInvalid)) return;
     read.Show(FormatMoney(info.Tax), std::to_string(info.Days) + DaysUnit, FormatRate(info.Rate),
-               FormatMoney(info.LateFee), FormatMoney(info.Total));
+              FormatMoney(info.LateFee), FormatMoney(info.Total));
     result.FocusAt = Tax;
 }
 

@@ -29,8 +29,8 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
             return;
         }
     read.Show(FormatMoney(info.Income), FormatMoney(info.GoldsDeducted), FormatMoney(info.Basic),
-               FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Deduct),
-               FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
+              FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax),
+              FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
 }
 
@@ -38,26 +38,34 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 
 const TCalculator& NonResidentSalary2019Calculator()
 {
-    static const TCalculator calculator{
-        .Name = "non-resident-2019",
-        .Law = CurrentLaw,
-        .Summary = "非居民个人工资薪金（按月，减除费用5000元）",
-        .Inputs = {{"income", "月工资薪金收入", "税前月工资薪金", TInputKind::Amount,
-                    {"wage", "salary", "gross", "工资", "月收入"}},
-                   {"golds", "三险一金(个人缴纳)", "个人缴纳的社保及公积金", TInputKind::Amount,
-                    {"contributions", "insurance", "三险一金", "五险一金"}},
-                   {"golds_deductible", "三险一金在税前扣除", "三险一金在税前扣除（默认不扣除）", TInputKind::Flag,
-                    {"deductible", "税前扣除"}}},
-        .Outputs = {{"income2", "收入金额"},
-                    {"golds2", "税前扣除的三险一金"},
-                    {"basic", "减除费用"},
-                    {"taxable_income", "应纳税所得额"},
-                    {"rate", "适用税率"},
-                    {"deduct", "速算扣除数"},
-                    {"tax", "应纳税额"},
-                    {"income_after_tax", "税后收入"}},
-        .Entries = {{"由月工资薪金收入计算", {Income, Golds, GoldsDeductible}}},
-        .Example = "non-resident-2019 --income 30000 --golds 3150",
-        .Run = Run};
+    static const TCalculator calculator{.Name = "non-resident-2019",
+                                        .Law = CurrentLaw,
+                                        .Summary = "非居民个人工资薪金（按月，减除费用5000元）",
+                                        .Inputs = {{"income",
+                                                    "月工资薪金收入",
+                                                    "税前月工资薪金",
+                                                    TInputKind::Amount,
+                                                    {"wage", "salary", "gross", "工资", "月收入"}},
+                                                   {"golds",
+                                                    "三险一金(个人缴纳)",
+                                                    "个人缴纳的社保及公积金",
+                                                    TInputKind::Amount,
+                                                    {"contributions", "insurance", "三险一金", "五险一金"}},
+                                                   {"golds_deductible",
+                                                    "三险一金在税前扣除",
+                                                    "三险一金在税前扣除（默认不扣除）",
+                                                    TInputKind::Flag,
+                                                    {"deductible", "税前扣除"}}},
+                                        .Outputs = {{"income2", "收入金额"},
+                                                    {"golds2", "税前扣除的三险一金"},
+                                                    {"basic", "减除费用"},
+                                                    {"taxable_income", "应纳税所得额"},
+                                                    {"rate", "适用税率"},
+                                                    {"deduct", "速算扣除数"},
+                                                    {"tax", "应纳税额"},
+                                                    {"income_after_tax", "税后收入"}},
+                                        .Entries = {{"由月工资薪金收入计算", {Income, Golds, GoldsDeductible}}},
+                                        .Example = "non-resident-2019 --income 30000 --golds 3150",
+                                        .Run = Run};
     return calculator;
 }

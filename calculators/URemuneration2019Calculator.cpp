@@ -38,8 +38,8 @@ void CalcForward(const TCalculator& calculator, TInputTexts texts, TCalcResult& 
             return;
         }
     read.Show(FormatMoney(info.Income), FormatMoney(info.DeductFee), FormatMoney(info.AuthorCut),
-               FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Deduct),
-               FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
+              FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax),
+              FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
 }
 
@@ -72,14 +72,21 @@ const TCalculator& Remuneration2019Calculator()
         .Name = "remuneration-2019",
         .Law = CurrentLaw,
         .Summary = "劳务报酬、稿酬、特许权使用费（按次预扣预缴或代扣代缴）",
-        .Inputs = {{"income", "每次收入", "每次收入（税前）", TInputKind::Amount,
-                    {"payment", "gross", "收入"}},
-                   {"kind", "所得项目", "所得项目，默认劳务报酬所得", TInputKind::Choice, {"category", "项目"},
-                    {"劳务报酬所得", "稿酬所得", "特许权使用费所得"}},
-                   {"non_resident", "纳税人身份", "非居民个人（代扣代缴，按月换算后的税率表）", TInputKind::Flag,
-                    {"nonresident", "非居民个人"}, {"居民个人(预扣预缴)", "非居民个人(代扣代缴)"}},
-                   {"after_tax", "税后收入", "反算：由税后收入求每次收入", TInputKind::Amount,
-                    {"net", "income_after_tax"}}},
+        .Inputs =
+            {{"income", "每次收入", "每次收入（税前）", TInputKind::Amount, {"payment", "gross", "收入"}},
+             {"kind",
+              "所得项目",
+              "所得项目，默认劳务报酬所得",
+              TInputKind::Choice,
+              {"category", "项目"},
+              {"劳务报酬所得", "稿酬所得", "特许权使用费所得"}},
+             {"non_resident",
+              "纳税人身份",
+              "非居民个人（代扣代缴，按月换算后的税率表）",
+              TInputKind::Flag,
+              {"nonresident", "非居民个人"},
+              {"居民个人(预扣预缴)", "非居民个人(代扣代缴)"}},
+             {"after_tax", "税后收入", "反算：由税后收入求每次收入", TInputKind::Amount, {"net", "income_after_tax"}}},
         .Outputs = {{"income2", "收入金额"},
                     {"fee", "减除费用"},
                     {"author_cut", "稿酬减除30%"},

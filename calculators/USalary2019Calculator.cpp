@@ -148,15 +148,15 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     const TSalary2019Info& december = year.Months[11];
     if (!read.RequireFinite(Golds, {december.CumGolds}) || !read.RequireFinite(Other, {december.CumOther}) ||
         !read.RequireFinite(Income, {december.CumIncome, december.CumDeductions, december.CumTaxable, december.CumTax,
-                             december.IncomeAfterTax, year.YearTax, year.YearIncomeAfterTax}))
+                                     december.IncomeAfterTax, year.YearTax, year.YearIncomeAfterTax}))
         return;
 
     const TSalary2019Info& info = year.Months[*month];
     read.Show(FormatMoney(info.SpecialMonthly), FormatMoney(info.CumIncome), FormatMoney(info.CumBasic),
-               FormatMoney(info.CumGolds), FormatMoney(info.CumSpecial), FormatMoney(info.CumOther),
-               FormatMoney(info.CumTaxable), FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.CumTax),
-               FormatMoney(info.PaidBefore), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax),
-               FormatMoney(year.YearTax), FormatMoney(year.YearIncomeAfterTax));
+              FormatMoney(info.CumGolds), FormatMoney(info.CumSpecial), FormatMoney(info.CumOther),
+              FormatMoney(info.CumTaxable), FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.CumTax),
+              FormatMoney(info.PaidBefore), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax),
+              FormatMoney(year.YearTax), FormatMoney(year.YearIncomeAfterTax));
     for (const TSalary2019Info& row : year.Months) result.Table.push_back(TableRow(row));
     result.FocusAt = Income;
 }

@@ -16,13 +16,23 @@ std::vector<TCalcInput> WageInputs(bool reverse)
 {
     std::vector<TCalcInput> inputs{
         {"income", "收入金额", "税前月收入", TInputKind::Amount, {"wage", "salary", "gross", "工资", "月收入"}},
-        {"golds", "五险一金", "个人缴纳的社保及公积金", TInputKind::Amount,
+        {"golds",
+         "五险一金",
+         "个人缴纳的社保及公积金",
+         TInputKind::Amount,
          {"contributions", "insurance", "社保及公积金", "社保公积金"}},
-        {"foreign", "纳税类型", "外籍人士（起征额4800元）", TInputKind::Flag, {"nationality", "外籍"},
+        {"foreign",
+         "纳税类型",
+         "外籍人士（起征额4800元）",
+         TInputKind::Flag,
+         {"nationality", "外籍"},
          {"国内人士", "外籍人士"}}};
     if (reverse) {
         inputs.push_back({"tax", "应纳税额", "反算：由应纳税额求税前收入", TInputKind::Amount, {"个税"}});
-        inputs.push_back({"after_tax", "税后收入", "反算：由税后收入求税前收入", TInputKind::Amount,
+        inputs.push_back({"after_tax",
+                          "税后收入",
+                          "反算：由税后收入求税前收入",
+                          TInputKind::Amount,
                           {"net", "income_after_tax", "实发工资"}});
     }
     return inputs;
@@ -30,9 +40,10 @@ std::vector<TCalcInput> WageInputs(bool reverse)
 
 std::vector<TCalcOutput> WageOutputs()
 {
-    return {{"income2", "收入金额"},        {"golds2", "社保及公积金"}, {"start_point", "起征额"},
-            {"taxable_income", "应纳税所得额"}, {"rate", "适用税率"},    {"deduct", "速算扣除数"},
-            {"tax", "应纳税额"},            {"income_after_tax", "税后收入"}};
+    return {{"income2", "收入金额"},   {"golds2", "社保及公积金"},
+            {"start_point", "起征额"}, {"taxable_income", "应纳税所得额"},
+            {"rate", "适用税率"},      {"deduct", "速算扣除数"},
+            {"tax", "应纳税额"},       {"income_after_tax", "税后收入"}};
 }
 
 // Both tables read a wage row alike: the income, the contributions, the nationality.
@@ -62,9 +73,9 @@ void CalcForward(const TCalculator& calculator, TInputTexts texts, TCalcResult& 
     // With nothing taxable the after-tax income is the gross income, contributions not taken off.
     const bool taxed = info.TaxableIncome > 0;
     read.Show(FormatMoney(info.Income), FormatMoney(info.Golds),
-               FormatMoney(info.IsForeign ? StartPointForeign : StartPointChina),
-               FormatMoney(taxed ? info.TaxableIncome : 0), FormatRate(info.Rate), FormatMoney(info.Deduct),
-               FormatMoney(info.Tax), FormatMoney(taxed ? info.IncomeAfterTax : info.Income));
+              FormatMoney(info.IsForeign ? StartPointForeign : StartPointChina),
+              FormatMoney(taxed ? info.TaxableIncome : 0), FormatRate(info.Rate), FormatMoney(info.Deduct),
+              FormatMoney(info.Tax), FormatMoney(taxed ? info.IncomeAfterTax : info.Income));
     result.FocusAt = Income;
 }
 
@@ -105,10 +116,10 @@ void RunOld(std::size_t, TInputTexts texts, TCalcResult& result)
     // With nothing taxable the after-tax income is the gross income.
     const bool taxed = info.TaxableIncome > 0;
     read.Show(FormatMoney(info.Income), FormatMoney(info.Golds),
-               FormatMoney(info.IsForeign ? OldStartPointForeign : OldStartPointChina),
-               FormatMoney(taxed ? info.TaxableIncome : 0), FormatRate(taxed ? info.Rate : 0),
-               FormatMoney(taxed ? info.Deduct : 0), FormatMoney(taxed ? info.Tax : 0),
-               FormatMoney(taxed ? info.IncomeAfterTax : info.Income));
+              FormatMoney(info.IsForeign ? OldStartPointForeign : OldStartPointChina),
+              FormatMoney(taxed ? info.TaxableIncome : 0), FormatRate(taxed ? info.Rate : 0),
+              FormatMoney(taxed ? info.Deduct : 0), FormatMoney(taxed ? info.Tax : 0),
+              FormatMoney(taxed ? info.IncomeAfterTax : info.Income));
     result.FocusAt = Income;
 }
 
@@ -116,17 +127,16 @@ void RunOld(std::size_t, TInputTexts texts, TCalcResult& result)
 
 const TCalculator& SalaryCalculator()
 {
-    static const TCalculator calculator{
-        .Name = "salary",
-        .Law = Law2011,
-        .Summary = "工资薪金（月薪，起征额3500元，外籍人士4800元）",
-        .Inputs = WageInputs(true),
-        .Outputs = WageOutputs(),
-        .Entries = {{"由税前收入计算", {Income, Golds, Foreign}},
-                    {"由应纳税额反算税前收入", {Tax, Golds, Foreign}},
-                    {"由税后收入反算税前收入", {AfterTax, Golds, Foreign}}},
-        .Example = "salary --income 10000 --golds 1000",
-        .Run = Run};
+    static const TCalculator calculator{.Name = "salary",
+                                        .Law = Law2011,
+                                        .Summary = "工资薪金（月薪，起征额3500元，外籍人士4800元）",
+                                        .Inputs = WageInputs(true),
+                                        .Outputs = WageOutputs(),
+                                        .Entries = {{"由税前收入计算", {Income, Golds, Foreign}},
+                                                    {"由应纳税额反算税前收入", {Tax, Golds, Foreign}},
+                                                    {"由税后收入反算税前收入", {AfterTax, Golds, Foreign}}},
+                                        .Example = "salary --income 10000 --golds 1000",
+                                        .Run = Run};
     return calculator;
 }
 

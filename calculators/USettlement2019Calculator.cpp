@@ -68,14 +68,15 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 
     const TSettlement2019Info info = TSettlement2019Manager().Calc(input);
     // Pasted amounts in exponent form can add up beyond the largest double.
-    if (!read.RequireFinite(Wages, {info.GrossIncome, info.IncomeAmount, info.TaxableIncome, info.Tax, info.Pay, info.Refund}) ||
+    if (!read.RequireFinite(
+            Wages, {info.GrossIncome, info.IncomeAmount, info.TaxableIncome, info.Tax, info.Pay, info.Refund}) ||
         !read.RequireFinite(Golds, {info.SpecialTotal, info.DeductTotal}))
         return;
     read.Show(FormatMoney(info.GrossIncome), FormatMoney(info.IncomeAmount), FormatMoney(info.Basic),
-               FormatMoney(info.Golds), FormatMoney(info.Medical), FormatMoney(info.SpecialTotal),
-               FormatMoney(info.Pension), FormatMoney(info.Other), FormatMoney(info.TaxableIncome),
-               FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax), FormatMoney(info.Paid),
-               FormatMoney(info.Pay), FormatMoney(info.Refund), FilingTexts[info.FilingCase]);
+              FormatMoney(info.Golds), FormatMoney(info.Medical), FormatMoney(info.SpecialTotal),
+              FormatMoney(info.Pension), FormatMoney(info.Other), FormatMoney(info.TaxableIncome),
+              FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax), FormatMoney(info.Paid),
+              FormatMoney(info.Pay), FormatMoney(info.Refund), FilingTexts[info.FilingCase]);
     result.FocusAt = Wages;
 }
 

@@ -19,7 +19,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!read.RequireFinite(Income, {info.Income, info.TaxableIncome, info.Tax, info.IncomeAfterTax}, MsgInvalid))
         return;
     read.Show(FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Tax),
-               FormatMoney(info.IncomeAfterTax));
+              FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
 }
 

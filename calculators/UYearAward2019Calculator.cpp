@@ -48,7 +48,8 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     }
     const TYearAward2019Manager manager;
     const TYearAward2019Info info = manager.Calc(*yearAward, *income, *golds, *special, *other);
-    if (!read.RequireFinite(YearAward, {info.Average, info.Tax, info.IncomeAfterTax, info.TaxableWithout, info.TaxWithout,
+    if (!read.RequireFinite(YearAward,
+                            {info.Average, info.Tax, info.IncomeAfterTax, info.TaxableWithout, info.TaxWithout,
                              info.TaxableWith, info.TaxWith, info.CombinedBonusTax, info.CombinedAfterTax,
                              info.SeparateTotal, info.CombinedTotal, info.Saving, info.Gain}))
         return;

@@ -25,9 +25,9 @@ void RunYearAward(std::size_t, TInputTexts texts, TCalcResult& result)
     // The blind zone is advice only: the figures stand beside it.
     const std::string zone = manager.GetBlindZone(*isForeign, *award, *income, *golds);
     read.Show(FormatMoney(info.YearAward), FormatMoney(info.TaxableIncome),
-               FormatMoney(*isForeign ? AwardStartPointForeign : AwardStartPointChina), FormatMoney(info.Average),
-               FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax),
-               zone.empty() ? std::string() : BlindZoneText + zone);
+              FormatMoney(*isForeign ? AwardStartPointForeign : AwardStartPointChina), FormatMoney(info.Average),
+              FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax),
+              zone.empty() ? std::string() : BlindZoneText + zone);
     result.FocusAt = Award;
 }
 
@@ -59,8 +59,8 @@ void RunAnnualSalary(std::size_t, TInputTexts texts, TCalcResult& result)
     // With nothing taxable a month keeps its whole amount, contributions not taken off.
     const bool taxed = month.TaxableIncome > 0;
     read.Show(FormatMoney(taxed ? month.Tax : 0), FormatMoney(taxed ? month.IncomeAfterTax : *monthIncome),
-               FormatMoney(leftAnnualSalary), FormatMoney(yearAward), FormatMoney(award.Tax),
-               FormatMoney(award.IncomeAfterTax));
+              FormatMoney(leftAnnualSalary), FormatMoney(yearAward), FormatMoney(award.Tax),
+              FormatMoney(award.IncomeAfterTax));
     result.FocusAt = Annual;
 }
 

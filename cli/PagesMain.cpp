@@ -6,14 +6,13 @@
 #include <QJsonDocument>
 #include <cstdio>
 
-#include "driver/UPageDriver.h"
 #include "common/UApplication.h"
 #include "common/UClock.h"
+#include "driver/UPageDriver.h"
 #include "pages/UPageRegistry.h"
 #include "settings/UFileManager.h"
 
 namespace {
-
 
 int Refuse(const QString& text)
 {

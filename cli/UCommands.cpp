@@ -88,8 +88,7 @@ std::string CommandHelp(const TCalculator& calculator)
             text += "  " + Padded(OptionName(calculator.Inputs[entry.Reads.front()]), 24) + entry.Summary + "\n";
     }
     text += "\n结果（--json的键）：\n";
-    for (const TCalcOutput& output : calculator.Outputs)
-        text += "  " + Padded(output.Key, 24) + output.Caption + "\n";
+    for (const TCalcOutput& output : calculator.Outputs) text += "  " + Padded(output.Key, 24) + output.Caption + "\n";
     text += std::string("\n示例：\n  qingsuan-cli ") + calculator.Example + "\n";
     text += "\n退出状态：0 计算完成；1 输入有误（提示信息写到标准错误）；2 用法错误。\n";
     return text;
@@ -188,8 +187,7 @@ int RunCommand(const std::vector<std::string_view>& args)
         out += "}\n";
     } else {
         std::size_t width = 0;
-        for (const TCalcOutput& output : calculator.Outputs)
-            width = std::max(width, DisplayWidth(output.Caption) + 2);
+        for (const TCalcOutput& output : calculator.Outputs) width = std::max(width, DisplayWidth(output.Caption) + 2);
         // A result with nothing to say (no warning) gets no line.
         for (std::size_t i = 0; i < calculator.Outputs.size(); ++i)
             if (!result.Values[i].empty())

@@ -8,7 +8,8 @@ const TAmountCheck AboveZero{true, true, MsgEmpty, MsgInvalid, MsgAboveZero};
 const TAmountCheck OptionalNotBelowZero{false, false, "", MsgInvalid, MsgNotBelowZero};
 const TAmountCheck YearAwardCheck{true, true, MsgAmountEmpty, MsgInvalid, MsgNotZeroOrBelow};
 const TAmountCheck SalaryTaxCheck{true, false, MsgTaxEmpty, MsgTaxInvalid, MsgTaxNotBelowZero, false, false};
-const TAmountCheck SalaryAfterTaxCheck{true, true, MsgAfterTaxEmpty, MsgAfterTaxInvalid, MsgAfterTaxAboveZero, false, true};
+const TAmountCheck SalaryAfterTaxCheck{true,  true, MsgAfterTaxEmpty, MsgAfterTaxInvalid, MsgAfterTaxAboveZero,
+                                       false, true};
 const TAmountCheck SalaryReverseGoldsCheck{false, false, "", MsgInvalidNoStop, MsgNotBelowZeroNoStop};
 
 TAmountReading ReadAmountText(std::string_view text, const TAmountCheck& check)

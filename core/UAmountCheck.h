@@ -33,9 +33,9 @@ extern const TAmountCheck SalaryReverseGoldsCheck;
 
 struct TAmountReading
 {
-    double Value = 0;             // rounded to cents; 0 for an empty optional field
+    double Value = 0;              // rounded to cents; 0 for an empty optional field
     const char* Message = nullptr; // the fault's message; none when the value is good
-    bool HasValue = false;        // a number was read (it may still be out of range)
+    bool HasValue = false;         // a number was read (it may still be out of range)
 };
 
 TAmountReading ReadAmountText(std::string_view text, const TAmountCheck& check);

@@ -53,8 +53,8 @@ long long LeadingDigitExponent(std::string_view number)
     const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
     const std::size_t first = mantissa.find_first_of("123456789");
     if (first == std::string_view::npos) return 0;
-    long long exponent = first < point ? static_cast<long long>(point - first - 1)
-                                       : -static_cast<long long>(first - point);
+    long long exponent =
+        first < point ? static_cast<long long>(point - first - 1) : -static_cast<long long>(first - point);
     if (e != std::string_view::npos) {
         std::size_t i = e + 1;
         const bool negative = i < number.size() && number[i] == '-';
@@ -121,7 +121,8 @@ std::optional<double> FastMoneyValue(std::string_view text)
     while (i + 1 < text.size() && text[i] == '0' && IsDigit(text[i + 1])) ++i;
     uint64_t yuan = 0;
     int integerDigits = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i, ++integerDigits) yuan = yuan * 10 + static_cast<uint64_t>(text[i] - '0');
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++integerDigits)
+        yuan = yuan * 10 + static_cast<uint64_t>(text[i] - '0');
     if (integerDigits > 13) return std::nullopt;
     int cents = 0, fractionDigits = 0;
     bool up = false;

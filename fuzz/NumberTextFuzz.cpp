@@ -16,8 +16,8 @@ namespace {
 
 [[noreturn]] void Fail(const char* what, std::string_view text)
 {
-    std::fprintf(stderr, "property broken: %s\ntext: \"%.*s\"\n", what, static_cast<int>(std::min<std::size_t>(text.size(), 400)),
-                 text.data());
+    std::fprintf(stderr, "property broken: %s\ntext: \"%.*s\"\n", what,
+                 static_cast<int>(std::min<std::size_t>(text.size(), 400)), text.data());
     std::abort();
 }
 
@@ -93,7 +93,8 @@ void CheckWritten(double value, std::string_view origin)
     Require(FormatMoney(rounded) == money, "rounded value shows other text", money);
     const auto moneyBack = ParseMoney(money);
     Require(moneyBack && *moneyBack == rounded, "money text does not read back", money);
-    Require(std::fabs(rounded - value) <= 0.005 + std::fabs(value) * 1e-15, "rounding moved more than half a cent", money);
+    Require(std::fabs(rounded - value) <= 0.005 + std::fabs(value) * 1e-15, "rounding moved more than half a cent",
+            money);
 
     const std::string general = FormatGeneral(value);
     const auto generalBack = ParseNumber(general);

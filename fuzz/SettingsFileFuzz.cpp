@@ -105,8 +105,8 @@ const fs::path& Folder()
 
 double Value(FuzzedDataProvider& input)
 {
-    static constexpr double Interesting[] = {0, 8, 7.26, 12.5, 0.25, 100, 1e15, 1.5e-6, -3.25, DBL_MAX, -DBL_MAX,
-                                             5e-324, 1e308, 9999999999.99};
+    static constexpr double Interesting[] = {0,      8,     7.26,    12.5,     0.25,   100,   1e15,
+                                             1.5e-6, -3.25, DBL_MAX, -DBL_MAX, 5e-324, 1e308, 9999999999.99};
     if (input.ConsumeBool()) return input.PickValueInArray(Interesting);
     const double value = input.ConsumeFloatingPoint<double>();
     return std::isfinite(value) ? value : 0;
@@ -120,11 +120,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string before(reinterpret_cast<const char*>(data), size);
     FuzzedDataProvider input(data, size);
     TGoldsSetupInfo info;
-    double TGoldsSetupInfo::* const fields[] = {
-        &TGoldsSetupInfo::PMin,     &TGoldsSetupInfo::PMax,     &TGoldsSetupInfo::SMin,      &TGoldsSetupInfo::SMax,
-        &TGoldsSetupInfo::PFund,    &TGoldsSetupInfo::PMedical, &TGoldsSetupInfo::PPension,  &TGoldsSetupInfo::PLostJob,
-        &TGoldsSetupInfo::UFund,    &TGoldsSetupInfo::UMedical, &TGoldsSetupInfo::UPension,  &TGoldsSetupInfo::ULostJob,
-        &TGoldsSetupInfo::Injury,   &TGoldsSetupInfo::GiveBirth};
+    double TGoldsSetupInfo::*const fields[] = {
+        &TGoldsSetupInfo::PMin,   &TGoldsSetupInfo::PMax,     &TGoldsSetupInfo::SMin,     &TGoldsSetupInfo::SMax,
+        &TGoldsSetupInfo::PFund,  &TGoldsSetupInfo::PMedical, &TGoldsSetupInfo::PPension, &TGoldsSetupInfo::PLostJob,
+        &TGoldsSetupInfo::UFund,  &TGoldsSetupInfo::UMedical, &TGoldsSetupInfo::UPension, &TGoldsSetupInfo::ULostJob,
+        &TGoldsSetupInfo::Injury, &TGoldsSetupInfo::GiveBirth};
     for (const auto field : fields) info.*field = Value(input);
 
     const fs::path ini = Folder() / "init.ini";
@@ -142,7 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const TGoldsSetupInfo back = TFileManager().ReadGoldsSetup();
     for (const auto field : fields)
-        if (FormatGeneral(back.*field) != FormatGeneral(info.*field)) Fail("a saved value does not read back", before, after);
+        if (FormatGeneral(back.*field) != FormatGeneral(info.*field))
+            Fail("a saved value does not read back", before, after);
 
     if (const auto span = GoldsSection(before)) {
         if (after.compare(0, span->HeaderStart, before, 0, span->HeaderStart) != 0)

@@ -7,6 +7,9 @@
 
 #include "rules/UTaxTable.h"
 
+// Tables are laid out a row per field, as the law prints them.
+// clang-format off
+
 // Monthly wages: a row is a level of the month's taxable income (the wage less contributions less
 // the deduction below), from the previous bound (exclusive) to its own bound (inclusive). Wages
 // paid from 2018-10-01 took the 2018 rates (财税〔2018〕98号).
@@ -95,3 +98,5 @@ inline constexpr double HousingRentRate = 0.1;
 // average annual wage it is free of tax; the rest is spread over the years of service, at most 12.
 inline constexpr int32_t SeveranceExemptFactor = 3;
 inline constexpr int32_t SeveranceMostYears = 12;
+
+// clang-format on

@@ -8,6 +8,9 @@
 
 #include "rules/UTaxTable.h"
 
+// Tables are laid out a row per field, as the law prints them.
+// clang-format off
+
 // A resident's comprehensive income of a year, and the cumulative withholding on wages by the
 // same table (国家税务总局公告2018年第61号 预扣率表一): a row is a level of the taxable income, from
 // the previous bound (exclusive) to its own bound (inclusive).
@@ -120,3 +123,5 @@ inline constexpr TDatedRule NoFilingRule{.Source = "财政部 税务总局公告
 inline constexpr int32_t HalvingLimit = 2000000;
 inline constexpr double HalvingRatio = 0.5;
 inline constexpr TDatedRule HalvingRule{.Source = "财政部 税务总局公告2023年第12号", .From = 2023'01'01, .To = 2027'12'31};
+
+// clang-format on

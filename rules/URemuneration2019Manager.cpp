@@ -9,8 +9,7 @@ namespace {
 
 // Runs run with the table a payment is taxed by: a non-resident's by the monthly conversion
 // table, a resident's by the labour table or the author's and royalty rate.
-template <class Run>
-auto WithTable(int32_t kind, bool isNonResident, Run run)
+template <class Run> auto WithTable(int32_t kind, bool isNonResident, Run run)
 {
     if (isNonResident) return run(MonthlyConversion);
     if (kind == KindLabour) return run(LabourWithholding);

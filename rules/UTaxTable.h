@@ -15,8 +15,7 @@ inline constexpr int32_t OpenEnded = 9999'12'31;
 // a level runs from the previous bound (exclusive; from 0 for level 0) to its own bound
 // (inclusive), and the last level has no upper bound. Rates are fractions (0.03 is 3%), Deducts
 // the quick deductions in yuan.
-template <std::size_t Levels>
-struct TBracketTable
+template <std::size_t Levels> struct TBracketTable
 {
     std::array<int32_t, Levels - 1> Bounds{};
     std::array<double, Levels> Rates{};
@@ -54,8 +53,7 @@ constexpr int FindLevel(std::span<const int32_t> bounds, double value)
     return static_cast<int>(bounds.size());
 }
 
-template <std::size_t Levels>
-constexpr int FindLevel(const TBracketTable<Levels>& table, double value)
+template <std::size_t Levels> constexpr int FindLevel(const TBracketTable<Levels>& table, double value)
 {
     return FindLevel(std::span<const int32_t>(table.Bounds), value);
 }
@@ -82,13 +80,12 @@ constexpr int64_t BasisPoints(double rate) { return static_cast<int64_t>(rate * 
 
 // Each quick deduction keeps the tax continuous at the bound below its level:
 // Deducts[k] = Deducts[k - 1] + Bounds[k - 1] x (Rates[k] - Rates[k - 1]), and Deducts[0] = 0.
-template <std::size_t Levels>
-constexpr bool QuickDeductsFollowBounds(const TBracketTable<Levels>& table)
+template <std::size_t Levels> constexpr bool QuickDeductsFollowBounds(const TBracketTable<Levels>& table)
 {
     if (table.Deducts[0] != 0) return false;
     for (std::size_t k = 1; k < Levels; ++k) {
-        const int64_t step = int64_t{table.Bounds[k - 1]} *
-                             (BasisPoints(table.Rates[k]) - BasisPoints(table.Rates[k - 1]));
+        const int64_t step =
+            int64_t{table.Bounds[k - 1]} * (BasisPoints(table.Rates[k]) - BasisPoints(table.Rates[k - 1]));
         if (int64_t{table.Deducts[k]} * 10000 != int64_t{table.Deducts[k - 1]} * 10000 + step) return false;
     }
     return true;
@@ -107,13 +104,12 @@ constexpr bool IsMonthlyOf(const TBracketTable<Levels>& monthly, const TBracketT
 }
 
 // The tax on each bound, for tables whose bounds times their rates are whole yuan.
-template <std::size_t Levels>
-constexpr std::array<int32_t, Levels - 1> TaxAtBounds(const TBracketTable<Levels>& table)
+template <std::size_t Levels> constexpr std::array<int32_t, Levels - 1> TaxAtBounds(const TBracketTable<Levels>& table)
 {
     std::array<int32_t, Levels - 1> taxes{};
     for (std::size_t k = 0; k + 1 < Levels; ++k)
-        taxes[k] = static_cast<int32_t>(int64_t{table.Bounds[k]} * BasisPoints(table.Rates[k]) / 10000 -
-                                        table.Deducts[k]);
+        taxes[k] =
+            static_cast<int32_t>(int64_t{table.Bounds[k]} * BasisPoints(table.Rates[k]) / 10000 - table.Deducts[k]);
     return taxes;
 }
 
@@ -128,8 +124,7 @@ constexpr std::array<int32_t, Levels - 1> AfterTaxBounds(const TBracketTable<Lev
 }
 
 // The bounds as lower bounds, 0 first, for FindLevelByLowerBounds.
-template <std::size_t Levels>
-constexpr std::array<int32_t, Levels> LowerBounds(const TBracketTable<Levels>& table)
+template <std::size_t Levels> constexpr std::array<int32_t, Levels> LowerBounds(const TBracketTable<Levels>& table)
 {
     std::array<int32_t, Levels> bounds{};
     for (std::size_t k = 1; k < Levels; ++k) bounds[k] = table.Bounds[k - 1];

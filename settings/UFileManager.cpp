@@ -323,8 +323,9 @@ fs::path SaveTarget(const fs::path& path)
 // name, so that two saves at once cannot mix their bytes and a planted link cannot redirect a save.
 int CreateTempFile(const fs::path& folder, std::string& tempPath)
 {
-    static std::mt19937_64 random{std::random_device()() ^
-                                  static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+    static std::mt19937_64 random{
+        std::random_device()() ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
     constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = std::string(FileName) + ".";
@@ -478,7 +479,8 @@ std::string TFileManager::ReadFolder(const std::string& programFolder, const std
     return HasSettingsFile(userFolder) ? userFolder : programFolder;
 }
 
-std::string TFileManager::WriteFolder(const std::string& programFolder, bool programWritable, const std::string& userFolder)
+std::string TFileManager::WriteFolder(const std::string& programFolder, bool programWritable,
+                                      const std::string& userFolder)
 {
     if (userFolder.empty()) return programFolder;
     return HasSettingsFile(userFolder) || !programWritable ? userFolder : programFolder;

@@ -5,11 +5,11 @@
 #include <QScreen>
 
 #include "common/UDesktop.h"
+#include "common/UPage.h"
+#include "common/UUtils.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
-#include "common/UPage.h"
 #include "core/UProductInfo.h"
-#include "common/UUtils.h"
 #include "settings/UFileManager.h"
 
 namespace {

@@ -21,10 +21,9 @@ TCalcResult RunOnce(const TCalculator& calculator, std::size_t entry, const std:
 TEST(CalculatorModel, FlagTakesWordsAndThePagesCaptions)
 {
     const std::pair<const char*, std::optional<bool>> cases[] = {
-        {"", false},   {" 0 ", false}, {"否", false},  {"国内人士", false}, {"1", true},
-        {"yes", true}, {"是", true},    {"外籍人士", true}, {"2", std::nullopt}, {"外籍", std::nullopt}};
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(ReadFlagText(text, "国内人士", "外籍人士"), expected) << text;
+        {"", false},   {" 0 ", false}, {"否", false},      {"国内人士", false}, {"1", true},
+        {"yes", true}, {"是", true},   {"外籍人士", true}, {"2", std::nullopt}, {"外籍", std::nullopt}};
+    for (const auto& [text, expected] : cases) EXPECT_EQ(ReadFlagText(text, "国内人士", "外籍人士"), expected) << text;
 }
 
 TEST(CalculatorModel, RefusalNamesTheFirstFaultyInputAndKeepsWhatWasReadBefore)

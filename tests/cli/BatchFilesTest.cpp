@@ -3,8 +3,8 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -77,12 +77,13 @@ TEST(BatchFiles, GbkInAndOut)
 
 TEST(BatchFiles, QuotedFieldsWithSeparatorsQuotesAndLineEnds)
 {
-    const TRun run = Batch({"salary", "--encoding", "utf-8"},
-                           "note,income\n\"a, \"\"b\"\"\",\"10000\"\n\"two\nlines\",1.005\n");
+    const TRun run =
+        Batch({"salary", "--encoding", "utf-8"}, "note,income\n\"a, \"\"b\"\"\",\"10000\"\n\"two\nlines\",1.005\n");
     EXPECT_EQ(run.Exit, 0);
-    EXPECT_EQ(run.Out, "note,income,income2,golds2,start_point,taxable_income,rate,deduct,tax,income_after_tax,error\r\n"
-                       "\"a, \"\"b\"\"\",10000,10000.00,0.00,3500.00,6500.00,20%,555.00,745.00,9255.00,\r\n"
-                       "\"two\nlines\",1.005,1.01,0.00,3500.00,0.00,0%,0.00,0.00,1.01,\r\n");
+    EXPECT_EQ(run.Out,
+              "note,income,income2,golds2,start_point,taxable_income,rate,deduct,tax,income_after_tax,error\r\n"
+              "\"a, \"\"b\"\"\",10000,10000.00,0.00,3500.00,6500.00,20%,555.00,745.00,9255.00,\r\n"
+              "\"two\nlines\",1.005,1.01,0.00,3500.00,0.00,0%,0.00,0.00,1.01,\r\n");
 }
 
 TEST(BatchFiles, EmptyFileAndHeaderOnly)
@@ -100,7 +101,9 @@ TEST(BatchFiles, MissingColumnAndUsageErrors)
     const TRun missing = Batch({"salary"}, "golds,foreign\n1,0\n");
     EXPECT_EQ(missing.Exit, 2);
     EXPECT_EQ(missing.Out, "");
-    EXPECT_EQ(missing.Err, "qingsuan-cli: batch salary: missing column income (收入金额) or tax (应纳税额) or after_tax (税后收入)\n");
+    EXPECT_EQ(
+        missing.Err,
+        "qingsuan-cli: batch salary: missing column income (收入金额) or tax (应纳税额) or after_tax (税后收入)\n");
     EXPECT_EQ(Batch({"payroll"}, "").Exit, 2);
     EXPECT_EQ(Batch({"salary", "--jobs", "0"}, "").Exit, 2);
     EXPECT_EQ(Batch({"salary", "--encoding", "latin1"}, "").Exit, 2);
@@ -134,8 +137,8 @@ TEST(BatchFiles, CurrentLawCategories)
                          "cum_other,cum_taxable_income,rate,deduct,cum_tax,paid_before,tax,income_after_tax,year_tax,"
                          "year_income_after_tax,error\r\n3,30000,4500,1,2000.00,90000.00,15000.00,13500.00,6000.00,"
                          "0.00,55500.00,10%,2520.00,3030.00,1180.00,1850.00,23650.00,27480.00,278520.00,\r\n");
-    const TRun author = Batch({"remuneration-2019", "--encoding", "utf-8"},
-                              "每次收入,所得项目\n10000,稿酬所得\n800,\n10000,稿酬\n");
+    const TRun author =
+        Batch({"remuneration-2019", "--encoding", "utf-8"}, "每次收入,所得项目\n10000,稿酬所得\n800,\n10000,稿酬\n");
     EXPECT_EQ(author.Exit, 1);
     EXPECT_EQ(author.Out, "每次收入,所得项目,收入金额,减除费用,稿酬减除30%,应纳税所得额,税率(预扣率),速算扣除数,"
                           "应扣缴税额,税后收入,error\r\n10000,稿酬所得,10000.00,2000.00,2400.00,5600.00,20%,0.00,"
@@ -329,14 +332,15 @@ TEST(BatchFiles, GbkCutShortIsRefused)
 TEST(BatchFiles, ContractMonthsListColumnByCaption)
 {
     // Empty months is the list's first entry; 13 is not in the list.
-    const TRun run = Batch({"contract", "--encoding", "utf-8"},
-                           "收入总额,经营时间\n100000,12\n42000,\n100000,13\n18500.01,1\n");
+    const TRun run =
+        Batch({"contract", "--encoding", "utf-8"}, "收入总额,经营时间\n100000,12\n42000,\n100000,13\n18500.01,1\n");
     EXPECT_EQ(run.Exit, 1);
-    EXPECT_EQ(run.Out, "收入总额,经营时间,收入金额,经营时间,应纳税所得额,适用税率,速算扣除数,应纳税额,税后收入,error\r\n"
-                       "100000,12,100000.00,12个月,58000.00,20%,3750.00,7850.00,92150.00,\r\n"
-                       "42000,,42000.00,1个月,38500.00,20%,3750.00,3950.00,38050.00,\r\n"
-                       "100000,13,,,,,,,,数据无效，请重新输入。\r\n"
-                       "18500.01,1,18500.01,1个月,15000.01,10%,750.00,750.00,17750.01,\r\n");
+    EXPECT_EQ(run.Out,
+              "收入总额,经营时间,收入金额,经营时间,应纳税所得额,适用税率,速算扣除数,应纳税额,税后收入,error\r\n"
+              "100000,12,100000.00,12个月,58000.00,20%,3750.00,7850.00,92150.00,\r\n"
+              "42000,,42000.00,1个月,38500.00,20%,3750.00,3950.00,38050.00,\r\n"
+              "100000,13,,,,,,,,数据无效，请重新输入。\r\n"
+              "18500.01,1,18500.01,1个月,15000.01,10%,750.00,750.00,17750.01,\r\n");
 }
 
 TEST(BatchFiles, SeveranceYearsColumn)
@@ -379,9 +383,9 @@ TEST(BatchFiles, ContributionsReadTheSettingsFolder)
     std::ofstream(folder / "init.ini") << "[五险一金]\nPMin=1500\nPMax=20000\nSMin=1869\nSMax=9339\nPFund=12\n"
                                           "PMedical=2\nPPension=8\nPLostJob=0.5\nUFund=12\nUMedical=10\nUPension=20\n"
                                           "ULostJob=1.5\nInjury=0.5\nGiveBirth=0.8\n";
-    const TRun run = Batch({"contributions", "--settings-dir", QString::fromStdString(folder.string()), "--encoding",
-                            "utf-8"},
-                           "income\n5000\n1000\nabc\n");
+    const TRun run =
+        Batch({"contributions", "--settings-dir", QString::fromStdString(folder.string()), "--encoding", "utf-8"},
+              "income\n5000\n1000\nabc\n");
     // The same rows with nothing set: each refused for the settings, none given zeros.
     std::filesystem::remove(folder / "init.ini");
     const TRun unset =

@@ -217,8 +217,8 @@ TEST(GeneralText, ExtremesReadBackAsTheSameDouble)
         double Value;
         const char* Text;
     } cases[] = {
-        {DBL_MAX, "1.79769313486232E308"}, {-DBL_MAX, "-1.79769313486232E308"}, {1e308, "1E308"},
-        {1e-300, "1E-300"}, {5e-324, "4.94065645841247E-324"},
+        {DBL_MAX, "1.79769313486232E308"}, {-DBL_MAX, "-1.79769313486232E308"}, {1e308, "1E308"}, {1e-300, "1E-300"},
+        {5e-324, "4.94065645841247E-324"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatGeneral(c.Value), c.Text);
@@ -339,7 +339,8 @@ TEST(MoneyText, AgreesWithEighteenDigitRoundingOfTheStoredValue)
     int mismatches = 0;
     for (const double value : values)
         if (FormatMoney(value) != MoneyByPrintf(value) && ++mismatches <= 5)
-            ADD_FAILURE() << std::hexfloat << value << ": " << FormatMoney(value) << " against " << MoneyByPrintf(value);
+            ADD_FAILURE() << std::hexfloat << value << ": " << FormatMoney(value) << " against "
+                          << MoneyByPrintf(value);
     EXPECT_EQ(mismatches, 0);
 }
 
@@ -354,7 +355,8 @@ TEST(MoneyText, TypedTextAgreesWithExtendedReading)
         const int integerDigits = static_cast<int>(random() % 16), fractionDigits = static_cast<int>(random() % 8);
         for (int d = 0; d < integerDigits; ++d) text += static_cast<char>('0' + random() % 10);
         if (fractionDigits > 0 || k % 3 == 0) text += '.';
-        for (int d = 0; d < fractionDigits; ++d) text += static_cast<char>('0' + (k % 5 == 0 ? 5 - d % 2 * 5 : random() % 10));
+        for (int d = 0; d < fractionDigits; ++d)
+            text += static_cast<char>('0' + (k % 5 == 0 ? 5 - d % 2 * 5 : random() % 10));
         if (integerDigits + fractionDigits == 0) text += '7';
         if (k % 17 == 0) text += "  ";
         const long double extended = std::strtold(text.c_str(), nullptr);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/UNumberText.h"
-#include "rules/UTaxTable.h"
 #include "rules/USalaryTaxManager.h"
+#include "rules/UTaxTable.h"
 
 namespace {
 

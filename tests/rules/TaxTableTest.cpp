@@ -48,8 +48,7 @@ TEST(TableTax, LevelRateLessItsQuickDeduction)
 }
 
 // On each side of a bound the tax differs by the cent times the upper level's rate: no jump.
-template <std::size_t Levels>
-void ExpectContinuous(const TBracketTable<Levels>& table)
+template <std::size_t Levels> void ExpectContinuous(const TBracketTable<Levels>& table)
 {
     for (std::size_t k = 0; k + 1 < Levels; ++k) {
         const double bound = table.Bounds[k];
@@ -71,15 +70,13 @@ TEST(TableTax, ContinuousAcrossEveryBound)
 }
 
 // The whole bonus at the rate of its twelfth's level, the tax in cents.
-template <std::size_t Levels>
-double BonusAfterTax(const TBracketTable<Levels>& monthly, double bonus)
+template <std::size_t Levels> double BonusAfterTax(const TBracketTable<Levels>& monthly, double bonus)
 {
     const int level = FindLevel(monthly, bonus / 12);
     return RoundMoney(bonus - RoundMoney(bonus * monthly.Rates[level] - monthly.Deducts[level]));
 }
 
-template <std::size_t Levels>
-void ExpectBlindZones(const TBracketTable<Levels>& monthly)
+template <std::size_t Levels> void ExpectBlindZones(const TBracketTable<Levels>& monthly)
 {
     for (const TBlindZone& zone : BonusBlindZones(monthly)) {
         EXPECT_EQ(BonusAfterTax(monthly, zone.Lower), zone.AfterTaxAtLower) << zone.Lower;
