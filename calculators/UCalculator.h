@@ -105,6 +105,7 @@ struct TCalculator
 // The laws a calculator can apply, as --help groups them.
 inline constexpr const char* CurrentLaw = "现行税法 (2019起)";
 inline constexpr const char* Law2011 = "2011–2018年税法";
+// Tools beside the tax (late fee, contributions, capitals): listed with the 2011 pages, as in the menus.
 inline constexpr const char* NoLaw = "其他";
 
 // One run's reading of its inputs, by the pages' rules: the first fault is recorded with the input

@@ -62,12 +62,9 @@ const TCalculator* FindCalculator(std::string_view name)
 
 std::vector<TLawGroup> CalculatorsByLaw()
 {
-    std::vector<TLawGroup> groups;
-    for (const char* law : {CurrentLaw, Law2011, NoLaw}) {
-        TLawGroup group{law, {}};
-        for (const TCalculator* calculator : Calculators())
-            if (std::string_view(calculator->Law) == law) group.Members.push_back(calculator);
-        if (!group.Members.empty()) groups.push_back(std::move(group));
-    }
+    // Two headings, as the menus have them: the tools beside the tax stand with the 2011 pages.
+    std::vector<TLawGroup> groups{{CurrentLaw, {}}, {Law2011, {}}};
+    for (const TCalculator* calculator : Calculators())
+        groups[std::string_view(calculator->Law) == CurrentLaw ? 0 : 1].Members.push_back(calculator);
     return groups;
 }

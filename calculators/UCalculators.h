@@ -14,5 +14,5 @@ struct TLawGroup
     const char* Law;
     std::vector<const TCalculator*> Members;
 };
-// The calculators under the law they apply, the law in force first, as --help lists them.
+// The calculators under two headings, the law in force first, as --help lists them.
 std::vector<TLawGroup> CalculatorsByLaw();
