@@ -4,31 +4,43 @@
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/UFrmAbout.h"
 #include "common/UPage.h"
-#include "core/UProductInfo.h"
 #include "common/UUtils.h"
+#include "core/UProductInfo.h"
 #include "pages/UFrmMoney.h"
 #include "pages/UPageRegistry.h"
+#include "settings/UFileManager.h"
 
-TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+const QString SizeKey = QStringLiteral("MainWindow/Size");
+// A window manager's title bar and borders are unknown until the window is shown; this much
+// room is kept for them.
+constexpr QSize FrameRoom(8, 32);
+
+} // namespace
+
+TFrmMain::TFrmMain(const QString& sizeFile, QWidget* parent) : QMainWindow(parent), SizeFile(sizeFile)
 {
     ui.setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/assets/qingsuan.png")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    // Client area 639 x 669: toolbar, banner and page panel; the window cannot be resized.
+    // Toolbar, banner and page; the page keeps its own size and scrolls in a smaller window.
     ui.ToolBar1->setFixedHeight(28);
     // Nine buttons of 63 x 24 and two separators fit the window's width; wider buttons would
     // stretch the window past its page.
     for (QAction* action : ui.ToolBar1->actions())
         if (QWidget* button = ui.ToolBar1->widgetForAction(action); button && !action->isSeparator())
             button->setFixedSize(63, 24);
-    ui.centralwidget->setFixedSize(639, 641);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     auto* pageLayout = new QVBoxLayout(ui.PanelMain);
     pageLayout->setContentsMargins(0, 0, 0, 0);
 
@@ -80,8 +92,60 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
     connect(ui.MAbout, &QAction::triggered, this, &TFrmMain::MAboutClick);
 
     FormCreate();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
+    std::optional<QSize> stored;
+    if (!SizeFile.isEmpty())
+        if (const QSize size = QSettings(SizeFile, QSettings::IniFormat).value(SizeKey).toSize(); !size.isEmpty())
+            stored = size;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), NaturalSize());
+    const QRect place = InitialGeometry(stored, NaturalSize(), available, screen ? FrameRoom : QSize(),
+                                        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui.ScrollMain));
+    resize(place.size());
+    move(place.topLeft());
+}
+
+QString TFrmMain::UserSizeFile()
+{
+    const std::string folder = TFileManager::UserFolder();
+    return folder.empty() ? QString() : QString::fromStdString(folder) + QStringLiteral("/window.ini");
+}
+
+QSize TFrmMain::NaturalSize() const
+{
+    // The scroll area's own hint is capped by the font height; in its place goes the whole page.
+    const QSize hint = sizeHint();
+    return {std::max(hint.width(), ui.PanelMain->width()),
+            hint.height() - ui.ScrollMain->sizeHint().height() + ui.PanelMain->height()};
+}
+
+QRect TFrmMain::InitialGeometry(std::optional<QSize> stored, QSize natural, const QRect& available, QSize frame,
+                                int scrollBar)
+{
+    const QSize room = available.size() - frame;
+    QSize size = stored.value_or(natural);
+    // A page cut short scrolls; its scroll bar takes room the page would otherwise lack.
+    if (!stored && natural.height() > room.height()) size.rwidth() += scrollBar;
+    if (!stored && natural.width() > room.width()) size.rheight() += scrollBar;
+    size = size.boundedTo(room);
+    const QSize outer = size + frame;
+    const QPoint centred = available.topLeft() +
+                           QPoint((available.width() - outer.width()) / 2, (available.height() - outer.height()) / 2);
+    const QPoint topLeft(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
+    return {topLeft, size};
+}
+
+void TFrmMain::SaveSize() const
+{
+    if (SizeFile.isEmpty()) return;
+    QSettings settings(SizeFile, QSettings::IniFormat);
+    // A maximised window is remembered at the size it returns to.
+    settings.setValue(SizeKey, isMaximized() || isFullScreen() ? normalGeometry().size() : size());
+}
+
+void TFrmMain::closeEvent(QCloseEvent* event)
+{
+    SaveSize();
+    QMainWindow::closeEvent(event);
 }
 
 void TFrmMain::BindPage(QAction* source, const char* className, QAction* menuItem, const char* choice)
@@ -111,12 +175,20 @@ void TFrmMain::ShowPage(const QString& className)
     // The page shown goes whatever its class: choosing it again gives a fresh page, as a user expects.
     delete CurrentPage;
     CurrentPage = entry->Create();
+    // A page has the fixed layout of its form, at the form's size.
+    ui.PanelMain->setFixedSize(CurrentPage->size());
     ui.PanelMain->layout()->addWidget(CurrentPage);
     CurrentPage->show();
     CurrentPageClassName = entry->ClassName;
+    ui.ScrollMain->ensureVisible(0, 0);
 }
 
-void TFrmMain::MExitClick() { QApplication::quit(); }
+void TFrmMain::MExitClick()
+{
+    // Quitting closes no window, so the size is kept here.
+    SaveSize();
+    QApplication::quit();
+}
 
 void TFrmMain::N24Click()
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 
 #include "ui_UFrmMain.h"
 
@@ -12,7 +13,19 @@ class TFrmMain : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit TFrmMain(QWidget* parent = nullptr);
+    // sizeFile keeps the window's size from one run to the next; empty (the headless driver, the
+    // tests) starts at the natural size and keeps nothing.
+    explicit TFrmMain(const QString& sizeFile = {}, QWidget* parent = nullptr);
+
+    // The user's own size file: window.ini in the user's configuration folder; empty when none is known.
+    static QString UserSizeFile();
+    // Where the window first stands: the stored size, else the natural one, within the available
+    // part of the screen, less room for a window manager's frame, centred there. frame is that
+    // room; scrollBar the width a vertical scroll bar takes when the page is cut short.
+    static QRect InitialGeometry(std::optional<QSize> stored, QSize natural, const QRect& available, QSize frame,
+                                 int scrollBar);
+    // Menu, toolbar, banner and the whole page, nothing scrolled.
+    QSize NaturalSize() const;
 
     // Shows a fresh page of the class in place of the one shown, which is destroyed.
     void ShowPage(const QString& className);
@@ -28,8 +41,12 @@ public:
     void ToolButton3Click();
     void MAboutClick();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void FormCreate();
+    void SaveSize() const;
     // A page command: show the page, check the button named `choice` on it (a kind of income the
     // page offers among others), then check its menu item.
     void BindPage(QAction* source, const char* className, QAction* menuItem, const char* choice = "");
@@ -38,4 +55,5 @@ private:
     QActionGroup* PageItems = nullptr;
     QString CurrentPageClassName;
     QWidget* CurrentPage = nullptr;
+    QString SizeFile;
 };

@@ -13,7 +13,8 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/qingsuan.png")));
     // Lets Wayland desktops match the window to the installed qingsuan.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("qingsuan"));
-    TFrmMain mainWindow;
+    // The size the user left the window at, kept in their own configuration folder.
+    TFrmMain mainWindow(TFrmMain::UserSizeFile());
     mainWindow.show();
     return QApplication::exec();
 }

@@ -8,12 +8,27 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QVariant>
 #include <string>
 
 namespace {
 
 const QString MarkerName = QStringLiteral("qt_calcForm");
+
+// Scrolls every area that holds the control, innermost first, until the control is in view: a
+// page's own scrolled panel, then the main window's page area.
+void ScrollIntoView(QWidget* control)
+{
+    if (!control || !control->isVisibleTo(control->window())) return;
+    for (QWidget* parent = control->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(parent);
+            area && area->widget() && area->widget()->isAncestorOf(control)) {
+            // The whole control: ensureWidgetVisible would show an edit's text cursor only.
+            const QRect shown(control->mapTo(area->widget(), QPoint()), control->size());
+            area->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2 + 1, shown.height() / 2 + 1);
+        }
+}
 
 } // namespace
 
@@ -69,7 +84,7 @@ const TCalcResult& TCalcForm::Run(std::size_t entry)
         auto* edit = qobject_cast<QLineEdit*>(input.Control);
         if (!value || !edit) continue;
         edit->setText(QString::fromStdString(Calc.Inputs[input.Input].WriteBackGeneral ? FormatGeneral(*value)
-                                                                                             : FormatMoney(*value)));
+                                                                                       : FormatMoney(*value)));
     }
     if (Result.Refused()) {
         for (const TInputControl& input : Inputs)
@@ -81,6 +96,9 @@ const TCalcResult& TCalcForm::Run(std::size_t entry)
                     if (input.Message) input.Message->setText(message);
                     input.Control->setFocus();
                 }
+                // The field at fault and its message in view, the field first when both do not fit.
+                ScrollIntoView(input.Message);
+                ScrollIntoView(input.Control);
                 break;
             }
         return Result;
@@ -92,6 +110,17 @@ const TCalcResult& TCalcForm::Run(std::size_t entry)
         else if (auto* edit = qobject_cast<QLineEdit*>(output.Control))
             edit->setText(text);
     }
+    // The results in view: the lowest, then the highest, so a block taller than the view shows its top.
+    QWidget* highest = nullptr;
+    QWidget* lowest = nullptr;
+    const auto top = [](const QWidget* control) { return control->mapTo(control->window(), QPoint()).y(); };
+    for (const TOutputControl& output : Outputs) {
+        if (!output.Control->isVisibleTo(output.Control->window())) continue;
+        if (!highest || top(output.Control) < top(highest)) highest = output.Control;
+        if (!lowest || top(output.Control) > top(lowest)) lowest = output.Control;
+    }
+    ScrollIntoView(lowest);
+    ScrollIntoView(highest);
     for (const TInputControl& input : Inputs)
         if (static_cast<int>(input.Input) == Result.FocusAt) {
             input.Control->setFocus();

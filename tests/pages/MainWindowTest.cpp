@@ -2,11 +2,16 @@
 // current-law pages and the menu's radio check.
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTemporaryDir>
 
 #include "PageFixture.h"
 #include "app/UFrmMain.h"
@@ -23,6 +28,39 @@ protected:
 };
 
 std::string PageClass(const TFrmMain* window) { return window->CurrentPageWidget()->metaObject()->className(); }
+
+// Room kept for a window manager's frame, as the window keeps it.
+const QSize Frame(8, 32);
+
+int ScrollBarWidth(const TFrmMain* window)
+{
+    return window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                        window->findChild<QScrollArea*>("ScrollMain"));
+}
+
+// The size the window takes on a screen of that many pixels with nothing stored.
+QSize SizeOnScreen(const TFrmMain* window, const QRect& available)
+{
+    return TFrmMain::InitialGeometry(std::nullopt, window->NaturalSize(), available, Frame, ScrollBarWidth(window))
+        .size();
+}
+
+void Fit(TFrmMain* window, QSize size)
+{
+    window->resize(size);
+    QCoreApplication::processEvents();
+}
+
+// Whole within every scrolled area that holds it, so the user sees it.
+bool InView(const QWidget* control)
+{
+    for (const QWidget* parent = control->parentWidget(); parent; parent = parent->parentWidget())
+        if (const auto* area = qobject_cast<const QScrollArea*>(parent)) {
+            const QRect shown(control->mapTo(area->viewport(), QPoint()), control->size());
+            if (!area->viewport()->rect().contains(shown)) return false;
+        }
+    return true;
+}
 
 // The law in force first: the cumulative withholding of wages, its menu item checked.
 TEST_F(MainWindow, StartsOnTheCurrentLawWagePage)
@@ -313,6 +351,146 @@ TEST_F(MainWindow, Law2011MenuOpensWithItsSection)
     section->trigger();
     EXPECT_EQ(Window()->CurrentPageWidget(), page.data());
     EXPECT_TRUE(Checked("MSalary2019"));
+}
+
+// The window is resizable; the page keeps its own size, whatever the window's.
+TEST_F(MainWindow, ResizesWithThePageAtItsSize)
+{
+    EXPECT_NE(Window()->minimumSize(), Window()->maximumSize());
+    auto* panel = Window()->findChild<QWidget*>("PanelMain");
+    for (const QSize size : {QSize(760, 580), QSize(620, 420), Window()->NaturalSize()}) {
+        Fit(Window(), size);
+        EXPECT_EQ(Window()->size(), size);
+        EXPECT_EQ(panel->size(), QSize(639, 569));
+    }
+    Click("MSalary");
+    EXPECT_EQ(panel->size(), QSize(639, 569));
+}
+
+// At its natural size the whole page shows; a smaller window scrolls it, a fresh page from the top.
+TEST_F(MainWindow, PageScrollsInASmallerWindow)
+{
+    auto* area = Window()->findChild<QScrollArea*>("ScrollMain");
+    Fit(Window(), Window()->NaturalSize());
+    EXPECT_EQ(area->viewport()->size(), QSize(639, 569));
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+
+    Fit(Window(), QSize(Window()->NaturalSize().width() + ScrollBarWidth(Window()), 450));
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 569 - area->viewport()->height());
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    EXPECT_TRUE(InView(Window()->findChild<QWidget*>("StatusBarMain")));
+    Click("MSalary");
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(InView(Window()->findChild<QWidget*>("Panel1")));
+}
+
+// The window's first size keeps menu, toolbar and frame on a small screen and the whole page on a larger one.
+TEST_F(MainWindow, FirstSizeFitsTheScreen)
+{
+    const QSize natural = Window()->NaturalSize();
+    EXPECT_GE(natural.width(), 639);
+    EXPECT_GT(natural.height(), 569 + 72);
+    for (const QRect available : {QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 728), QRect(0, 0, 1024, 600),
+                                  QRect(0, 0, 1024, 560), QRect(100, 40, 1024, 560)}) {
+        const QRect place =
+            TFrmMain::InitialGeometry(std::nullopt, natural, available, Frame, ScrollBarWidth(Window()));
+        EXPECT_TRUE(available.contains(QRect(place.topLeft(), place.size() + Frame))) << available.height();
+        if (available.height() >= natural.height() + Frame.height())
+            EXPECT_EQ(place.size(), natural) << available.height();
+        else
+            EXPECT_EQ(place.size(),
+                      QSize(natural.width() + ScrollBarWidth(Window()), available.height() - Frame.height()))
+                << available.height();
+    }
+    // A stored size larger than the screen is cut to it; a smaller one is kept as it is.
+    const QRect small(0, 0, 1024, 600);
+    EXPECT_EQ(TFrmMain::InitialGeometry(QSize(1200, 900), natural, small, Frame, 15).size(), QSize(1016, 568));
+    EXPECT_EQ(TFrmMain::InitialGeometry(QSize(700, 500), natural, small, Frame, 15),
+              QRect(QPoint((1024 - 708) / 2, (600 - 532) / 2), QSize(700, 500)));
+}
+
+// In a window on a 1024 x 600 screen the reconciliation's results lie below the fold; 开始计算
+// brings them into view, and a refused amount brings its field and message into view.
+TEST_F(MainWindow, CalculationScrollsTheResultsIntoView)
+{
+    Fit(Window(), SizeOnScreen(Window(), QRect(0, 0, 1024, 600)));
+    Click("MSettlement2019");
+    const char* const results[] = {"TxtGrossIncome", "TxtTaxableIncome", "TxtTax", "TxtPay", "TxtRefund", "TxtFiling"};
+    for (const char* name : results) EXPECT_FALSE(InView(Window()->findChild<QWidget*>(name))) << name;
+    Set("TxtWages", "100000");
+    Set("TxtLabour", "10000");
+    Set("TxtPaid", "1780");
+    Click("BtnCalc");
+    EXPECT_NE(Text("TxtTax"), "");
+    for (const char* name : results) EXPECT_TRUE(InView(Window()->findChild<QWidget*>(name))) << name;
+
+    Set("TxtWages", "abc");
+    Click("BtnCalc");
+    EXPECT_NE(Text("TxtMsgWages"), "");
+    EXPECT_EQ(Focus(), "TxtWages");
+    EXPECT_TRUE(InView(Window()->findChild<QWidget*>("TxtWages")));
+    EXPECT_TRUE(InView(Window()->findChild<QWidget*>("TxtMsgWages")));
+}
+
+// A 2011 page cut short by the window: its results come into view in the main window's page area.
+TEST_F(MainWindow, CalculationScrollsAFixedPage)
+{
+    Fit(Window(), QSize(Window()->NaturalSize().width() + ScrollBarWidth(Window()), 480));
+    Click("MSalary");
+    auto* tax = Window()->findChild<QWidget*>("TxtIncomeAfterTax");
+    EXPECT_FALSE(InView(tax));
+    Type("TxtIncome", "10000");
+    Type("TxtGolds", "\b\b\b\b1000\n");
+    EXPECT_EQ(Text("TxtIncomeAfterTax"), "8455.00");
+    EXPECT_TRUE(InView(tax));
+}
+
+// The size a user leaves the window at is the next start's, kept in window.ini in their own
+// configuration folder apart from init.ini; a window with no size file (the driver's) neither
+// reads nor writes it.
+TEST_F(MainWindow, RemembersItsSizePerUser)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    const bool had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const QString file = TFrmMain::UserSizeFile();
+    EXPECT_EQ(file, config.path() + "/qingsuan/window.ini");
+    const QSize stored(700, 500);
+    {
+        TFrmMain first(file);
+        first.show();
+        Fit(&first, stored);
+        first.close();
+    }
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(QDir(config.path() + "/qingsuan").entryList(QDir::Files), QStringList{"window.ini"});
+    {
+        TFrmMain next(file);
+        EXPECT_EQ(next.size(), stored);
+        next.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(next.size(), stored);
+    }
+    {
+        TFrmMain unstored;
+        EXPECT_NE(unstored.size(), stored);
+        EXPECT_EQ(unstored.size(), Window()->size());
+        Fit(&unstored, QSize(650, 450));
+        unstored.close();
+    }
+    {
+        TFrmMain again(file);
+        EXPECT_EQ(again.size(), stored);
+    }
+    if (had)
+        qputenv("XDG_CONFIG_HOME", before);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace
