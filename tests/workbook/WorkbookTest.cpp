@@ -8,12 +8,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "core/UNumberText.h"
+#include "rules/USalary2019Manager.h"
 #include "rules/USalaryTaxManager.h"
+#include "rules/UYearAward2019Manager.h"
 #include "rules/UYearAwardManager.h"
 
 namespace {
@@ -49,6 +53,16 @@ protected:
     // Every sheet of the workbook as the spreadsheet shows it, by sheet name.
     static inline std::map<std::string, TSheet> Sheets;
     static inline fs::path Folder;
+    // The workbook printed to PDF, as it comes out of the spreadsheet.
+    static inline std::string Pdf;
+
+    // A profile of its own, so that a spreadsheet already open elsewhere does not take the job.
+    static std::string Soffice(const std::string& filter, const std::string& outdir)
+    {
+        return "soffice -env:UserInstallation=file://" + (Folder / "profile").string() + " --headless --convert-to '" +
+               filter + "' --outdir " + (Folder / outdir).string() + " " + (Folder / "workbook.xls").string() +
+               " >>" + (Folder / "soffice.log").string() + " 2>&1";
+    }
 
     static void SetUpTestSuite()
     {
@@ -57,15 +71,13 @@ protected:
         Folder = pattern;
         // A copy with a plain name: the exported files are named after it and the sheets.
         fs::copy_file(QS_WORKBOOK, Folder / "workbook.xls");
-        // A profile of its own, so that a spreadsheet already open elsewhere does not take the job.
         // The filter options: UTF-8, cells as shown ("0.00", "20%"), every sheet to its own file.
-        const std::string command = "soffice -env:UserInstallation=file://" + (Folder / "profile").string() +
-                                    " --headless --convert-to"
-                                    " 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,-1'"
-                                    " --outdir " +
-                                    (Folder / "csv").string() + " " + (Folder / "workbook.xls").string() + " >" +
-                                    (Folder / "soffice.log").string() + " 2>&1";
+        const std::string command =
+            Soffice("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,-1", "csv");
         ASSERT_EQ(std::system(command.c_str()), 0) << "soffice failed, see " << Folder / "soffice.log";
+        ASSERT_EQ(std::system(Soffice("pdf", "pdf").c_str()), 0) << "soffice failed, see " << Folder / "soffice.log";
+        std::ifstream pdf(Folder / "pdf" / "workbook.pdf", std::ios::binary);
+        Pdf.assign(std::istreambuf_iterator<char>(pdf), {});
         for (const auto& entry : fs::directory_iterator(Folder / "csv")) {
             const std::string stem = entry.path().stem().string();
             std::ifstream file(entry.path());
@@ -101,9 +113,10 @@ protected:
     }
 };
 
-TEST_F(Workbook, HasTheFourSheets)
+TEST_F(Workbook, HasTheSixSheets)
 {
-    for (const char* name : {"月薪(国内人士)", "月薪(外籍人士)", "年终奖金", "劳务报酬"})
+    for (const char* name : {"工资薪金(累计预扣)", "全年一次性奖金(2019起)", "月薪(国内人士)", "月薪(外籍人士)",
+                             "年终奖金", "劳务报酬"})
         EXPECT_FALSE(Sheet(name).empty()) << name;
 }
 
@@ -166,6 +179,83 @@ TEST_F(Workbook, BonusSheetShowsWhatTheBonusPageShows)
         EXPECT_EQ(row[12], TYearAwardManager().GetBlindZone(isForeign, award, income, golds));
         EXPECT_EQ(row[13], "");
     }
+}
+
+// Each row continues the row above: the test takes every example as the month it names of a year
+// with the same figures each month, which is what the wage page computes.
+TEST_F(Workbook, CumulativeSalarySheetShowsWhatTheWagePageShows)
+{
+    const std::vector<TRow> rows = Examples(Sheet("工资薪金(累计预扣)"));
+    std::map<std::string, int> months;
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row[0] + " " + row[1] + ": " + row[2] + " / " + row[3] + " / " + row[4] + " / " + row[5]);
+        ASSERT_GE(row.size(), 17u);
+        const int month = std::stoi(row[1]);
+        EXPECT_EQ(month, ++months[row[0]]) << "the months of one employee follow each other from 1";
+        const double income = Amount(row[2]), golds = Amount(row[3]);
+        const TSalary2019Info info =
+            TSalary2019Manager().Calc(month, income, golds, Amount(row[4]), 0, 1, Amount(row[5]), false);
+        const bool taxed = info.CumTaxable > 0;
+        EXPECT_EQ(row[6], FormatMoney(info.CumIncome));
+        EXPECT_EQ(row[7], FormatMoney(info.CumBasic));
+        EXPECT_EQ(row[8], FormatMoney(RoundMoney(static_cast<long double>(info.CumDeductions) - info.CumBasic)));
+        EXPECT_EQ(row[9], FormatMoney(info.CumTaxable));
+        EXPECT_EQ(row[10], taxed ? FormatRate(info.Rate) : "0%");
+        EXPECT_EQ(row[11], FormatMoney(info.Deduct));
+        EXPECT_EQ(row[12], FormatMoney(info.CumTax));
+        EXPECT_EQ(row[13], FormatMoney(info.PaidBefore));
+        EXPECT_EQ(row[14], FormatMoney(info.Tax));
+        EXPECT_EQ(row[15], FormatMoney(info.IncomeAfterTax));
+        EXPECT_EQ(row[16], "");
+    }
+    // Whole years, among them 30000 a month with 4500 of insurance and 2000 of additional deductions,
+    // which crosses two bounds; and one employee with nothing taxable.
+    EXPECT_GE(months.size(), 3u);
+    ASSERT_GE(rows.size(), 12u);
+    EXPECT_EQ(TRow(rows[0].begin() + 1, rows[0].begin() + 5), (TRow{"1", "30000", "4500", "2000"}));
+    EXPECT_EQ(rows[11][1], "12");
+    EXPECT_EQ(rows[11][14], "3700.00");
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const TRow& row) { return row[12] == "0.00"; }));
+}
+
+TEST_F(Workbook, Bonus2019SheetShowsWhatTheBonusPageShows)
+{
+    const std::vector<TRow> rows = Examples(Sheet("全年一次性奖金(2019起)"));
+    EXPECT_GE(rows.size(), 5u);
+    bool blindZone = false;
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row[1]);
+        ASSERT_GE(row.size(), 9u);
+        const TYearAward2019Manager manager;
+        const TYearAward2019Info info = manager.Calc(Amount(row[1]), 0, 0, 0, 0);
+        EXPECT_EQ(row[2], FormatMoney(info.Average));
+        EXPECT_EQ(row[3], FormatRate(info.Rate));
+        EXPECT_EQ(row[4], FormatMoney(info.Deduct));
+        EXPECT_EQ(row[5], FormatMoney(info.Tax));
+        EXPECT_EQ(row[6], FormatMoney(info.IncomeAfterTax));
+        EXPECT_EQ(row[7], manager.BlindZoneText(info.BlindZone));
+        EXPECT_EQ(row[8], "");
+        blindZone = blindZone || info.BlindZone >= 0;
+    }
+    EXPECT_TRUE(blindZone) << "an example in a blind zone";
+}
+
+// Printed, each sheet is its filled rows on one A4 landscape page: none of its columns on a page of
+// their own, none of the ready rows as blank pages.
+TEST_F(Workbook, EachSheetPrintsOnOneLandscapePage)
+{
+    ASSERT_FALSE(Pdf.empty());
+    const std::regex page(R"(/Type\s*/Page[^s])");
+    const auto pages = std::distance(std::sregex_iterator(Pdf.begin(), Pdf.end(), page), std::sregex_iterator());
+    EXPECT_EQ(pages, static_cast<std::ptrdiff_t>(Sheets.size()));
+    const std::regex box(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])");
+    int boxes = 0;
+    for (auto it = std::sregex_iterator(Pdf.begin(), Pdf.end(), box); it != std::sregex_iterator(); ++it, ++boxes) {
+        // A4 is 595 by 842 points.
+        EXPECT_NEAR(std::stod((*it)[1]), 842, 1);
+        EXPECT_NEAR(std::stod((*it)[2]), 595, 1);
+    }
+    EXPECT_GE(boxes, 1);
 }
 
 // The labour rules are worked out by hand here: fee, taxable, rate, quick deduction, tax, after tax.
