@@ -5,8 +5,8 @@
 #include <QScreen>
 
 #include "common/UPage.h"
-#include "core/UProductInfo.h"
 #include "common/UUtils.h"
+#include "core/UProductInfo.h"
 
 TFrmAbout::TFrmAbout(QWidget* parent) : QDialog(parent)
 {

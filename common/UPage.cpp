@@ -9,10 +9,10 @@
 #include <QValidator>
 #include <cmath>
 
+#include "common/UUtils.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UProductInfo.h"
-#include "common/UUtils.h"
 
 void StopAt(QLineEdit* edit, QLabel* message, const QString& text, bool select)
 {
@@ -33,8 +33,8 @@ std::optional<double> ReadAmount(QLineEdit* edit, QLabel* message, const TAmount
     return reading.Value;
 }
 
-bool RequireFinite(std::initializer_list<long double> results, QLineEdit* cause, QLabel* message,
-                   const QString& text, bool select)
+bool RequireFinite(std::initializer_list<long double> results, QLineEdit* cause, QLabel* message, const QString& text,
+                   bool select)
 {
     for (const long double value : results)
         if (!std::isfinite(value)) {

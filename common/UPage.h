@@ -21,8 +21,8 @@ void StopAt(QLineEdit* edit, QLabel* message, const QString& text, bool select =
 // Results are shown only when every one is finite: amounts that are each in range can still
 // overflow in a sum or a reverse calculation. Otherwise the field that caused it gets the message,
 // as StopAt, and the caller shows nothing.
-bool RequireFinite(std::initializer_list<long double> results, QLineEdit* cause, QLabel* message,
-                   const QString& text, bool select = true);
+bool RequireFinite(std::initializer_list<long double> results, QLineEdit* cause, QLabel* message, const QString& text,
+                   bool select = true);
 // Blanks every message label (named TxtMsg…) under the root.
 void ClearMessages(QWidget* root);
 // Number text for an edit or label, never through a locale.

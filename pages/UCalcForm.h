@@ -16,8 +16,8 @@ class QButtonGroup;
 struct TInputControl
 {
     std::size_t Input;
-    QWidget* Control;           // an edit, a check box or radio button, a list, a date picker
-    QLabel* Message = nullptr;  // where a fault of this input is shown
+    QWidget* Control;          // an edit, a check box or radio button, a list, a date picker
+    QLabel* Message = nullptr; // where a fault of this input is shown
     // A group of radio buttons gives the checked one's caption, Control being one of them.
     QButtonGroup* Radios = nullptr;
 };

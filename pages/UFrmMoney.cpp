@@ -22,9 +22,9 @@ TFrmMoney::TFrmMoney(QWidget* parent) : QDialog(parent)
                  [this](QLineEdit* edit, char16_t& key) { TxtLowercaseKeyPress(edit, key); });
     BindKeyDown({ui.TxtLowercase}, [this](QLineEdit* edit, int key) { TxtLowercaseKeyDown(edit, key); });
     using namespace Capitals;
-    Form = std::make_unique<TCalcForm>(CapitalsCalculator(),
-                                       std::initializer_list<TInputControl>{{Amount, ui.TxtLowercase, ui.TxtMsg}},
-                                       std::initializer_list<TOutputControl>{{Amount2, ui.TxtLowercase}, {InCapitals, ui.TxtCapital}});
+    Form = std::make_unique<TCalcForm>(
+        CapitalsCalculator(), std::initializer_list<TInputControl>{{Amount, ui.TxtLowercase, ui.TxtMsg}},
+        std::initializer_list<TOutputControl>{{Amount2, ui.TxtLowercase}, {InCapitals, ui.TxtCapital}});
 }
 
 void TFrmMoney::BtnConvertClick()

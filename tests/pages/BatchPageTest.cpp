@@ -91,25 +91,25 @@ void Compare(const char* pageClass, const char* category, const std::vector<cons
 
 TEST(BatchMatchesPage, Salary)
 {
-    Compare("TFrmSalary", "salary", {"TxtIncome", "TxtGolds"},
-            {"TxtInfome2", "TxtGolds2", "TxtSP", "TxtTaxableIncome", "TxtRate", "TxtDeduct", "TxtTax",
-             "TxtIncomeAfterTax"},
-            {{{"10000", "1000", "0"}},
-             {{"3500", "", "0"}},       // at the start point
-             {{"3500.01", "0", "0"}},
-             {{"5000", "0", "0"}},      // a bracket bound: 1500 taxable
-             {{"4800", "0", "1"}},      // foreign start point
-             {{"1.005", "0", "0"}},     // rounds up through "0.00"
-             {{" 2e4 ", "0.004", "0"}}, // blanks, exponent, golds rounding to 0
-             {{"100000000", "0", "0"}},
-             {{"2000", "3000", "0"}},   // contributions above the income
-             {{"", "0", "0"}},          // empty
-             {{"abc", "0", "0"}},       // not a number
-             {{"0", "0", "0"}},         // not above zero
-             {{"-1", "0", "0"}},
-             {{"10000", "-1", "0"}},    // golds below zero
-             {{"10000", "x", "0"}},
-             {{"1e400", "0", "0"}}}); // beyond a double
+    Compare(
+        "TFrmSalary", "salary", {"TxtIncome", "TxtGolds"},
+        {"TxtInfome2", "TxtGolds2", "TxtSP", "TxtTaxableIncome", "TxtRate", "TxtDeduct", "TxtTax", "TxtIncomeAfterTax"},
+        {{{"10000", "1000", "0"}},
+         {{"3500", "", "0"}}, // at the start point
+         {{"3500.01", "0", "0"}},
+         {{"5000", "0", "0"}},      // a bracket bound: 1500 taxable
+         {{"4800", "0", "1"}},      // foreign start point
+         {{"1.005", "0", "0"}},     // rounds up through "0.00"
+         {{" 2e4 ", "0.004", "0"}}, // blanks, exponent, golds rounding to 0
+         {{"100000000", "0", "0"}},
+         {{"2000", "3000", "0"}}, // contributions above the income
+         {{"", "0", "0"}},        // empty
+         {{"abc", "0", "0"}},     // not a number
+         {{"0", "0", "0"}},       // not above zero
+         {{"-1", "0", "0"}},
+         {{"10000", "-1", "0"}}, // golds below zero
+         {{"10000", "x", "0"}},
+         {{"1e400", "0", "0"}}}); // beyond a double
 }
 
 TEST(BatchMatchesPage, SalaryReverse)
@@ -119,7 +119,7 @@ TEST(BatchMatchesPage, SalaryReverse)
     Compare("TFrmSalary", "salary", {"TxtTax", "TxtGolds"}, results,
             {{{"545", "1000", "0"}},
              {{"0", "", "0"}},
-             {{"45", "0", "0"}},  // a bracket bound
+             {{"45", "0", "0"}}, // a bracket bound
              {{"6", "0", "1"}},
              {{"0.005", "0", "0"}},
              {{"", "0", "0"}},
@@ -146,13 +146,12 @@ TEST(BatchMatchesPage, SalaryReverse)
 TEST(BatchMatchesPage, YearAward)
 {
     Compare("TFrmYearAward", "year-award", {"TxtYearAward", "TxtIncome", "TxtGolds"},
-            {"TxtYA", "TxtTaxableIncome", "TxtSP", "TxtAverage", "TxtRate", "TxtDeduct", "TxtTax",
-             "TxtIncomeAfterTax"},
+            {"TxtYA", "TxtTaxableIncome", "TxtSP", "TxtAverage", "TxtRate", "TxtDeduct", "TxtTax", "TxtIncomeAfterTax"},
             {{{"24000", "5000", "0", "0"}},
-             {{"18000", "5000", "", "0"}},   // a bracket bound of the average
-             {{"18001", "5000", "", "0"}},   // in the blind zone
-             {{"24000", "2000", "0", "0"}},  // wages below the start point
-             {{"24000", "4000", "0", "1"}},  // foreign start point
+             {{"18000", "5000", "", "0"}},  // a bracket bound of the average
+             {{"18001", "5000", "", "0"}},  // in the blind zone
+             {{"24000", "2000", "0", "0"}}, // wages below the start point
+             {{"24000", "4000", "0", "1"}}, // foreign start point
              {{"1.005", "", "", "0"}},
              {{"", "5000", "0", "0"}},
              {{"0", "5000", "0", "0"}},
@@ -162,9 +161,9 @@ TEST(BatchMatchesPage, YearAward)
 }
 
 // Good, boundary and bad amounts for the one-amount categories.
-const std::vector<TCompareCase> OneAmount{{{"800"}},    {{"800.01"}},    {{"4000"}},  {{"4000.01"}}, {{"25000"}},
-                                          {{"1.005"}},  {{"1e300"}},     {{""}},      {{"abc"}},     {{"0"}},
-                                          {{"-3"}},     {{"99999999"}}};
+const std::vector<TCompareCase> OneAmount{{{"800"}},   {{"800.01"}}, {{"4000"}},  {{"4000.01"}},
+                                          {{"25000"}}, {{"1.005"}},  {{"1e300"}}, {{""}},
+                                          {{"abc"}},   {{"0"}},      {{"-3"}},    {{"99999999"}}};
 
 TEST(BatchMatchesPage, OneAmountCategories)
 {
@@ -184,8 +183,14 @@ TEST(BatchMatchesPage, Rent)
 {
     Compare("TFrmRent", "rent", {"TxtIncome"},
             {"TxtIncome2", "TxtDeductFee", "TxtTaxableIncome", "TxtRate", "TxtTax", "TxtIncomeAfterTax"},
-            {{{"3000", "0"}}, {{"3000", "1"}}, {{"800", "1"}}, {{"4000.01", "1"}}, {{"6000", "0"}}, {{"", "1"}},
-             {{"0", "0"}}, {{"1e300", "0"}}});
+            {{{"3000", "0"}},
+             {{"3000", "1"}},
+             {{"800", "1"}},
+             {{"4000.01", "1"}},
+             {{"6000", "0"}},
+             {{"", "1"}},
+             {{"0", "0"}},
+             {{"1e300", "0"}}});
 }
 
 TEST(BatchMatchesPage, Labour)
@@ -193,18 +198,40 @@ TEST(BatchMatchesPage, Labour)
     const std::vector<const char*> results{"TxtInfome2", "TxtFeesCharged", "TxtTaxableIncome", "TxtRate",
                                            "TxtDeduct",  "TxtTax",         "TxtIncomeAfterTax"};
     Compare("TFrmLaoWu", "labour", {"TxtIncome"}, results,
-            {{{"800"}},      // the fixed fee: untaxed, "0.00%"
-             {{"800.01"}},   {{"3999.99"}}, {{"4000"}},    // the fee turns from 800 to a fifth
-             {{"25000"}},    {{"25000.01"}},               // taxable 20000: the first bound
-             {{"62500"}},    {{"62500.01"}},               // taxable 50000: the second bound
-             {{"0.005"}},    {{"1.005"}},   {{"1e300"}},   {{"1e308"}},
-             {{""}},         {{"abc"}},     {{"0"}},       {{"-3"}},  {{"1e400"}}});
+            {{{"800"}}, // the fixed fee: untaxed, "0.00%"
+             {{"800.01"}},
+             {{"3999.99"}},
+             {{"4000"}}, // the fee turns from 800 to a fifth
+             {{"25000"}},
+             {{"25000.01"}}, // taxable 20000: the first bound
+             {{"62500"}},
+             {{"62500.01"}}, // taxable 50000: the second bound
+             {{"0.005"}},
+             {{"1.005"}},
+             {{"1e300"}},
+             {{"1e308"}},
+             {{""}},
+             {{"abc"}},
+             {{"0"}},
+             {{"-3"}},
+             {{"1e400"}}});
     Compare("TFrmLaoWu", "labour", {"TxtIncomeAfterTax"}, results,
-            {{{"4200"}},    {{"799.5"}},   {{"800"}},     {{"800.01"}},
-             {{"3360"}},    {{"3360.01"}},                 // the after-tax amount of an income of 4000
-             {{"21000"}},   {{"49500"}},   {{"49500.01"}}, // the bounds' after-tax amounts
-             {{"1e308"}},   {{"1.79769313486232E308"}},    // the last has no income
-             {{""}},        {{"abc"}},     {{"0"}},       {{"0.004"}}, {{"-1"}}},
+            {{{"4200"}},
+             {{"799.5"}},
+             {{"800"}},
+             {{"800.01"}},
+             {{"3360"}},
+             {{"3360.01"}}, // the after-tax amount of an income of 4000
+             {{"21000"}},
+             {{"49500"}},
+             {{"49500.01"}}, // the bounds' after-tax amounts
+             {{"1e308"}},
+             {{"1.79769313486232E308"}}, // the last has no income
+             {{""}},
+             {{"abc"}},
+             {{"0"}},
+             {{"0.004"}},
+             {{"-1"}}},
             "BtnAntiCalc", "after_tax");
 }
 
@@ -215,20 +242,37 @@ TEST(BatchMatchesPage, Writing)
     Compare("TFrmWriting", "writing", {"TxtIncome"}, results, OneAmount);
     Compare("TFrmWriting", "writing", {"TxtIncome"}, results, {{{"0.005"}}, {{"1e308"}}, {{"1e400"}}});
     Compare("TFrmWriting", "writing", {"TxtTax"}, results,
-            {{{"448"}},  {{"447.99"}}, {{"448.01"}}, {{"0.01"}}, {{"112"}}, {{"1e300"}},
+            {{{"448"}},
+             {{"447.99"}},
+             {{"448.01"}},
+             {{"0.01"}},
+             {{"112"}},
+             {{"1e300"}},
              {{"1e308"}}, // beyond any income's tax
-             {{""}},     {{"abc"}},    {{"0"}},      {{"-1"}}},
+             {{""}},
+             {{"abc"}},
+             {{"0"}},
+             {{"-1"}}},
             "BtnAntiTax", "tax");
     Compare("TFrmWriting", "writing", {"TxtIncomeAfterTax"}, results,
-            {{{"3552"}},  {{"3552.01"}}, {{"3551.99"}}, {{"800"}},                  {{"800.01"}}, {{"0.01"}},
-             {{"1e300"}}, {{"1e308"}},   {{""}},        {{"1.79769313486232E308"}}, {{"abc"}},    {{"0"}}},
+            {{{"3552"}},
+             {{"3552.01"}},
+             {{"3551.99"}},
+             {{"800"}},
+             {{"800.01"}},
+             {{"0.01"}},
+             {{"1e300"}},
+             {{"1e308"}},
+             {{""}},
+             {{"1.79769313486232E308"}},
+             {{"abc"}},
+             {{"0"}}},
             "BtnAntiIncomeAfterTax", "after_tax");
 }
 
 TEST(BatchMatchesPage, Others)
 {
-    const std::vector<const char*> results{"TxtIncome2", "TxtTaxableIncome", "TxtRate", "TxtTax",
-                                           "TxtIncomeAfterTax"};
+    const std::vector<const char*> results{"TxtIncome2", "TxtTaxableIncome", "TxtRate", "TxtTax", "TxtIncomeAfterTax"};
     Compare("TFrmOthers", "others", {"TxtIncome"}, results, OneAmount);
     // Refusals name the field, also for an amount that rounds to 0.
     Compare("TFrmOthers", "others", {"TxtIncome"}, results,
@@ -240,12 +284,12 @@ TEST(BatchMatchesPage, Contract)
     Compare("TFrmCompany", "contract", {"TxtIncome"},
             {"TxtIncome2", "TxtMonths", "TxtTaxableIncome", "TxtRate", "TxtDeduct", "TxtTax", "TxtIncomeAfterTax"},
             {{{"100000", "12"}},
-             {{"100000", ""}},       // the list's first entry
-             {{"42000", "12"}},      // just the months' expenses: untaxed
+             {{"100000", ""}},  // the list's first entry
+             {{"42000", "12"}}, // just the months' expenses: untaxed
              {{"42000.01", "12"}},
-             {{"18500", "1"}},       // taxable 15000: the first bound
+             {{"18500", "1"}}, // taxable 15000: the first bound
              {{"18500.01", "1"}},
-             {{"121000", "6"}},      // taxable 100000: the last bound
+             {{"121000", "6"}}, // taxable 100000: the last bound
              {{"121000.01", "6"}},
              {{"1.005", "7"}},
              {{"1e300", "3"}},
@@ -271,29 +315,17 @@ TEST(BatchMatchesPage, Contract)
 
 TEST(BatchMatchesPage, SalaryOld)
 {
-    Compare("TFrmSalaryOld", "salary-old", {"TxtIncome", "TxtGolds"},
-            {"TxtInfome2", "TxtGolds2", "TxtSP", "TxtTaxableIncome", "TxtRate", "TxtDeduct", "TxtTax",
-             "TxtIncomeAfterTax"},
-            {{{"5000", "", "0"}},
-             {{"2000", "0", "0"}},        // at the start point
-             {{"2000.01", "0", "0"}},
-             {{"2500", "0", "0"}},        // taxable 500: the first bound
-             {{"2500.01", "0", "0"}},
-             {{"4800", "0", "1"}},        // the foreign start point
-             {{"5300.01", "0", "1"}},
-             {{"102000", "0", "0"}},      // taxable 100000: the last bound
-             {{"102000.01", "0", "0"}},
-             {{"3000", "2000", "0"}},     // contributions take it under the start point
-             {{"1.005", "0.004", "0"}},
-             {{"1e300", "0", "1"}},
-             {{"1e308", "1e308", "0"}},
-             {{"", "0", "0"}},
-             {{"abc", "0", "0"}},
-             {{"0", "0", "0"}},
-             {{"-1", "0", "0"}},
-             {{"5000", "-1", "0"}},
-             {{"5000", "x", "0"}},
-             {{"1e400", "0", "0"}}});
+    Compare(
+        "TFrmSalaryOld", "salary-old", {"TxtIncome", "TxtGolds"},
+        {"TxtInfome2", "TxtGolds2", "TxtSP", "TxtTaxableIncome", "TxtRate", "TxtDeduct", "TxtTax", "TxtIncomeAfterTax"},
+        {{{"5000", "", "0"}},       {{"2000", "0", "0"}},    // at the start point
+         {{"2000.01", "0", "0"}},   {{"2500", "0", "0"}},    // taxable 500: the first bound
+         {{"2500.01", "0", "0"}},   {{"4800", "0", "1"}},    // the foreign start point
+         {{"5300.01", "0", "1"}},   {{"102000", "0", "0"}},  // taxable 100000: the last bound
+         {{"102000.01", "0", "0"}}, {{"3000", "2000", "0"}}, // contributions take it under the start point
+         {{"1.005", "0.004", "0"}}, {{"1e300", "0", "1"}},   {{"1e308", "1e308", "0"}}, {{"", "0", "0"}},
+         {{"abc", "0", "0"}},       {{"0", "0", "0"}},       {{"-1", "0", "0"}},        {{"5000", "-1", "0"}},
+         {{"5000", "x", "0"}},      {{"1e400", "0", "0"}}});
 }
 
 // Pages with inputs other than edits and the two flags: apply puts a row on the page (lists,
@@ -348,12 +380,12 @@ TEST(BatchMatchesPage, AnnualSalary)
             {"TxtMonthTax", "TxtMonthIncomeAfterTax", "TxtLeftAnnualSalary", "TxtYearAward", "TxtYearAwardTax",
              "TxtYearAwardIncomeAfterTax"},
             {{{"120000", "8000", "", ""}},
-             {{"120000", "10000", "0", "0"}},      // nothing left for the bonus
-             {{"12000.96", "1000.08", "", ""}},    // twelve months use it up exactly
-             {{"120000", "10000.01", "", ""}},     // a month above a twelfth: the message names it
-             {{"100000", "9000", "", ""}},         // 8333.33 at most
-             {{"60000", "3000", "500", "1000"}},   // months below the start point keep their whole amount
-             {{"60000", "4000", "1000", "2000"}},  // contributions take the month below it
+             {{"120000", "10000", "0", "0"}},     // nothing left for the bonus
+             {{"12000.96", "1000.08", "", ""}},   // twelve months use it up exactly
+             {{"120000", "10000.01", "", ""}},    // a month above a twelfth: the message names it
+             {{"100000", "9000", "", ""}},        // 8333.33 at most
+             {{"60000", "3000", "500", "1000"}},  // months below the start point keep their whole amount
+             {{"60000", "4000", "1000", "2000"}}, // contributions take the month below it
              {{"1.005", "", "", ""}},
              {{"", "8000", "", ""}},
              {{"0", "8000", "", ""}},
@@ -377,15 +409,15 @@ TEST(BatchMatchesPage, Severance)
                 {{{"200000", "40000", "1000", "5"}},
                  {{"200000", "40000", "1000", ""}},
                  {{"200000", "40000", "1000", "12"}},
-                 {{"120000", "40000", "1", "3"}},      // three average wages are free of tax
-                 {{"120000.01", "40000", "1", "1"}},   // a cent above, less than the contributions
-                 {{"140000", "40000", "1000", "4"}},   // 4000 a year after contributions: below the start point
+                 {{"120000", "40000", "1", "3"}},    // three average wages are free of tax
+                 {{"120000.01", "40000", "1", "1"}}, // a cent above, less than the contributions
+                 {{"140000", "40000", "1000", "4"}}, // 4000 a year after contributions: below the start point
                  {{"1.005", "1", "1", "2"}},
                  {{"1e308", "1", "1", "12"}},
                  {{"", "40000", "1000", "5"}},
                  {{"abc", "40000", "1000", "5"}},
                  {{"200000", "0", "1000", "5"}},
-                 {{"200000", "40000", "0", "5"}},      // contributions must be above 0 here
+                 {{"200000", "40000", "0", "5"}}, // contributions must be above 0 here
                  {{"200000", "40000", "-1", "5"}}});
 }
 
@@ -405,15 +437,15 @@ TEST(BatchMatchesPage, LateFee)
     };
     CompareRows("TFrmLateFee", "late-fee", apply, {"TxtTax2", "TxtDays2", "TxtRate", "TxtLateFee", "TxtTotal"},
                 {{{"1000", "", "", "30"}},
-                 {{"1000", "2024-01-01", "2024-03-01", ""}},  // across a leap day
+                 {{"1000", "2024-01-01", "2024-03-01", ""}}, // across a leap day
                  {{"1000", "2024/1/1", "2024/3/1", ""}},
                  {{"1000", "2024-01-01", "2024-03-01", "10"}}, // the typed count wins
                  {{"1000", "2023-12-31", "2023-12-31", ""}},
-                 {{"1000", "1752-09-14", "9999-12-31", ""}},  // the pickers' whole range
-                 {{"3.6", "", "", "25"}},                     // a fee of 0.045 shows 0.05
+                 {{"1000", "1752-09-14", "9999-12-31", ""}}, // the pickers' whole range
+                 {{"3.6", "", "", "25"}},                    // a fee of 0.045 shows 0.05
                  {{"0", "", "", "5"}},
                  {{"1000", "", "", " 007 "}},
-                 {{"1000", "2024-03-01", "2024-01-01", ""}},  // paid before the deadline
+                 {{"1000", "2024-03-01", "2024-01-01", ""}}, // paid before the deadline
                  {{"", "", "", "30"}},
                  {{"abc", "", "", "30"}},
                  {{"-1", "", "", "30"}},
@@ -436,13 +468,12 @@ TEST_F(BatchMatchesPageWithSettings, Contributions)
         return std::string(control).starts_with("Lbl") ? text.substr(std::string(" % = ").size()) : text;
     };
     const TApplyRow apply = [](TPageDriver& page, const std::vector<const char*>& in) { page.Set("TxtIncome", in[0]); };
-    const std::vector<const char*> results{"LblPPension", "LblPMedical", "LblPLostJob", "LblPFund",
-                                           "LblUPension", "LblUMedical", "LblULostJob", "LblInjury",
-                                           "LblGiveBirth", "LblUFund",    "TxtSBasic",   "TxtPBasic",
-                                           "TxtPTotal",   "TxtUTotal"};
-    const std::vector<TCompareCase> incomes{{{"5000"}},  {{"1000"}}, {{"1500"}},    {{"1869"}}, {{"9339"}},
+    const std::vector<const char*> results{"LblPPension", "LblPMedical", "LblPLostJob", "LblPFund",     "LblUPension",
+                                           "LblUMedical", "LblULostJob", "LblInjury",   "LblGiveBirth", "LblUFund",
+                                           "TxtSBasic",   "TxtPBasic",   "TxtPTotal",   "TxtUTotal"};
+    const std::vector<TCompareCase> incomes{{{"5000"}},    {{"1000"}},  {{"1500"}},  {{"1869"}},  {{"9339"}},
                                             {{"9339.01"}}, {{"30000"}}, {{"1.005"}}, {{"1e300"}}, {{""}},
-                                            {{"abc"}},   {{"0"}},    {{"-1"}}};
+                                            {{"abc"}},     {{"0"}},     {{"-1"}}};
     // Housing fund base 1500 to 20000, social insurance base 1869 to 9339.
     Save({1500, 20000, 1869, 9339, 12, 2, 8, 0.5, 12, 10, 20, 1.5, 0.5, 0.8});
     CompareRows("TFrmFiveGolds", "contributions", apply, results, incomes, "BtnCalc", amount);
@@ -463,12 +494,12 @@ TEST(BatchMatchesPage, Capitals)
             {{{"1234.56"}},
              {{"100.10"}},
              {{"1000000001"}},
-             {{"0"}},                 // no capitals for nothing
+             {{"0"}}, // no capitals for nothing
              {{"0.004"}},
              {{"1.005"}},
              {{" 1e3 "}},
-             {{"9.99999e12"}},        // the field takes ten characters: large amounts come with an exponent
-             {{"1e13"}},              // beyond the capitals' positions
+             {{"9.99999e12"}}, // the field takes ten characters: large amounts come with an exponent
+             {{"1e13"}},       // beyond the capitals' positions
              {{""}},
              {{"abc"}},
              {{"-1"}},

@@ -16,8 +16,8 @@
 namespace {
 
 // Pasted into the edits; the input limit cuts what is longer, as it would for the user.
-const char* const Extremes[] = {"1e308", "1.79769313486232E308", "9999999999.99", "9999999999", "0.01",
-                                "0",     "3500",                 "4500.01",       "80000",      "1e15"};
+const char* const Extremes[] = {
+    "1e308", "1.79769313486232E308", "9999999999.99", "9999999999", "0.01", "0", "3500", "4500.01", "80000", "1e15"};
 // What the edits not under test hold meanwhile.
 const char* const Backgrounds[] = {"0", "0.01", ""};
 
@@ -103,8 +103,7 @@ protected:
         for (QLineEdit* edit : Driver.Root()->findChildren<QLineEdit*>()) {
             const auto old = before.find(edit->objectName());
             const bool written = old == before.end() || old->second != edit->text();
-            if (written && !ShowsFiniteAmount(edit->text()))
-                broken += Shown(edit->objectName(), edit->text());
+            if (written && !ShowsFiniteAmount(edit->text())) broken += Shown(edit->objectName(), edit->text());
         }
         if (!broken.empty()) {
             ADD_FAILURE() << GetParam() << " " << button.toStdString() << " with" << inputs << " shows no message and"

@@ -60,8 +60,8 @@ protected:
     static std::string Soffice(const std::string& filter, const std::string& outdir)
     {
         return "soffice -env:UserInstallation=file://" + (Folder / "profile").string() + " --headless --convert-to '" +
-               filter + "' --outdir " + (Folder / outdir).string() + " " + (Folder / "workbook.xls").string() +
-               " >>" + (Folder / "soffice.log").string() + " 2>&1";
+               filter + "' --outdir " + (Folder / outdir).string() + " " + (Folder / "workbook.xls").string() + " >>" +
+               (Folder / "soffice.log").string() + " 2>&1";
     }
 
     static void SetUpTestSuite()
@@ -115,8 +115,8 @@ protected:
 
 TEST_F(Workbook, HasTheSixSheets)
 {
-    for (const char* name : {"工资薪金(累计预扣)", "全年一次性奖金(2019起)", "月薪(国内人士)", "月薪(外籍人士)",
-                             "年终奖金", "劳务报酬"})
+    for (const char* name :
+         {"工资薪金(累计预扣)", "全年一次性奖金(2019起)", "月薪(国内人士)", "月薪(外籍人士)", "年终奖金", "劳务报酬"})
         EXPECT_FALSE(Sheet(name).empty()) << name;
 }
 
