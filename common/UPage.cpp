@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QValidator>
-#include <cmath>
 
 #include "common/UUtils.h"
 #include "core/UMessages.h"
@@ -19,29 +18,6 @@ void StopAt(QLineEdit* edit, QLabel* message, const QString& text, bool select)
     message->setText(text);
     edit->setFocus();
     if (select) edit->selectAll();
-}
-
-std::optional<double> ReadAmount(QLineEdit* edit, QLabel* message, const TAmountCheck& check)
-{
-    const TAmountReading reading = ReadAmountText(edit->text().toStdString(), check);
-    if (reading.HasValue && check.WriteBack && (!reading.Message || check.WriteBackBeforeRange))
-        ShowMoney(edit, reading.Value);
-    if (reading.Message) {
-        StopAt(edit, message, reading.Message, check.SelectOnStop);
-        return std::nullopt;
-    }
-    return reading.Value;
-}
-
-bool RequireFinite(std::initializer_list<long double> results, QLineEdit* cause, QLabel* message, const QString& text,
-                   bool select)
-{
-    for (const long double value : results)
-        if (!std::isfinite(value)) {
-            StopAt(cause, message, text, select);
-            return false;
-        }
-    return true;
 }
 
 void ClearMessages(QWidget* root)

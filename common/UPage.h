@@ -1,28 +1,17 @@
 // UPage: what every calculator page shares: the showing steps, key and click binding,
-// input limits, and reading a numeric edit by the numeric input rule.
+// input limits, and showing a message at an edit.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
-#include <optional>
-
-#include "core/UAmountCheck.h"
 
 class QLabel;
 class QLineEdit;
 
-// Trims, parses, rounds through "0.00", checks the range and writes back; on a fault shows the
-// message, focuses the edit and gives nothing.
-std::optional<double> ReadAmount(QLineEdit* edit, QLabel* message, const TAmountCheck& check);
 // Shows a message for the edit and focuses it.
 void StopAt(QLineEdit* edit, QLabel* message, const QString& text, bool select = true);
-// Results are shown only when every one is finite: amounts that are each in range can still
-// overflow in a sum or a reverse calculation. Otherwise the field that caused it gets the message,
-// as StopAt, and the caller shows nothing.
-bool RequireFinite(std::initializer_list<long double> results, QLineEdit* cause, QLabel* message, const QString& text,
-                   bool select = true);
 // Blanks every message label (named TxtMsg…) under the root.
 void ClearMessages(QWidget* root);
 // Number text for an edit or label, never through a locale.

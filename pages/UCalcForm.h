@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "calculators/UCalculator.h"
@@ -58,3 +59,11 @@ private:
     std::vector<std::size_t> PageOutputs;
     TCalcResult Result;
 };
+
+// The form a page keeps: make_unique cannot take the braced lists of its controls, this can.
+inline std::unique_ptr<TCalcForm> MakeCalcForm(const TCalculator& calculator,
+                                               std::initializer_list<TInputControl> inputs,
+                                               std::initializer_list<TOutputControl> outputs)
+{
+    return std::make_unique<TCalcForm>(calculator, inputs, outputs);
+}

@@ -21,13 +21,12 @@ void TFlatRatePage::SetupFlatRatePage(const TFlatRateControls& controls)
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({Controls.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     using namespace FlatRateIncome;
-    Form = std::make_unique<TCalcForm>(
-        Kind.Calculator(), std::initializer_list<TInputControl>{{Income, Controls.TxtIncome, Controls.TxtMsgIncome}},
-        std::initializer_list<TOutputControl>{{Income2, Controls.TxtIncome2},
-                                              {TaxableIncome, Controls.TxtTaxableIncome},
-                                              {Rate, Controls.TxtRate},
-                                              {Tax, Controls.TxtTax},
-                                              {IncomeAfterTax, Controls.TxtIncomeAfterTax}});
+    Form = MakeCalcForm(Kind.Calculator(), {{Income, Controls.TxtIncome, Controls.TxtMsgIncome}},
+                        {{Income2, Controls.TxtIncome2},
+                         {TaxableIncome, Controls.TxtTaxableIncome},
+                         {Rate, Controls.TxtRate},
+                         {Tax, Controls.TxtTax},
+                         {IncomeAfterTax, Controls.TxtIncomeAfterTax}});
 }
 
 void TFlatRatePage::BtnCalcClick()

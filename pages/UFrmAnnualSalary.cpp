@@ -20,18 +20,17 @@ TFrmAnnualSalary::TFrmAnnualSalary(QWidget* parent) : TPage(parent)
     BindKeyDown({ui.TxtAnnualSalary, ui.TxtMonthIncome, ui.TxtGolds, ui.TxtOtherAward},
                 [this](QLineEdit* edit, int key) { TxtOtherAwardKeyDown(edit, key); });
     using namespace AnnualSalary;
-    Form = std::make_unique<TCalcForm>(
-        AnnualSalaryCalculator(),
-        std::initializer_list<TInputControl>{{Annual, ui.TxtAnnualSalary, ui.TxtMsgAnnualSalary},
-                                             {MonthIncome, ui.TxtMonthIncome, ui.TxtMsgMonthIncome},
-                                             {Golds, ui.TxtGolds, ui.TxtMsgGolds},
-                                             {OtherAward, ui.TxtOtherAward, ui.TxtMsgOtherAward}},
-        std::initializer_list<TOutputControl>{{MonthTax, ui.TxtMonthTax},
-                                              {MonthIncomeAfterTax, ui.TxtMonthIncomeAfterTax},
-                                              {LeftAnnualSalary, ui.TxtLeftAnnualSalary},
-                                              {Award, ui.TxtYearAward},
-                                              {AwardTax, ui.TxtYearAwardTax},
-                                              {AwardIncomeAfterTax, ui.TxtYearAwardIncomeAfterTax}});
+    Form = MakeCalcForm(AnnualSalaryCalculator(),
+                        {{Annual, ui.TxtAnnualSalary, ui.TxtMsgAnnualSalary},
+                         {MonthIncome, ui.TxtMonthIncome, ui.TxtMsgMonthIncome},
+                         {Golds, ui.TxtGolds, ui.TxtMsgGolds},
+                         {OtherAward, ui.TxtOtherAward, ui.TxtMsgOtherAward}},
+                        {{MonthTax, ui.TxtMonthTax},
+                         {MonthIncomeAfterTax, ui.TxtMonthIncomeAfterTax},
+                         {LeftAnnualSalary, ui.TxtLeftAnnualSalary},
+                         {Award, ui.TxtYearAward},
+                         {AwardTax, ui.TxtYearAwardTax},
+                         {AwardIncomeAfterTax, ui.TxtYearAwardIncomeAfterTax}});
 }
 
 void TFrmAnnualSalary::ClearMessages() { ::ClearMessages(this); }

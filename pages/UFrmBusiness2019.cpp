@@ -22,24 +22,23 @@ TFrmBusiness2019::TFrmBusiness2019(QWidget* parent) : TPage(parent)
     BindKeyDown({ui.TxtIncome, ui.TxtDeductions, ui.TxtRelief},
                 [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     using namespace Business2019;
-    Form = std::make_unique<TCalcForm>(
-        Business2019Calculator(),
-        std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome},
-                                             {OtherBusiness, ui.RBtnOtherBusiness},
-                                             {DeductBasic, ui.chbDeductBasic},
-                                             {Deductions, ui.TxtDeductions, ui.TxtMsgDeductions},
-                                             {Relief, ui.TxtRelief, ui.TxtMsgRelief}},
-        std::initializer_list<TOutputControl>{{Income2, ui.TxtIncome2},
-                                              {Basic, ui.TxtBasic},
-                                              {Deductions2, ui.TxtDeductions2},
-                                              {TaxableIncome, ui.TxtTaxableIncome},
-                                              {Rate, ui.TxtRate},
-                                              {Deduct, ui.TxtDeduct},
-                                              {TaxBefore, ui.TxtTaxBefore},
-                                              {Relief2, ui.TxtRelief2},
-                                              {HalfRelief, ui.TxtHalf},
-                                              {Tax, ui.TxtTax},
-                                              {IncomeAfterTax, ui.TxtIncomeAfterTax}});
+    Form = MakeCalcForm(Business2019Calculator(),
+                        {{Income, ui.TxtIncome, ui.TxtMsgIncome},
+                         {OtherBusiness, ui.RBtnOtherBusiness},
+                         {DeductBasic, ui.chbDeductBasic},
+                         {Deductions, ui.TxtDeductions, ui.TxtMsgDeductions},
+                         {Relief, ui.TxtRelief, ui.TxtMsgRelief}},
+                        {{Income2, ui.TxtIncome2},
+                         {Basic, ui.TxtBasic},
+                         {Deductions2, ui.TxtDeductions2},
+                         {TaxableIncome, ui.TxtTaxableIncome},
+                         {Rate, ui.TxtRate},
+                         {Deduct, ui.TxtDeduct},
+                         {TaxBefore, ui.TxtTaxBefore},
+                         {Relief2, ui.TxtRelief2},
+                         {HalfRelief, ui.TxtHalf},
+                         {Tax, ui.TxtTax},
+                         {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmBusiness2019::ClearMessages() { ::ClearMessages(this); }

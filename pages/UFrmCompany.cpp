@@ -25,16 +25,14 @@ TFrmCompany::TFrmCompany(QWidget* parent) : TPage(parent)
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     using namespace Contract;
-    Form = std::make_unique<TCalcForm>(
-        ContractCalculator(),
-        std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome}, {Months, ui.CmbMonths}},
-        std::initializer_list<TOutputControl>{{Income2, ui.TxtIncome2},
-                                              {Months2, ui.TxtMonths},
-                                              {TaxableIncome, ui.TxtTaxableIncome},
-                                              {Rate, ui.TxtRate},
-                                              {Deduct, ui.TxtDeduct},
-                                              {Tax, ui.TxtTax},
-                                              {IncomeAfterTax, ui.TxtIncomeAfterTax}});
+    Form = MakeCalcForm(ContractCalculator(), {{Income, ui.TxtIncome, ui.TxtMsgIncome}, {Months, ui.CmbMonths}},
+                        {{Income2, ui.TxtIncome2},
+                         {Months2, ui.TxtMonths},
+                         {TaxableIncome, ui.TxtTaxableIncome},
+                         {Rate, ui.TxtRate},
+                         {Deduct, ui.TxtDeduct},
+                         {Tax, ui.TxtTax},
+                         {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmCompany::BtnCalcClick()

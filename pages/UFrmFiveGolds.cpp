@@ -26,12 +26,11 @@ TFrmFiveGolds::TFrmFiveGolds(QWidget* parent) : TPage(parent)
     BindKeyPress({ui.TxtIncome}, [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     using namespace Contributions;
-    Form = std::make_unique<TCalcForm>(ContributionsCalculator(),
-                                       std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome}},
-                                       std::initializer_list<TOutputControl>{{InsuranceBase, ui.TxtSBasic},
-                                                                             {FundBase, ui.TxtPBasic},
-                                                                             {EmployeeTotal, ui.TxtPTotal},
-                                                                             {EmployerTotal, ui.TxtUTotal}});
+    Form = MakeCalcForm(ContributionsCalculator(), {{Income, ui.TxtIncome, ui.TxtMsgIncome}},
+                        {{InsuranceBase, ui.TxtSBasic},
+                         {FundBase, ui.TxtPBasic},
+                         {EmployeeTotal, ui.TxtPTotal},
+                         {EmployerTotal, ui.TxtUTotal}});
     Form->ShownByPage({EmployeePension, EmployeeMedical, EmployeeUnemployment, EmployeeFund, EmployerPension,
                        EmployerMedical, EmployerUnemployment, EmployerInjury, EmployerMaternity, EmployerFund});
 }

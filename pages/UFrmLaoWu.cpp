@@ -18,17 +18,16 @@ TFrmLaoWu::TFrmLaoWu(QWidget* parent) : TPage(parent)
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     BindKeyDown({ui.TxtIncomeAfterTax}, [this](QLineEdit* edit, int key) { TxtIncomeAfterTaxKeyDown(edit, key); });
     using namespace Labour;
-    Form = std::make_unique<TCalcForm>(
+    Form = MakeCalcForm(
         LabourCalculator(),
-        std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome},
-                                             {AfterTax, ui.TxtIncomeAfterTax, ui.TxtMsgIncomeAfterTax}},
-        std::initializer_list<TOutputControl>{{Income2, ui.TxtInfome2},
-                                              {DeductFee, ui.TxtFeesCharged},
-                                              {TaxableIncome, ui.TxtTaxableIncome},
-                                              {Rate, ui.TxtRate},
-                                              {Deduct, ui.TxtDeduct},
-                                              {Tax, ui.TxtTax},
-                                              {IncomeAfterTax, ui.TxtIncomeAfterTax}});
+        {{Income, ui.TxtIncome, ui.TxtMsgIncome}, {AfterTax, ui.TxtIncomeAfterTax, ui.TxtMsgIncomeAfterTax}},
+        {{Income2, ui.TxtInfome2},
+         {DeductFee, ui.TxtFeesCharged},
+         {TaxableIncome, ui.TxtTaxableIncome},
+         {Rate, ui.TxtRate},
+         {Deduct, ui.TxtDeduct},
+         {Tax, ui.TxtTax},
+         {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmLaoWu::BtnCalcClick()

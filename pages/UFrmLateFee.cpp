@@ -57,11 +57,9 @@ TFrmLateFee::TFrmLateFee(QWidget* parent) : TPage(parent)
     using namespace LateFee;
     // The pickers only fill in the day count, which the user may type over: the calculation reads
     // the count, never the dates.
-    Form = std::make_unique<TCalcForm>(
-        LateFeeCalculator(),
-        std::initializer_list<TInputControl>{{Tax, ui.TxtTax, ui.TxtMsgIncome}, {Days, ui.TxtDays, ui.TxtMsgDays}},
-        std::initializer_list<TOutputControl>{
-            {Tax2, ui.TxtTax2}, {Days2, ui.TxtDays2}, {Rate, ui.TxtRate}, {Fee, ui.TxtLateFee}, {Total, ui.TxtTotal}});
+    Form = MakeCalcForm(
+        LateFeeCalculator(), {{Tax, ui.TxtTax, ui.TxtMsgIncome}, {Days, ui.TxtDays, ui.TxtMsgDays}},
+        {{Tax2, ui.TxtTax2}, {Days2, ui.TxtDays2}, {Rate, ui.TxtRate}, {Fee, ui.TxtLateFee}, {Total, ui.TxtTotal}});
 }
 
 void TFrmLateFee::dtpStartChange()

@@ -17,14 +17,13 @@ TFrmLicense::TFrmLicense(QWidget* parent) : TPage(parent)
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     using namespace Royalty;
-    Form = std::make_unique<TCalcForm>(RoyaltyCalculator(),
-                                       std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome}},
-                                       std::initializer_list<TOutputControl>{{Income2, ui.TxtIncome2},
-                                                                             {DeductFee, ui.TxtDeductFee},
-                                                                             {TaxableIncome, ui.TxtTaxableIncome},
-                                                                             {Rate, ui.TxtRate},
-                                                                             {Tax, ui.TxtTax},
-                                                                             {IncomeAfterTax, ui.TxtIncomeAfterTax}});
+    Form = MakeCalcForm(RoyaltyCalculator(), {{Income, ui.TxtIncome, ui.TxtMsgIncome}},
+                        {{Income2, ui.TxtIncome2},
+                         {DeductFee, ui.TxtDeductFee},
+                         {TaxableIncome, ui.TxtTaxableIncome},
+                         {Rate, ui.TxtRate},
+                         {Tax, ui.TxtTax},
+                         {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmLicense::BtnCalcClick()

@@ -18,13 +18,12 @@ TFrmMakeUp::TFrmMakeUp(QWidget* parent) : TPage(parent)
     BindKeyDown({ui.TxtIncome, ui.TxtAverage, ui.TxtGolds},
                 [this](QLineEdit* edit, int key) { TxtGoldsKeyDown(edit, key); });
     using namespace Severance;
-    Form = std::make_unique<TCalcForm>(
-        SeveranceCalculator(),
-        std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome},
-                                             {Average, ui.TxtAverage, ui.TxtMsgAverage},
-                                             {Golds, ui.TxtGolds, ui.TxtMsgGolds},
-                                             {Years, ui.CmbYears}},
-        std::initializer_list<TOutputControl>{{Tax, ui.TxtTax}, {IncomeAfterTax, ui.TxtIncomeAfterTax}});
+    Form = MakeCalcForm(SeveranceCalculator(),
+                        {{Income, ui.TxtIncome, ui.TxtMsgIncome},
+                         {Average, ui.TxtAverage, ui.TxtMsgAverage},
+                         {Golds, ui.TxtGolds, ui.TxtMsgGolds},
+                         {Years, ui.CmbYears}},
+                        {{Tax, ui.TxtTax}, {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmMakeUp::PageShown()

@@ -22,9 +22,8 @@ TFrmMoney::TFrmMoney(QWidget* parent) : QDialog(parent)
                  [this](QLineEdit* edit, char16_t& key) { TxtLowercaseKeyPress(edit, key); });
     BindKeyDown({ui.TxtLowercase}, [this](QLineEdit* edit, int key) { TxtLowercaseKeyDown(edit, key); });
     using namespace Capitals;
-    Form = std::make_unique<TCalcForm>(
-        CapitalsCalculator(), std::initializer_list<TInputControl>{{Amount, ui.TxtLowercase, ui.TxtMsg}},
-        std::initializer_list<TOutputControl>{{Amount2, ui.TxtLowercase}, {InCapitals, ui.TxtCapital}});
+    Form = MakeCalcForm(CapitalsCalculator(), {{Amount, ui.TxtLowercase, ui.TxtMsg}},
+                        {{Amount2, ui.TxtLowercase}, {InCapitals, ui.TxtCapital}});
 }
 
 void TFrmMoney::BtnConvertClick()

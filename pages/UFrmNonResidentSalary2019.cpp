@@ -17,18 +17,18 @@ TFrmNonResidentSalary2019::TFrmNonResidentSalary2019(QWidget* parent) : TPage(pa
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome, ui.TxtGolds}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     using namespace NonResidentSalary2019;
-    Form = std::make_unique<TCalcForm>(NonResidentSalary2019Calculator(),
-                                       std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome},
-                                                                            {Golds, ui.TxtGolds, ui.TxtMsgGolds},
-                                                                            {GoldsDeductible, ui.chbGoldsDeductible}},
-                                       std::initializer_list<TOutputControl>{{Income2, ui.TxtIncome2},
-                                                                             {Golds2, ui.TxtGolds2},
-                                                                             {Basic, ui.TxtSP},
-                                                                             {TaxableIncome, ui.TxtTaxableIncome},
-                                                                             {Rate, ui.TxtRate},
-                                                                             {Deduct, ui.TxtDeduct},
-                                                                             {Tax, ui.TxtTax},
-                                                                             {IncomeAfterTax, ui.TxtIncomeAfterTax}});
+    Form = MakeCalcForm(NonResidentSalary2019Calculator(),
+                        {{Income, ui.TxtIncome, ui.TxtMsgIncome},
+                         {Golds, ui.TxtGolds, ui.TxtMsgGolds},
+                         {GoldsDeductible, ui.chbGoldsDeductible}},
+                        {{Income2, ui.TxtIncome2},
+                         {Golds2, ui.TxtGolds2},
+                         {Basic, ui.TxtSP},
+                         {TaxableIncome, ui.TxtTaxableIncome},
+                         {Rate, ui.TxtRate},
+                         {Deduct, ui.TxtDeduct},
+                         {Tax, ui.TxtTax},
+                         {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmNonResidentSalary2019::ClearMessages() { ::ClearMessages(this); }

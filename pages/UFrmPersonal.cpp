@@ -18,14 +18,13 @@ TFrmPersonal::TFrmPersonal(QWidget* parent) : TPage(parent)
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     using namespace Business;
-    Form = std::make_unique<TCalcForm>(BusinessCalculator(),
-                                       std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome}},
-                                       std::initializer_list<TOutputControl>{{Income2, ui.TxtIncome2},
-                                                                             {TaxableIncome, ui.TxtTaxableIncome},
-                                                                             {Deduct, ui.TxtDeduct},
-                                                                             {Rate, ui.TxtRate},
-                                                                             {Tax, ui.TxtTax},
-                                                                             {IncomeAfterTax, ui.TxtIncomeAfterTax}});
+    Form = MakeCalcForm(BusinessCalculator(), {{Income, ui.TxtIncome, ui.TxtMsgIncome}},
+                        {{Income2, ui.TxtIncome2},
+                         {TaxableIncome, ui.TxtTaxableIncome},
+                         {Deduct, ui.TxtDeduct},
+                         {Rate, ui.TxtRate},
+                         {Tax, ui.TxtTax},
+                         {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmPersonal::BtnCalcClick()

@@ -19,20 +19,19 @@ TFrmRemuneration2019::TFrmRemuneration2019(QWidget* parent) : TPage(parent)
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     BindKeyDown({ui.TxtIncomeAfterTax}, [this](QLineEdit* edit, int key) { TxtIncomeAfterTaxKeyDown(edit, key); });
     using namespace Remuneration2019;
-    Form = std::make_unique<TCalcForm>(
-        Remuneration2019Calculator(),
-        std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome},
-                                             {Kind, ui.RBtnLabour, nullptr, ui.GroupKind},
-                                             {NonResident, ui.RBtnNonResident},
-                                             {AfterTax, ui.TxtIncomeAfterTax, ui.TxtMsgIncomeAfterTax}},
-        std::initializer_list<TOutputControl>{{Income2, ui.TxtIncome2},
-                                              {Fee, ui.TxtFee},
-                                              {AuthorCut, ui.TxtAuthorCut},
-                                              {TaxableIncome, ui.TxtTaxableIncome},
-                                              {Rate, ui.TxtRate},
-                                              {Deduct, ui.TxtDeduct},
-                                              {Tax, ui.TxtTax},
-                                              {IncomeAfterTax, ui.TxtIncomeAfterTax}});
+    Form = MakeCalcForm(Remuneration2019Calculator(),
+                        {{Income, ui.TxtIncome, ui.TxtMsgIncome},
+                         {Kind, ui.RBtnLabour, nullptr, ui.GroupKind},
+                         {NonResident, ui.RBtnNonResident},
+                         {AfterTax, ui.TxtIncomeAfterTax, ui.TxtMsgIncomeAfterTax}},
+                        {{Income2, ui.TxtIncome2},
+                         {Fee, ui.TxtFee},
+                         {AuthorCut, ui.TxtAuthorCut},
+                         {TaxableIncome, ui.TxtTaxableIncome},
+                         {Rate, ui.TxtRate},
+                         {Deduct, ui.TxtDeduct},
+                         {Tax, ui.TxtTax},
+                         {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmRemuneration2019::ClearMessages() { ::ClearMessages(this); }

@@ -20,15 +20,13 @@ TFrmRent::TFrmRent(QWidget* parent) : TPage(parent)
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     using namespace Rent;
-    Form = std::make_unique<TCalcForm>(
-        RentCalculator(),
-        std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome}, {Housing, ui.chbIsHousing}},
-        std::initializer_list<TOutputControl>{{Income2, ui.TxtIncome2},
-                                              {DeductFee, ui.TxtDeductFee},
-                                              {TaxableIncome, ui.TxtTaxableIncome},
-                                              {Rate, ui.TxtRate},
-                                              {Tax, ui.TxtTax},
-                                              {IncomeAfterTax, ui.TxtIncomeAfterTax}});
+    Form = MakeCalcForm(RentCalculator(), {{Income, ui.TxtIncome, ui.TxtMsgIncome}, {Housing, ui.chbIsHousing}},
+                        {{Income2, ui.TxtIncome2},
+                         {DeductFee, ui.TxtDeductFee},
+                         {TaxableIncome, ui.TxtTaxableIncome},
+                         {Rate, ui.TxtRate},
+                         {Tax, ui.TxtTax},
+                         {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmRent::BtnCalcClick()

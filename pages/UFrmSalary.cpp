@@ -20,21 +20,20 @@ TFrmSalary::TFrmSalary(QWidget* parent) : TPage(parent)
     BindKeyDown({ui.TxtTax}, [this](QLineEdit* edit, int key) { TxtTaxKeyDown(edit, key); });
     BindKeyDown({ui.TxtIncomeAfterTax}, [this](QLineEdit* edit, int key) { TxtIncomeAfterTaxKeyDown(edit, key); });
     using namespace Salary;
-    Form = std::make_unique<TCalcForm>(
-        SalaryCalculator(),
-        std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome},
-                                             {Golds, ui.TxtGolds, ui.TxtMsgGolds},
-                                             {Foreign, ui.RBtnForeign},
-                                             {Tax, ui.TxtTax, ui.TxtMsgAntiTax},
-                                             {AfterTax, ui.TxtIncomeAfterTax, ui.TxtMsgAntiIncomeAfterTax}},
-        std::initializer_list<TOutputControl>{{Income2, ui.TxtInfome2},
-                                              {Golds2, ui.TxtGolds2},
-                                              {StartPoint, ui.TxtSP},
-                                              {TaxableIncome, ui.TxtTaxableIncome},
-                                              {Rate, ui.TxtRate},
-                                              {Deduct, ui.TxtDeduct},
-                                              {TaxOut, ui.TxtTax},
-                                              {IncomeAfterTax, ui.TxtIncomeAfterTax}});
+    Form = MakeCalcForm(SalaryCalculator(),
+                        {{Income, ui.TxtIncome, ui.TxtMsgIncome},
+                         {Golds, ui.TxtGolds, ui.TxtMsgGolds},
+                         {Foreign, ui.RBtnForeign},
+                         {Tax, ui.TxtTax, ui.TxtMsgAntiTax},
+                         {AfterTax, ui.TxtIncomeAfterTax, ui.TxtMsgAntiIncomeAfterTax}},
+                        {{Income2, ui.TxtInfome2},
+                         {Golds2, ui.TxtGolds2},
+                         {StartPoint, ui.TxtSP},
+                         {TaxableIncome, ui.TxtTaxableIncome},
+                         {Rate, ui.TxtRate},
+                         {Deduct, ui.TxtDeduct},
+                         {TaxOut, ui.TxtTax},
+                         {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmSalary::ClearMessages() { ::ClearMessages(this); }

@@ -17,18 +17,17 @@ TFrmSalaryOld::TFrmSalaryOld(QWidget* parent) : TPage(parent)
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome, ui.TxtGolds}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     using namespace Salary;
-    Form = std::make_unique<TCalcForm>(SalaryOldCalculator(),
-                                       std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome},
-                                                                            {Golds, ui.TxtGolds, ui.TxtMsgGolds},
-                                                                            {Foreign, ui.RBtnForeign}},
-                                       std::initializer_list<TOutputControl>{{Income2, ui.TxtInfome2},
-                                                                             {Golds2, ui.TxtGolds2},
-                                                                             {StartPoint, ui.TxtSP},
-                                                                             {TaxableIncome, ui.TxtTaxableIncome},
-                                                                             {Rate, ui.TxtRate},
-                                                                             {Deduct, ui.TxtDeduct},
-                                                                             {TaxOut, ui.TxtTax},
-                                                                             {IncomeAfterTax, ui.TxtIncomeAfterTax}});
+    Form = MakeCalcForm(
+        SalaryOldCalculator(),
+        {{Income, ui.TxtIncome, ui.TxtMsgIncome}, {Golds, ui.TxtGolds, ui.TxtMsgGolds}, {Foreign, ui.RBtnForeign}},
+        {{Income2, ui.TxtInfome2},
+         {Golds2, ui.TxtGolds2},
+         {StartPoint, ui.TxtSP},
+         {TaxableIncome, ui.TxtTaxableIncome},
+         {Rate, ui.TxtRate},
+         {Deduct, ui.TxtDeduct},
+         {TaxOut, ui.TxtTax},
+         {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmSalaryOld::ClearMessages() { ::ClearMessages(this); }

@@ -18,13 +18,12 @@ TFrmTransfer::TFrmTransfer(QWidget* parent) : TPage(parent)
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     using namespace Transfer;
-    Form = std::make_unique<TCalcForm>(TransferCalculator(),
-                                       std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome}},
-                                       std::initializer_list<TOutputControl>{{Income2, ui.TxtIncome2},
-                                                                             {TaxableIncome, ui.TxtTaxableIncome},
-                                                                             {Rate, ui.TxtRate},
-                                                                             {Tax, ui.TxtTax},
-                                                                             {IncomeAfterTax, ui.TxtIncomeAfterTax}});
+    Form = MakeCalcForm(TransferCalculator(), {{Income, ui.TxtIncome, ui.TxtMsgIncome}},
+                        {{Income2, ui.TxtIncome2},
+                         {TaxableIncome, ui.TxtTaxableIncome},
+                         {Rate, ui.TxtRate},
+                         {Tax, ui.TxtTax},
+                         {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmTransfer::BtnCalcClick()

@@ -33,17 +33,16 @@ TFrmWriting::TFrmWriting(QWidget* parent) : TPage(parent)
     BindKeyDown({ui.TxtTax}, [this](QLineEdit* edit, int key) { TxtTaxKeyDown(edit, key); });
     BindKeyDown({ui.TxtIncomeAfterTax}, [this](QLineEdit* edit, int key) { TxtIncomeAfterTaxKeyDown(edit, key); });
     using namespace Writing;
-    Form = std::make_unique<TCalcForm>(
-        WritingCalculator(),
-        std::initializer_list<TInputControl>{{Income, ui.TxtIncome, ui.TxtMsgIncome},
-                                             {Tax, ui.TxtTax, ui.TxtMsgTax},
-                                             {AfterTax, ui.TxtIncomeAfterTax, ui.TxtMsgIncomeAfterTax}},
-        std::initializer_list<TOutputControl>{{Income2, ui.TxtIncome2},
-                                              {DeductFee, ui.TxtDeductFee},
-                                              {TaxableIncome, ui.TxtTaxableIncome},
-                                              {Rate, ui.TxtRate},
-                                              {TaxOut, ui.TxtTax},
-                                              {IncomeAfterTax, ui.TxtIncomeAfterTax}});
+    Form = MakeCalcForm(WritingCalculator(),
+                        {{Income, ui.TxtIncome, ui.TxtMsgIncome},
+                         {Tax, ui.TxtTax, ui.TxtMsgTax},
+                         {AfterTax, ui.TxtIncomeAfterTax, ui.TxtMsgIncomeAfterTax}},
+                        {{Income2, ui.TxtIncome2},
+                         {DeductFee, ui.TxtDeductFee},
+                         {TaxableIncome, ui.TxtTaxableIncome},
+                         {Rate, ui.TxtRate},
+                         {TaxOut, ui.TxtTax},
+                         {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmWriting::BtnCalcClick()

@@ -20,20 +20,19 @@ TFrmYearAward::TFrmYearAward(QWidget* parent) : TPage(parent)
     BindKeyDown({ui.TxtYearAward, ui.TxtIncome, ui.TxtGolds},
                 [this](QLineEdit* edit, int key) { TxtYearAwardKeyDown(edit, key); });
     using namespace YearAward;
-    Form =
-        std::make_unique<TCalcForm>(YearAwardCalculator(),
-                                    std::initializer_list<TInputControl>{{Award, ui.TxtYearAward, ui.TxtMsgYearAward},
-                                                                         {Income, ui.TxtIncome, ui.TxtMsgIncome},
-                                                                         {Golds, ui.TxtGolds, ui.TxtMsgGolds},
-                                                                         {Foreign, ui.RBtnForeign}},
-                                    std::initializer_list<TOutputControl>{{Award2, ui.TxtYA},
-                                                                          {TaxableIncome, ui.TxtTaxableIncome},
-                                                                          {StartPoint, ui.TxtSP},
-                                                                          {Average, ui.TxtAverage},
-                                                                          {Rate, ui.TxtRate},
-                                                                          {Deduct, ui.TxtDeduct},
-                                                                          {Tax, ui.TxtTax},
-                                                                          {IncomeAfterTax, ui.TxtIncomeAfterTax}});
+    Form = MakeCalcForm(YearAwardCalculator(),
+                        {{Award, ui.TxtYearAward, ui.TxtMsgYearAward},
+                         {Income, ui.TxtIncome, ui.TxtMsgIncome},
+                         {Golds, ui.TxtGolds, ui.TxtMsgGolds},
+                         {Foreign, ui.RBtnForeign}},
+                        {{Award2, ui.TxtYA},
+                         {TaxableIncome, ui.TxtTaxableIncome},
+                         {StartPoint, ui.TxtSP},
+                         {Average, ui.TxtAverage},
+                         {Rate, ui.TxtRate},
+                         {Deduct, ui.TxtDeduct},
+                         {Tax, ui.TxtTax},
+                         {IncomeAfterTax, ui.TxtIncomeAfterTax}});
     Form->ShownByPage({Warning});
 }
 
