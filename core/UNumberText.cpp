@@ -7,6 +7,8 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -107,6 +109,47 @@ char* FastMoneyText(double x, char* end)
             return nullptr;
     } // else below 2^-4 cent: 0
     return CentsText(x < 0, cents, end);
+}
+
+// RoundMoney without its text, by the reasoning of FastMoneyText: for |x| under 1e13 its cents
+// follow from its exact binary value (x = mantissa * 2^-shift, 64 bits of mantissa in an extended
+// value), except within a hair under one half, where the 18-digit rounding decides. Sums of
+// amounts reach here in extended precision, so that the general rule's digit conversion would
+// otherwise be paid for every one of them.
+__extension__ typedef unsigned __int128 TWide; // GCC's 128 bits, which ISO C++ lacks
+
+std::optional<double> FastRoundMoney(long double x)
+{
+    const long double magnitude = std::fabs(x);
+    if (!(magnitude < 1e13L)) return std::nullopt;
+    if (magnitude == 0) return 0.0;
+    uint64_t mantissa = 0;
+    int shift = 0; // magnitude = mantissa / 2^shift; above 20, as the magnitude is under 2^44
+    if constexpr (std::numeric_limits<long double>::digits == 64) {
+        // The x87 extended format: 64 bits of mantissa, then 15 bits of exponent biased by 16383.
+        uint16_t exponent = 0;
+        std::memcpy(&mantissa, &magnitude, sizeof mantissa);
+        std::memcpy(&exponent, reinterpret_cast<const char*>(&magnitude) + sizeof mantissa, sizeof exponent);
+        shift = 16383 + 63 - (exponent & 0x7FFF);
+    } else {
+        int exponent = 0;
+        mantissa = static_cast<uint64_t>(std::ldexp(std::frexp(magnitude, &exponent), 64));
+        shift = 64 - exponent;
+    }
+    uint64_t cents = 0;
+    if (shift < 128) {
+        const TWide scaled = static_cast<TWide>(mantissa) * 100;
+        cents = static_cast<uint64_t>(scaled >> shift);
+        const TWide rest = scaled & ((static_cast<TWide>(1) << shift) - 1);
+        // Halves and above round up; the top 20 bits of the rest tell a hair under one half.
+        if (rest >= static_cast<TWide>(1) << (shift - 1))
+            ++cents;
+        else if ((rest >> (shift - 20)) >= 522714) // 0.4985 * 2^20
+            return std::nullopt;
+    } // else below 2^-63 cent: 0
+    // Below 2^53 cents both are exact: the quotient is the double nearest to the cents' text.
+    const double value = static_cast<double>(cents) / 100;
+    return x < 0 && cents != 0 ? -value : value;
 }
 
 // Plain decimal text (blanks, sign, digits, point) of at most 18 significant digits and under 1e13
@@ -294,6 +337,7 @@ double RoundMoney(long double value)
 {
     // What has no "0.00" text stays as it is, and so does an overflow: callers check for it.
     if (!std::isfinite(value)) return static_cast<double>(value);
+    if (const auto fast = FastRoundMoney(value)) return *fast;
     const std::string text = FormatMoney(value);
     double rounded = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), rounded);

@@ -370,3 +370,40 @@ TEST(MoneyText, TypedTextAgreesWithExtendedReading)
 }
 
 } // namespace
+
+namespace {
+
+// RoundMoney takes sums and products at extended precision: its cents must be those of the text
+// rule on the extended value, however they are found.
+TEST(RoundMoney, AgreesWithEighteenDigitRoundingOfExtendedValues)
+{
+    std::mt19937_64 random(16122026);
+    std::vector<long double> values;
+    const auto cents = [&](uint64_t most) { return static_cast<double>(random() % most) / 100; };
+    for (int k = 0; k < 200000; ++k) {
+        const double a = cents(100000000000), b = cents(10000000);
+        values.push_back(static_cast<long double>(a) + b);
+        values.push_back(static_cast<long double>(a) - b - cents(1000000));
+        values.push_back(static_cast<long double>(b) * 0.03 - 2520);
+        values.push_back(static_cast<long double>(a) * 0.45 - 181920);
+        // Around half cents, at extended precision and a few units away from them.
+        const long double half = (static_cast<long double>(random() % 2000000000) + 0.5L) / 100 * (k % 2 ? 1 : 1000);
+        long double near = half;
+        for (int step = 0; step < 3; ++step) near = std::nextafter(near, 0.0L);
+        values.insert(values.end(), {half, std::nextafter(half, 0.0L), std::nextafter(half, 1e300L), near, -half});
+        values.push_back(std::ldexp(static_cast<long double>(random()), static_cast<int>(random() % 120) - 110));
+    }
+    for (const long double value : {0.0L, -0.0L, -0.004L, 0.005L, 9999999999999.995L, 1e13L, -1e13L, 1e-4000L})
+        values.push_back(value);
+    int mismatches = 0;
+    for (const long double value : values) {
+        const double expected = std::strtod(MoneyByPrintf(value).c_str(), nullptr);
+        const double rounded = RoundMoney(value);
+        if ((rounded != expected || std::signbit(rounded) != std::signbit(expected)) && ++mismatches <= 5)
+            ADD_FAILURE() << std::hexfloat << value << ": " << FormatMoney(rounded) << " against "
+                          << MoneyByPrintf(value);
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+} // namespace
