@@ -2,6 +2,7 @@
 #include "rules/UWithholding2019Manager.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/UNumberText.h"
 #include "rules/ULaw2018.h"
@@ -16,8 +17,30 @@ double Cents(long double value)
     return std::isfinite(wide) ? RoundMoney(value) : wide;
 }
 
+// Whole cents of an amount that is within a hair of them (every amount here is: the caller's are
+// in cents, the sums are rounded to cents), or false. Then a sum of such amounts rounds to the sum of
+// their cents whatever the rounding rule, so it is added as whole numbers: a payroll steps through
+// here for every row, and the rounding rule's own path costs ten times as much.
+bool AddWholeCents(double amount, int64_t& cents)
+{
+    if (!(std::fabs(amount) < 1e13)) return false;
+    const double scaled = amount * 100;
+    const auto whole = static_cast<int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
+    if (std::fabs(scaled - static_cast<double>(whole)) > 1e-4) return false;
+    cents += whole;
+    return true;
+}
+
+// A sum of amounts in cents, in cents: the first plus the others, each with its sign.
+template <typename... TTerms> double SumCents(double first, TTerms... others)
+{
+    int64_t cents = 0;
+    if (AddWholeCents(first, cents) && (AddWholeCents(others, cents) && ...)) return static_cast<double>(cents) / 100;
+    return Cents((static_cast<long double>(first) + ... + others));
+}
+
 // A sum to date: what it was plus this month's, in cents.
-double Add(double toDate, double month) { return Cents(static_cast<long double>(toDate) + month); }
+double Add(double toDate, double month) { return SumCents(toDate, month); }
 
 } // namespace
 
@@ -49,8 +72,8 @@ TWithholdingStepInfo TWithholding2019Manager::Step(const TWithholdingState& befo
     state.Additional = Add(before.Additional, amounts.Additional);
     state.Other = Add(before.Other, amounts.Other);
     state.Relief = Add(before.Relief, amounts.Relief);
-    step.Deductions = Cents(static_cast<long double>(state.Basic) + state.Golds + state.Additional + state.Other);
-    const double taxable = Cents(static_cast<long double>(state.Income) - state.Exempt - step.Deductions);
+    step.Deductions = SumCents(state.Basic, state.Golds, state.Additional, state.Other);
+    const double taxable = SumCents(state.Income, -state.Exempt, -step.Deductions);
     if (taxable > 0) {
         const int level = FindLevel(ComprehensiveAnnual, taxable);
         step.Taxable = taxable;
@@ -61,7 +84,7 @@ TWithholdingStepInfo TWithholding2019Manager::Step(const TWithholdingState& befo
     step.WithheldBefore = before.Withheld;
     // A negative rest is not refunded during the year: later months subtract all that was
     // withheld, so they absorb it, and what December leaves over is refunded at the reconciliation.
-    const double rest = Cents(static_cast<long double>(step.TaxDue) - state.Relief - step.WithheldBefore);
+    const double rest = SumCents(step.TaxDue, -state.Relief, -step.WithheldBefore);
     step.Tax = rest > 0 ? rest : 0;
     state.Withheld = Add(before.Withheld, step.Tax);
     return step;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <string>
 
 #include "core/UNumberText.h"
@@ -204,6 +205,60 @@ TEST(Withholding, StateCarriedForwardResumesTheYear)
         state = step.State;
     }
     EXPECT_EQ(FormatMoney(state.Withheld), FormatMoney(year.Withheld));
+}
+
+// Every sum of a step is of amounts in cents: however it is added, each figure must be the sum
+// taken at extended precision and rounded to cents, as the cents rule says, for amounts from a few
+// cents to beyond what whole cents can count, and for a month's amount below 0 (a cumulative
+// deduction corrected down).
+TEST(Withholding, SumsAreTheRoundedSums)
+{
+    std::mt19937_64 random(20261216);
+    const auto amount = [&](uint64_t most) {
+        const uint64_t kind = random() % 8;
+        if (kind == 0) return 0.0;
+        if (kind == 1) return static_cast<double>(random() % 1000) * 1e11 + 0.01; // beyond 1e13 at times
+        return static_cast<double>(random() % most) / 100;
+    };
+    const TWithholding2019Manager manager;
+    int mismatches = 0;
+    for (int k = 0; k < 100000; ++k) {
+        const TWithholdingState before{.Income = amount(2000000000),
+                                       .Exempt = amount(20000000),
+                                       .Golds = amount(200000000),
+                                       .Additional = amount(20000000),
+                                       .Other = amount(20000000),
+                                       .Relief = amount(2000000),
+                                       .Withheld = amount(200000000)};
+        TWithholdingAmounts month{.Income = amount(200000000),
+                                  .Exempt = amount(2000000),
+                                  .Golds = amount(20000000),
+                                  .Additional = amount(2000000),
+                                  .Other = amount(2000000),
+                                  .Relief = amount(200000)};
+        if (k % 5 == 0) month.Additional = -month.Additional;
+        const int m = 1 + static_cast<int>(random() % 12);
+        const TWithholdingStepInfo step = manager.Step(before, m, 1, Mode::Monthly, month);
+        const auto sum = [](long double value) { return RoundMoney(value); };
+        const double income = sum(static_cast<long double>(before.Income) + month.Income);
+        const double exempt = sum(static_cast<long double>(before.Exempt) + month.Exempt);
+        const double golds = sum(static_cast<long double>(before.Golds) + month.Golds);
+        const double additional = sum(static_cast<long double>(before.Additional) + month.Additional);
+        const double other = sum(static_cast<long double>(before.Other) + month.Other);
+        const double relief = sum(static_cast<long double>(before.Relief) + month.Relief);
+        const double deductions = sum(static_cast<long double>(step.State.Basic) + golds + additional + other);
+        const double taxable = sum(static_cast<long double>(income) - exempt - deductions);
+        const double rest = sum(static_cast<long double>(step.TaxDue) - relief - before.Withheld);
+        const bool same = step.State.Income == income && step.State.Exempt == exempt && step.State.Golds == golds &&
+                          step.State.Additional == additional && step.State.Other == other &&
+                          step.State.Relief == relief && step.Deductions == deductions &&
+                          step.Taxable == (taxable > 0 ? taxable : 0) && step.Tax == (rest > 0 ? rest : 0);
+        if (!same && ++mismatches <= 5)
+            ADD_FAILURE() << "case " << k << ": taxable " << FormatMoney(step.Taxable) << " against "
+                          << FormatMoney(taxable) << ", tax " << FormatMoney(step.Tax) << " against "
+                          << FormatMoney(rest);
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 } // namespace
