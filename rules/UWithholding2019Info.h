@@ -32,7 +32,9 @@ struct TWithholdingState
     double Withheld = 0;   // 累计已预扣预缴税额
 };
 
-// One month's own amounts (本期…), each in cents and not below 0; Exempt is part of Income.
+// One month's own amounts (本期…), each in cents and not below 0; Exempt is part of Income. A
+// deduction given to date (a withholding client's 累计 columns) that was corrected down leaves its
+// month's Additional or Other below 0: the sums to date then follow it.
 struct TWithholdingAmounts
 {
     double Income = 0;

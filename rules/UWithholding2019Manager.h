@@ -36,9 +36,9 @@ public:
     double BasicToDate(TBasicDeductionMode mode, int joinMonth, int month) const;
 
     // One month. The caller guarantees 1 ≤ joinMonth ≤ month ≤ 12, a `before` that is the state
-    // after the month before (or all zero), and amounts in cents, none below 0. Every amount of
-    // the result is rounded to cents as it arises; an amount beyond the range of a double stays
-    // infinite, so that a caller can refuse it rather than show a rounded-away 0.
+    // after the month before (or all zero), and amounts in cents as TWithholdingAmounts says.
+    // Every amount of the result is rounded to cents as it arises; an amount beyond the range of a
+    // double stays infinite, so that a caller can refuse it rather than show a rounded-away 0.
     TWithholdingStepInfo Step(const TWithholdingState& before, int month, int joinMonth, TBasicDeductionMode mode,
                               const TWithholdingAmounts& amounts) const;
 
