@@ -17,6 +17,7 @@
 #include <optional>
 #include <thread>
 
+#include "batch/UPayrollBatch.h"
 #include "calculators/UCalculators.h"
 #include "core/UNumberText.h"
 #include "csv/UCsv.h"
@@ -235,6 +236,8 @@ std::string CategoryList()
             text += "  " + std::string(calculator->Name) + std::string(width < 18 ? 18 - width : 1, ' ') +
                     calculator->Summary + "\n" + std::string(20, ' ') + "(" + CategoryInputs(*calculator) + ")\n";
         }
+        // Payroll is not a calculator of independent rows: it has a batch of its own.
+        if (std::string_view(group.Law) == CurrentLaw) text += PayrollCategoryLines();
     }
     return text;
 }
@@ -277,6 +280,7 @@ std::string HeaderNote(const TCalculator& calculator, const TCalcEntry& entry, c
 
 int RunBatch(const std::vector<std::string>& args)
 {
+    if (!args.empty() && args[0] == PayrollCategory) return RunPayrollBatch(args);
     for (const std::string& arg : args)
         if (arg == "--help" || arg == "-h") {
             std::printf(BatchUsage, CategoryList().c_str());

@@ -12,17 +12,22 @@
 
 #include "batch/UBatch.h"
 #include "cli/UCommands.h"
+#include "cli/UPayrollCommand.h"
 
 namespace {
 
 const char* const Usage = R"(用法：qingsuan-cli 子命令 [选项 ...] [--json]
       qingsuan-cli 子命令 --help
       qingsuan-cli batch 类别 [输入.csv|-] [-o 输出.csv|-] [选项 ...]
+      qingsuan-cli payroll 工资表.csv [--employee 工号] [--json]
       qingsuan-cli page 类名 [动作 ...] [--json] [--settings-dir 目录]
 
 子命令（每个计算器一个，计算并显示结果）：
 %s
   batch             CSV批量计算，见 qingsuan-cli batch --help
+
+payroll 按工资表（见 qingsuan-cli batch payroll-2019 --help）列出一名员工全年十二个月的累计预扣，
+见 qingsuan-cli payroll --help。
 
 page 在屏幕外打开程序的页面或对话框（如主窗口所示），从左到右执行动作，然后输出它显示的内容。
 
@@ -55,6 +60,7 @@ int main(int argc, char* argv[])
         std::fprintf(args.empty() ? stderr : stdout, Usage, CommandList().c_str());
         return args.empty() ? 2 : 0;
     }
+    if (args[0] == "payroll") return RunPayrollCommand(args);
     if (args[0] != "page") return RunCommand(args);
     // The folder of this program itself, not of a link to it.
     char self[PATH_MAX];

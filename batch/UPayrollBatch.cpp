@@ -1,0 +1,1502 @@
+// UPayrollBatch: payroll files calculated a row per employee and month, written back in input
+// order. A file of one month carries each employee's year to date on the row, so its rows are
+// calculated as they stream by; a file of several months is read twice: first every employee's
+// months are gathered and stepped in month order, then each row is written with its month.
+#include "batch/UPayrollBatch.h"
+
+#include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <climits>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "calculators/UPayroll2019Calculator.h"
+#include "core/UNumberText.h"
+#include "csv/UCsv.h"
+#include "csv/UTextEncoding.h"
+#include "rules/UWithholding2019Manager.h"
+
+namespace {
+
+using namespace Payroll2019;
+
+const char* const PayrollUsage = R"(用法：qingsuan-cli batch payroll-2019 [输入.csv|-] [-o 输出.csv|-] [选项 ...]
+
+工资表：按累计预扣法（国家税务总局公告2018年第61号）计算每名员工每月的预扣税额。每行是一名员工
+一个月的工资；输出按输入顺序每行一行：先是输入列，再是结果列，最后是error列。输入中已有与结果
+同名的列（如上月输出中的累计列）时，新结果写在该列原处，不再追加。
+
+本年累计的两种带法：
+  1. 一个文件含全年或几个月：不带ytd_列。同一员工的各行无论在文件中何处，都按月份顺序累计，
+     每行给出该月的累计数和本月预扣税额。
+  2. 一个月一个文件：每行带上月为止的累计数 ytd_income、ytd_exempt、ytd_deduction、ytd_golds、
+     ytd_additional、ytd_other、ytd_tax（ytd_relief 可不带）。输出中这些列换成含本月的新累计数，
+     把本月的输出改为下月的月份和金额，即是下月的输入。本年第一个月这些列留空。
+     有ytd_列而未填join_month时，按ytd_deduction推算入职月份（视为累计到上月）；中间有无工资
+     的月份时，请填写join_month。
+
+输入列（英文名或扣缴客户端导入文件的中文列名；括号内为可用的其他列名）：
+%s
+减除费用：每月5000元，按任职受雇月份数计算，即从入职月份（join_month；不填时为该员工在文件中
+最早的月份）到本行月份的月数，中间没有工资的月份也计算在内（5000×任职受雇月份数）；first-job
+从1月算起（国家税务总局公告2020年第13号）；60000 自第一个月起一次扣除60000元（国家税务总局
+公告2020年第19号）。
+累计子女教育等六列和累计个人养老金是含本月的本年累计数；其余金额都是本月数。累计数可以比上月
+少（更正以前月份的扣除）。
+本期应预扣预缴税额 = 累计应纳税额 − 累计减免税额 − 已预扣预缴税额，为负时为0（暂不退税）。
+实发工资 = 本期收入 − 专项扣除（基本养老保险费、基本医疗保险费、失业保险费、住房公积金） −
+企业(职业)年金 − 本期应预扣预缴税额：这几项由单位从工资中代扣；专项附加扣除、商业健康保险、
+税延养老保险、个人养老金和其他扣除由个人自行负担，不从工资中扣。
+
+结果列：
+%s
+被拒绝的行在error列给出原因，结果列留空：月份不在1至12、同一员工同一月份有两行（后一行被拒绝）、
+月份早于入职月份、ytd_列只填了一部分、金额为负、免税收入大于收入、本列与分项列都填了、行的列比
+表头多；一个月一个文件时，输入中上月的error列不为空的行也被拒绝。同一员工某月被拒绝后，
+以后各月无法累计，也被拒绝。
+
+选项：
+  -o 文件                  输出到文件（默认：标准输出）
+  --input-encoding 编码    utf-8 或 gbk：不自动识别
+  --encoding 编码          utf-8、utf-8-bom（默认，便于Excel打开）或 gbk
+  --jobs N                 用N个核计算（默认：全部）；结果与 --jobs 1 逐字节相同
+
+示例：
+  qingsuan-cli batch payroll-2019 工资表.csv -o 结果.csv
+  其中 工资表.csv 为
+    employee,month,income,golds,additional
+    A001,1,30000,4500,2000
+    A001,2,30000,4500,2000
+  核对一名员工的全年各月：qingsuan-cli payroll 工资表.csv --employee A001
+
+退出状态：0 每行都已计算；1 有行被拒绝；2 用法错误或输入无法读取。
+)";
+
+constexpr const char* MsgDuplicateBefore = "与第";
+constexpr const char* MsgDuplicateAfter = "行的员工和月份相同，本行未计算。";
+constexpr const char* MsgChainBefore = "本员工第";
+constexpr const char* MsgChainAfter = "月未能计算，以后各月无法累计。";
+constexpr const char* MsgBadMonthBefore = "本员工第";
+constexpr const char* MsgBadMonthAfter = "行的月份有误，各月无法累计。";
+constexpr const char* MsgJoinDiffers = "入职月份与本员工第";
+constexpr const char* MsgModeDiffers = "减除费用方式与本员工第";
+constexpr const char* MsgDiffersAfter = "行不同，请核对。";
+constexpr const char* MsgBeforeJoining = "月份早于本员工的入职月份（";
+constexpr const char* MsgBeforeJoiningAfter = "月），请核对。";
+constexpr const char* MsgExtraFields = "本行的列比表头多，请核对（逗号分隔的文件中，带千位分隔符的金额须加引号）。";
+constexpr const char* MsgPreviousError = "上月的计算有误（error列不为空），请先更正上月。";
+constexpr const char* ErrorColumn = "error";
+
+constexpr std::size_t BlockBytes = 1 << 16;
+
+// ---------------------------------------------------------------------------------------------
+// Columns
+
+struct TColumns
+{
+    std::vector<std::string> Header;
+    std::vector<int> InputAt;          // per input, its column or -1
+    std::vector<int> WrittenOver;      // per header column: the output written there, Outputs for error, -1
+    std::vector<std::size_t> Appended; // outputs added after the input's columns (Outputs: error)
+    bool ToDate = false;               // a file of one month: the year to date on each row
+    int ErrorAt = -1;                  // the input's error column, read in a file of one month
+    char Separator = ',';
+};
+
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// How well a name names an input: its key, then its caption, then its other names in order; -1 not.
+int NameRank(const TCalcInput& input, std::string_view name)
+{
+    if (name == input.Key) return 0;
+    if (name == input.Caption) return 1;
+    for (std::size_t k = 0; k < input.Aliases.size(); ++k)
+        if (name == input.Aliases[k]) return static_cast<int>(k) + 2;
+    return -1;
+}
+
+// Each input's column: the best name, the first column of it.
+std::vector<int> MatchInputs(const std::vector<std::string>& header)
+{
+    const TCalculator& calculator = Payroll2019Calculator();
+    std::vector<int> at(calculator.Inputs.size(), -1), rank(calculator.Inputs.size(), 1 << 20);
+    for (std::size_t input = 0; input < calculator.Inputs.size(); ++input)
+        for (std::size_t k = 0; k < header.size(); ++k) {
+            const int r = NameRank(calculator.Inputs[input], header[k]);
+            if (r >= 0 && r < rank[input]) rank[input] = r, at[input] = static_cast<int>(k);
+        }
+    return at;
+}
+
+int OutputNamed(std::string_view name)
+{
+    const std::vector<TCalcOutput>& outputs = Payroll2019Calculator().Outputs;
+    for (std::size_t k = 0; k < outputs.size(); ++k)
+        if (name == outputs[k].Key || name == outputs[k].Caption) return static_cast<int>(k);
+    return name == ErrorColumn ? static_cast<int>(outputs.size()) : -1;
+}
+
+// The columns of a header, or the reason it cannot be calculated; notes for standard error.
+std::optional<TColumns> ReadColumns(const std::vector<std::string>& header, char separator, std::string& refusal,
+                                    std::string& note)
+{
+    const TCalculator& calculator = Payroll2019Calculator();
+    TColumns columns;
+    columns.Header = header;
+    columns.Separator = separator;
+    columns.InputAt = MatchInputs(header);
+    for (const std::size_t input : {Employee, Month, Income})
+        if (columns.InputAt[input] < 0) {
+            refusal = std::string("batch ") + PayrollCategory + ": missing column " + calculator.Inputs[input].Key +
+                      " (" + calculator.Inputs[input].Caption + ")";
+            return std::nullopt;
+        }
+    std::string missing;
+    for (std::size_t input = BeforeIncome; input <= BeforeRelief; ++input) {
+        if (columns.InputAt[input] >= 0)
+            columns.ToDate = true;
+        else if (input != BeforeRelief)
+            missing += (missing.empty() ? "" : ", ") + std::string(calculator.Inputs[input].Key);
+    }
+
+    // A result already in the input (last month's output read back) is written over in its place.
+    const std::size_t outputs = calculator.Outputs.size();
+    std::vector<bool> placed(outputs + 1, false);
+    columns.WrittenOver.assign(header.size(), -1);
+    std::vector<std::string> unknown;
+    for (std::size_t k = 0; k < header.size(); ++k) {
+        const int output = OutputNamed(header[k]);
+        if (output >= 0) {
+            columns.WrittenOver[k] = output;
+            placed[static_cast<std::size_t>(output)] = true;
+        } else if (std::find(columns.InputAt.begin(), columns.InputAt.end(), static_cast<int>(k)) ==
+                       columns.InputAt.end() &&
+                   std::none_of(calculator.Inputs.begin(), calculator.Inputs.end(),
+                                [&](const TCalcInput& input) { return input.Names(header[k]); }))
+            unknown.push_back("\"" + header[k] + "\"");
+        if (output == static_cast<int>(outputs) && columns.ErrorAt < 0) columns.ErrorAt = static_cast<int>(k);
+    }
+    for (std::size_t output = 0; output <= outputs; ++output)
+        if (!placed[output]) columns.Appended.push_back(output);
+
+    if (!unknown.empty()) {
+        note +=
+            unknown.size() == 1 ? "note: column " + unknown[0] + " is not an input of " : "note: columns " + unknown[0];
+        for (std::size_t k = 1; k < unknown.size(); ++k)
+            note += (k + 1 == unknown.size() ? " and " : ", ") + unknown[k];
+        if (unknown.size() > 1) note += " are not inputs of ";
+        note += std::string(PayrollCategory) + "\n";
+    }
+    if (columns.ToDate && !missing.empty())
+        note += "note: year-to-date columns missing: " + missing + "; rows with a year-to-date figure are refused\n";
+    return columns;
+}
+
+// The names of the columns added after the input's: Chinese when the input's are.
+std::string HeaderText(const TColumns& columns)
+{
+    const TCalculator& calculator = Payroll2019Calculator();
+    bool chinese = false;
+    for (const int at : columns.InputAt)
+        if (at >= 0) chinese = chinese || !IsAscii(columns.Header[static_cast<std::size_t>(at)]);
+    std::string text;
+    TCsvWriter writer(text, columns.Separator);
+    for (std::size_t k = 0; k < columns.Header.size(); ++k) {
+        if (k) writer.Put(columns.Separator);
+        writer.Field(columns.Header[k]);
+    }
+    for (const std::size_t output : columns.Appended) {
+        if (!columns.Header.empty()) writer.Put(columns.Separator);
+        writer.Field(output == calculator.Outputs.size()
+                         ? ErrorColumn
+                         : (chinese ? calculator.Outputs[output].Caption : calculator.Outputs[output].Key));
+    }
+    writer.Put('\r');
+    writer.Put('\n');
+    writer.Finish();
+    return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows
+
+// A row's fields as the calculator reads them: by column, amounts without their grouping commas.
+class TRowTexts
+{
+public:
+    explicit TRowTexts(const TColumns& columns) : Columns(columns), Texts(InputCount), Ungrouped(InputCount)
+    {
+        for (std::size_t k = 0; k < InputCount; ++k)
+            if (columns.InputAt[k] >= 0)
+                Present.push_back({k, static_cast<std::size_t>(columns.InputAt[k]),
+                                   Payroll2019Calculator().Inputs[k].Kind == TInputKind::Amount});
+    }
+
+    // False when the row has more fields than the header: a field is then in another column than
+    // its name says, as an amount with a grouping comma that is not quoted puts it.
+    bool Take(const std::vector<std::string_view>& row)
+    {
+        // The inputs that are not columns stay empty.
+        for (const TPresent& input : Present) {
+            std::string_view& text = Texts[input.Input];
+            text = input.Column < row.size() ? row[input.Column] : std::string_view();
+            if (input.IsAmount && text.find(',') != std::string_view::npos &&
+                RemoveGrouping(text, Ungrouped[input.Input]))
+                text = Ungrouped[input.Input];
+        }
+        return row.size() <= Columns.Header.size();
+    }
+    TInputTexts View() const { return Texts; }
+    std::string_view Text(std::size_t input) const { return Texts[input]; }
+
+private:
+    struct TPresent
+    {
+        std::size_t Input, Column;
+        bool IsAmount;
+    };
+    const TColumns& Columns;
+    std::vector<TPresent> Present;
+    std::vector<std::string_view> Texts;
+    std::vector<std::string> Ungrouped;
+};
+
+// A refusal as the error column says it: the column at fault, as the file names it, first.
+std::string ErrorText(const TColumns& columns, const TCalcResult& result)
+{
+    if (result.MessageAt < 0) return result.Message;
+    const int column = columns.InputAt[static_cast<std::size_t>(result.MessageAt)];
+    const std::string name = column >= 0
+                                 ? columns.Header[static_cast<std::size_t>(column)]
+                                 : Payroll2019Calculator().Inputs[static_cast<std::size_t>(result.MessageAt)].Key;
+    return name + "：" + result.Message;
+}
+
+// One output row: the input's fields (results in place of the columns they write over), then the
+// results added after them. A refused row has empty results and its message.
+void WriteRow(TCsvWriter& out, const TColumns& columns, const std::vector<std::string_view>& row,
+              const std::vector<std::string>* values, std::string_view message)
+{
+    const std::size_t outputs = Payroll2019Calculator().Outputs.size();
+    const char separator = columns.Separator;
+    const auto result = [&](std::size_t output) {
+        if (output == outputs)
+            out.Field(message);
+        else if (values)
+            out.Field((*values)[output]);
+    };
+    const std::size_t width = std::max(columns.Header.size(), std::size_t{1});
+    for (std::size_t k = 0; k < width; ++k) {
+        if (k) out.Put(separator);
+        const int over = k < columns.WrittenOver.size() ? columns.WrittenOver[k] : -1;
+        if (over >= 0)
+            result(static_cast<std::size_t>(over));
+        else if (k < row.size())
+            out.Field(row[k]);
+    }
+    for (const std::size_t output : columns.Appended) {
+        out.Put(separator);
+        result(output);
+    }
+    // Fields beyond the header (a refused row) follow, so that nothing of the input is lost.
+    for (std::size_t k = width; k < row.size(); ++k) {
+        out.Put(separator);
+        out.Field(row[k]);
+    }
+    out.Put('\r');
+    out.Put('\n');
+}
+
+std::string RowNumberText(uint64_t row) { return std::to_string(row); }
+
+// ---------------------------------------------------------------------------------------------
+// Blocks on workers, taken back in order
+
+struct TBlock
+{
+    std::string Text;
+};
+
+// Threads that run `work` on blocks in any order; results are taken back in the order given.
+template <typename TResult> class TOrderedWorkers
+{
+public:
+    TOrderedWorkers(unsigned count, std::function<TResult(TBlock&)> work) : Work(std::move(work))
+    {
+        for (unsigned k = 0; k < count; ++k) Threads.emplace_back([this] { Loop(); });
+    }
+    ~TOrderedWorkers()
+    {
+        {
+            const std::lock_guard lock(Mutex);
+            Stopping = true;
+        }
+        WorkReady.notify_all();
+        for (std::thread& thread : Threads) thread.join();
+    }
+    TOrderedWorkers(const TOrderedWorkers&) = delete;
+    TOrderedWorkers& operator=(const TOrderedWorkers&) = delete;
+
+    std::size_t InFlight() const { return Slots.size(); }
+    void Submit(TBlock block)
+    {
+        auto slot = std::make_shared<TSlot>();
+        slot->Block = std::move(block);
+        {
+            const std::lock_guard lock(Mutex);
+            Slots.push_back(slot);
+            Waiting.push_back(slot);
+        }
+        WorkReady.notify_one();
+    }
+    TResult Take()
+    {
+        std::unique_lock lock(Mutex);
+        const std::shared_ptr<TSlot> slot = Slots.front();
+        Slots.pop_front();
+        SlotDone.wait(lock, [&] { return slot->Done; });
+        return std::move(slot->Result);
+    }
+
+private:
+    struct TSlot
+    {
+        TBlock Block;
+        TResult Result;
+        bool Done = false;
+    };
+
+    void Loop()
+    {
+        for (;;) {
+            std::shared_ptr<TSlot> slot;
+            {
+                std::unique_lock lock(Mutex);
+                WorkReady.wait(lock, [&] { return Stopping || !Waiting.empty(); });
+                if (Waiting.empty()) return;
+                slot = Waiting.front();
+                Waiting.pop_front();
+            }
+            TResult result = Work(slot->Block);
+            {
+                const std::lock_guard lock(Mutex);
+                slot->Result = std::move(result);
+                slot->Done = true;
+            }
+            SlotDone.notify_all();
+        }
+    }
+
+    std::function<TResult(TBlock&)> Work;
+    std::mutex Mutex;
+    std::condition_variable WorkReady, SlotDone;
+    std::deque<std::shared_ptr<TSlot>> Slots;
+    std::deque<std::shared_ptr<TSlot>> Waiting;
+    bool Stopping = false;
+    std::vector<std::thread> Threads;
+};
+
+// Runs `work` on every block, on `jobs` threads, and hands the results to `take` in block order;
+// at most two blocks a thread are in flight, so memory stays flat.
+template <typename TResult>
+void RunBlocks(unsigned jobs, const std::function<bool(TBlock&)>& next, std::function<TResult(TBlock&)> work,
+               const std::function<void(TResult&)>& take)
+{
+    TBlock block;
+    if (jobs <= 1) {
+        while (next(block)) {
+            TResult result = work(block);
+            take(result);
+        }
+        return;
+    }
+    TOrderedWorkers<TResult> workers(jobs, std::move(work));
+    while (next(block)) {
+        workers.Submit(std::move(block));
+        block = {};
+        while (workers.InFlight() >= 2 * jobs) {
+            TResult result = workers.Take();
+            take(result);
+        }
+    }
+    while (workers.InFlight() > 0) {
+        TResult result = workers.Take();
+        take(result);
+    }
+}
+
+// The text of an input after its header, cut into blocks of whole records.
+class TBlockReader
+{
+public:
+    TBlockReader(TTextInput& input, std::string text, char separator)
+        : Input(input), Text(std::move(text)), Separator(separator)
+    {
+    }
+    bool Next(TBlock& block)
+    {
+        while (More && Text.size() < BlockBytes) More = Input.Next(Text, Error);
+        std::size_t end = More ? LastRecordEnd(Text, Separator) : Text.size();
+        // A record longer than a block: read on until it ends.
+        while (More && end == std::string::npos) {
+            More = Input.Next(Text, Error);
+            end = More ? LastRecordEnd(Text, Separator) : Text.size();
+        }
+        if (!Error.empty() || end == 0) return false;
+        block.Text = Text.substr(end);
+        block.Text.swap(Text);
+        block.Text.resize(end);
+        return true;
+    }
+    const std::string& Failure() const { return Error; }
+
+private:
+    TTextInput& Input;
+    std::string Text, Error;
+    char Separator;
+    bool More = true;
+};
+
+// Reads an input's header: the separator, the header's names and the text after it.
+bool ReadHeader(TTextInput& input, const std::string& encoding, char& separator, std::vector<std::string>& header,
+                std::string& text, std::string& error)
+{
+    if (!input.Start(encoding, text, error)) return false;
+    while (text.find('\n') == std::string::npos && input.Next(text, error)) {
+    }
+    if (!error.empty()) return false;
+    if (text.empty()) return true;
+    separator = GuessSeparator(std::string_view(text.data(), std::min(text.find('\n'), text.size())));
+    while (LastRecordEnd(text, separator) == std::string::npos && input.Next(text, error)) {
+    }
+    if (!error.empty()) return false;
+    std::vector<std::string_view> views;
+    TRecordParser parser(separator);
+    const std::size_t bodyStart = parser.Parse(text, 0, views);
+    header.assign(views.begin(), views.end());
+    text.erase(0, bodyStart);
+    return true;
+}
+
+// What a worker gives back for a block: its rows written, and where each row stands, so that the
+// one thread that sees every row in order can refuse a duplicate in its place.
+struct TRowMark
+{
+    uint64_t Key = 0;    // a file of one month: the employee and month's print; several: the slot + 1
+    uint32_t Record = 0; // its record in the block, blank ones counted
+    uint32_t InAt = 0;   // where the record starts in the block
+    bool Refused = false;
+};
+
+struct TWritten
+{
+    std::string In; // the block itself, to write a duplicate's line from
+    std::string Out;
+    std::vector<TRowMark> Marks;
+    uint32_t Records = 0;
+    std::size_t Failed = 0;
+};
+
+// 64 bits of the employee and the month, never 0.
+uint64_t Print(std::string_view employee, int month)
+{
+    uint64_t h = std::hash<std::string_view>()(employee) ^ (static_cast<uint64_t>(month) * 0x9E3779B97F4A7C15ULL);
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ULL;
+    h ^= h >> 29;
+    return h | 1;
+}
+
+// The prints of the rows seen, each with the first row it stood on: an open-addressed table.
+class TPrintTable
+{
+public:
+    // Asks for the print's place ahead of FirstOrAdd: the table is larger than the caches.
+    void Prefetch(uint64_t print) const
+    {
+        if (!Prints.empty()) __builtin_prefetch(&Prints[print & (Prints.size() - 1)]);
+    }
+    // The row a print was first seen on, or 0 after recording it with `row`.
+    uint64_t FirstOrAdd(uint64_t print, uint64_t row)
+    {
+        if ((Used + 1) * 2 > Prints.size()) Grow();
+        std::size_t k = print & (Prints.size() - 1);
+        while (Prints[k] != 0) {
+            if (Prints[k] == print) return Rows[k];
+            k = (k + 1) & (Prints.size() - 1);
+        }
+        Prints[k] = print;
+        Rows[k] = row;
+        ++Used;
+        return 0;
+    }
+
+private:
+    void Grow()
+    {
+        std::vector<uint64_t> prints(std::max<std::size_t>(1024, Prints.size() * 2)), rows(prints.size());
+        for (std::size_t i = 0; i < Prints.size(); ++i)
+            if (Prints[i]) {
+                std::size_t k = Prints[i] & (prints.size() - 1);
+                while (prints[k]) k = (k + 1) & (prints.size() - 1);
+                prints[k] = Prints[i];
+                rows[k] = Rows[i];
+            }
+        Prints.swap(prints);
+        Rows.swap(rows);
+    }
+    std::vector<uint64_t> Prints, Rows;
+    std::size_t Used = 0;
+};
+
+// The rows of a block again, with a duplicate's line written in place of what the worker wrote.
+// `duplicateOf(mark, row)` gives the first row of a duplicate, or 0.
+template <typename TDuplicateOf>
+void WriteBlock(const TColumns& columns, TWritten& written, uint64_t firstRow, const TDuplicateOf& duplicateOf,
+                std::string& out, std::size_t& failed)
+{
+    bool any = false;
+    std::vector<uint64_t> firsts(written.Marks.size(), 0);
+    for (std::size_t k = 0; k < written.Marks.size(); ++k) {
+        firsts[k] = duplicateOf(written.Marks[k], firstRow + written.Marks[k].Record);
+        any = any || firsts[k] != 0;
+    }
+    failed += written.Failed;
+    if (!any) {
+        out.swap(written.Out);
+        return;
+    }
+    // Each row wrote one record, so the worker's records stand in the order of the marks.
+    out.clear();
+    TCsvWriter writer(out, columns.Separator);
+    TRecordParser inParser(columns.Separator), outParser(columns.Separator);
+    std::vector<std::string_view> row;
+    std::size_t outAt = 0;
+    for (std::size_t k = 0; k < written.Marks.size(); ++k) {
+        const TRowMark& mark = written.Marks[k];
+        const std::size_t end = outParser.Parse(written.Out, outAt, row);
+        if (!firsts[k]) {
+            for (std::size_t c = outAt; c < end; ++c) writer.Put(written.Out[c]);
+        } else {
+            if (!mark.Refused) ++failed;
+            inParser.Parse(written.In, mark.InAt, row);
+            WriteRow(writer, columns, row, nullptr, MsgDuplicateBefore + RowNumberText(firsts[k]) + MsgDuplicateAfter);
+        }
+        outAt = end;
+    }
+    writer.Finish();
+}
+
+// ---------------------------------------------------------------------------------------------
+// A file of one month: each row from its own year to date
+
+TWritten OneMonthBlock(const TColumns& columns, TBlock& block)
+{
+    TWritten written;
+    written.Out.resize(block.Text.size() * 3);
+    TCsvWriter out(written.Out, columns.Separator);
+    TRecordParser parser(columns.Separator);
+    TRowTexts texts(columns);
+    std::vector<std::string_view> row;
+    TCalcResult result;
+    const TCalculator& calculator = Payroll2019Calculator();
+    for (std::size_t pos = 0; pos < block.Text.size(); ++written.Records) {
+        const std::size_t start = pos;
+        pos = parser.Parse(block.Text, pos, row);
+        if (row.size() == 1 && row[0].empty()) continue;
+        TRowMark mark{.Record = written.Records, .InAt = static_cast<uint32_t>(start)};
+        std::string message;
+        if (!texts.Take(row))
+            message = MsgExtraFields;
+        else if (columns.ErrorAt >= 0 && static_cast<std::size_t>(columns.ErrorAt) < row.size() &&
+                 !TrimView(row[static_cast<std::size_t>(columns.ErrorAt)]).empty())
+            message = MsgPreviousError;
+        else {
+            calculator.Run(0, texts.View(), result);
+            if (result.Refused()) message = ErrorText(columns, result);
+        }
+        const std::optional<int> month = ReadMonthText(texts.Text(Month));
+        const std::string_view employee = TrimView(texts.Text(Employee));
+        if (month && !employee.empty()) mark.Key = Print(employee, *month);
+        WriteRow(out, columns, row, message.empty() ? &result.Values : nullptr, message);
+        mark.Refused = !message.empty();
+        written.Failed += mark.Refused;
+        written.Marks.push_back(mark);
+    }
+    out.Finish();
+    written.In = std::move(block.Text);
+    return written;
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// A file of several months: every employee's months gathered, then stepped in month order
+
+// Why a gathered month is not calculated.
+enum class TSlotStatus : uint8_t {
+    Ready,         // calculated from the year to date before it
+    Fault,         // the row refuses itself
+    JoinDiffers,   // its month of joining is not the employee's
+    ModeDiffers,   // its deduction mode is not the employee's
+    BeforeJoining, // the month is before the employee's month of joining
+    ChainBroken,   // an earlier month of the employee is refused
+    EmployeeBad,   // a row of the employee has a month that cannot be read
+};
+
+// Where a gathered month's eight amounts stand: first the month's own figures as the file gives
+// them, then, once the months are stepped, the year to date before the month.
+enum TSlotAmount : std::size_t {
+    SlotIncome,
+    SlotExempt,
+    SlotGolds,
+    SlotAdditional, // the month's, or to date with it
+    SlotOther,
+    SlotRelief,
+    SlotWithheld,       // the year to date before: withheld so far; the figures: the pension to date
+    SlotPrivatePension, // the year to date before: the pension counted so far
+};
+constexpr uint8_t FlagAdditionalToDate = 1, FlagPensionToDate = 2;
+
+// One month of one employee. A year of a hundred thousand employees keeps 1.2 million of them, so
+// they are small.
+struct TSlot
+{
+    std::array<double, 8> Amounts{};
+    uint32_t FirstRow = 0; // the row the month was first given on
+    TSlotStatus Status = TSlotStatus::Ready;
+    uint8_t Flags = 0;
+};
+
+struct TEmployee
+{
+    uint64_t Hash = 0;
+    uint64_t KeyAt = 0;
+    uint32_t KeyLength = 0;
+    uint32_t JoinRow = 0, ModeRow = 0, BadRow = 0;
+    std::array<uint32_t, 12> Months{}; // each month's slot + 1; 0: no row of the month
+    int8_t Join = 0;                   // given, then as used
+    int8_t Mode = -1;                  // given, then as used
+    int8_t BrokenMonth = 0;            // the first month refused
+};
+
+// Asks for every cache line of an object ahead of its use.
+template <typename T> void Prefetch(const T& object)
+{
+    const char* const begin = reinterpret_cast<const char*>(&object);
+    for (const char* p = begin; p < begin + sizeof(T); p += 64) __builtin_prefetch(p);
+    __builtin_prefetch(begin + sizeof(T) - 1);
+}
+
+// The slots in pieces, so that a growing year is never copied whole.
+class TSlots
+{
+public:
+    TSlot& operator[](std::size_t k) { return Pieces[k >> PieceBits][k & PieceMask]; }
+    const TSlot& operator[](std::size_t k) const { return Pieces[k >> PieceBits][k & PieceMask]; }
+    std::size_t Size() const { return Count; }
+    TSlot& Add()
+    {
+        if ((Count & PieceMask) == 0) Pieces.push_back(std::make_unique<TSlot[]>(PieceMask + 1));
+        return (*this)[Count++];
+    }
+
+private:
+    static constexpr std::size_t PieceBits = 16, PieceMask = (std::size_t{1} << PieceBits) - 1;
+    std::vector<std::unique_ptr<TSlot[]>> Pieces;
+    std::size_t Count = 0;
+};
+
+// The employees by key: an open-addressed table over their list, and their months. In a shuffled
+// file every row finds its employee and month at random places, far more than the caches hold:
+// the lookups of a block are made in steps, each asking ahead for what the next step reads.
+class TEmployees
+{
+public:
+    std::vector<TEmployee> List;
+    TSlots Slots;
+
+    std::string_view Key(const TEmployee& employee) const
+    {
+        return std::string_view(Keys).substr(employee.KeyAt, employee.KeyLength);
+    }
+    // Where a hash's search starts.
+    void PrefetchBucket(uint64_t hash) const
+    {
+        if (!Table.empty()) __builtin_prefetch(&Table[hash & (Table.size() - 1)]);
+    }
+    // The employee the search meets first whose hash is the key's (the key itself still to be
+    // compared), or -1; asks for its record and key.
+    int64_t Candidate(uint64_t hash) const
+    {
+        if (Table.empty()) return -1;
+        const auto tag = static_cast<uint32_t>(hash >> 32);
+        for (std::size_t k = hash & (Table.size() - 1); Table[k].Index; k = (k + 1) & (Table.size() - 1))
+            if (Table[k].Tag == tag) {
+                const TEmployee& employee = List[Table[k].Index - 1];
+                Prefetch(employee);
+                __builtin_prefetch(Keys.data() + employee.KeyAt);
+                return Table[k].Index - 1;
+            }
+        return -1;
+    }
+    int64_t Find(std::string_view key, uint64_t hash) const
+    {
+        if (Table.empty()) return -1;
+        const auto tag = static_cast<uint32_t>(hash >> 32);
+        for (std::size_t k = hash & (Table.size() - 1); Table[k].Index; k = (k + 1) & (Table.size() - 1)) {
+            if (Table[k].Tag != tag) continue;
+            const TEmployee& employee = List[Table[k].Index - 1];
+            if (employee.Hash == hash && Key(employee) == key) return Table[k].Index - 1;
+        }
+        return -1;
+    }
+    uint32_t FindOrAdd(std::string_view key, uint64_t hash)
+    {
+        const int64_t found = Find(key, hash);
+        if (found >= 0) return static_cast<uint32_t>(found);
+        if ((List.size() + 1) * 2 > Table.size()) Grow();
+        TEmployee employee;
+        employee.Hash = hash;
+        employee.KeyAt = Keys.size();
+        employee.KeyLength = static_cast<uint32_t>(key.size());
+        Keys.append(key);
+        List.push_back(employee);
+        Put(hash, static_cast<uint32_t>(List.size()));
+        return static_cast<uint32_t>(List.size() - 1);
+    }
+
+private:
+    struct TEntry
+    {
+        uint32_t Tag = 0;   // the hash's high half
+        uint32_t Index = 0; // the employee + 1; 0: free
+    };
+    void Put(uint64_t hash, uint32_t index)
+    {
+        std::size_t k = hash & (Table.size() - 1);
+        while (Table[k].Index) k = (k + 1) & (Table.size() - 1);
+        Table[k] = {static_cast<uint32_t>(hash >> 32), index};
+    }
+    void Grow()
+    {
+        Table.assign(std::max<std::size_t>(1024, Table.size() * 2), {});
+        for (std::size_t i = 0; i < List.size(); ++i) Put(List[i].Hash, static_cast<uint32_t>(i + 1));
+    }
+    std::string Keys;
+    std::vector<TEntry> Table;
+};
+
+uint64_t KeyHash(std::string_view key) { return std::hash<std::string_view>()(key); }
+
+// What the first reading takes from a row.
+struct TGatheredRow
+{
+    uint32_t Record = 0;
+    uint32_t KeyAt = 0, KeyLength = 0;
+    uint64_t Hash = 0;
+    int8_t Month = 0; // 0: the month cannot be read
+    int8_t Join = 0;
+    int8_t Mode = -1;
+    bool Fault = false;
+    uint8_t Flags = 0;
+    std::array<double, 8> Amounts{};
+};
+
+struct TGathered
+{
+    std::string Keys;
+    std::vector<TGatheredRow> Rows;
+    uint32_t Records = 0;
+};
+
+TGathered GatherBlock(const TColumns& columns, TBlock& block)
+{
+    TGathered gathered;
+    TRecordParser parser(columns.Separator);
+    TRowTexts texts(columns);
+    std::vector<std::string_view> row;
+    TCalcResult result;
+    TPayrollRow payroll;
+    const TCalculator& calculator = Payroll2019Calculator();
+    for (std::size_t pos = 0; pos < block.Text.size(); ++gathered.Records) {
+        pos = parser.Parse(block.Text, pos, row);
+        if (row.size() == 1 && row[0].empty()) continue;
+        const bool whole = texts.Take(row);
+        const std::string_view employee = TrimView(texts.Text(Employee));
+        // A row without an employee belongs to no one's year; it refuses itself when written.
+        if (employee.empty()) continue;
+        TGatheredRow& gatheredRow = gathered.Rows.emplace_back();
+        gatheredRow.Record = gathered.Records;
+        gatheredRow.KeyAt = static_cast<uint32_t>(gathered.Keys.size());
+        gatheredRow.KeyLength = static_cast<uint32_t>(employee.size());
+        gatheredRow.Hash = KeyHash(employee);
+        gathered.Keys.append(employee);
+        const std::optional<int> month = ReadMonthText(texts.Text(Month));
+        gatheredRow.Month = static_cast<int8_t>(month.value_or(0));
+        if (!month) continue;
+        TCalcReader read(calculator, texts.View(), result);
+        gatheredRow.Fault = !whole || !ReadRow(read, payroll);
+        if (gatheredRow.Fault) continue;
+        gatheredRow.Join = static_cast<int8_t>(payroll.JoinMonth);
+        gatheredRow.Mode = static_cast<int8_t>(payroll.DeductMode ? static_cast<int>(*payroll.DeductMode) : -1);
+        const TWithholdingAmounts& amounts = payroll.Amounts;
+        gatheredRow.Amounts = {amounts.Income,
+                               amounts.Exempt,
+                               amounts.Golds,
+                               payroll.AdditionalToDate.value_or(amounts.Additional),
+                               amounts.Other,
+                               amounts.Relief,
+                               payroll.PensionToDate.value_or(0),
+                               0};
+        gatheredRow.Flags = static_cast<uint8_t>((payroll.AdditionalToDate ? FlagAdditionalToDate : 0) |
+                                                 (payroll.PensionToDate ? FlagPensionToDate : 0));
+    }
+    return gathered;
+}
+
+// The first reading's rows, in order: each employee's months and what the rows say of the
+// employee. False when the rows are too many to be numbered.
+bool Gather(TEmployees& employees, const TGathered& gathered, uint64_t firstRow)
+{
+    for (const TGatheredRow& row : gathered.Rows) employees.PrefetchBucket(row.Hash);
+    for (const TGatheredRow& row : gathered.Rows) employees.Candidate(row.Hash);
+    for (const TGatheredRow& row : gathered.Rows) {
+        const uint64_t rowNumber = firstRow + row.Record;
+        if (rowNumber > UINT32_MAX) return false;
+        const auto number = static_cast<uint32_t>(rowNumber);
+        const uint32_t e =
+            employees.FindOrAdd(std::string_view(gathered.Keys).substr(row.KeyAt, row.KeyLength), row.Hash);
+        TEmployee& employee = employees.List[e];
+        if (row.Month == 0) {
+            if (!employee.BadRow) employee.BadRow = number;
+            continue;
+        }
+        uint32_t& month = employee.Months[static_cast<std::size_t>(row.Month - 1)];
+        // A second row of the month is refused when written; the first stands.
+        if (month) continue;
+        TSlot& slot = employees.Slots.Add();
+        month = static_cast<uint32_t>(employees.Slots.Size());
+        slot.FirstRow = number;
+        if (row.Fault) {
+            slot.Status = TSlotStatus::Fault;
+            continue;
+        }
+        slot.Amounts = row.Amounts;
+        slot.Flags = row.Flags;
+        // The first row that gives the month of joining or the deduction mode sets it for the
+        // employee; a row that says otherwise is refused.
+        if (row.Join) {
+            if (!employee.Join)
+                employee.Join = row.Join, employee.JoinRow = number;
+            else if (employee.Join != row.Join)
+                slot.Status = TSlotStatus::JoinDiffers;
+        }
+        if (row.Mode >= 0 && slot.Status == TSlotStatus::Ready) {
+            if (employee.Mode < 0)
+                employee.Mode = row.Mode, employee.ModeRow = number;
+            else if (employee.Mode != row.Mode)
+                slot.Status = TSlotStatus::ModeDiffers;
+        }
+    }
+    return true;
+}
+
+TPayrollChain BeforeOf(const TSlot& slot)
+{
+    const std::array<double, 8>& a = slot.Amounts;
+    TPayrollChain chain;
+    chain.State = {.Income = a[SlotIncome],
+                   .Exempt = a[SlotExempt],
+                   .Golds = a[SlotGolds],
+                   .Additional = a[SlotAdditional],
+                   .Other = a[SlotOther],
+                   .Relief = a[SlotRelief],
+                   .Withheld = a[SlotWithheld]};
+    chain.PrivatePension = a[SlotPrivatePension];
+    return chain;
+}
+
+// One employee's months in month order, from nothing: the year to date before each month, or why
+// it cannot be had. The month of joining defaults to the employee's first month in the file.
+void StepYear(TEmployees& employees, TEmployee& employee)
+{
+    int first = 0;
+    for (int month = 12; month >= 1; --month)
+        if (employee.Months[static_cast<std::size_t>(month - 1)]) first = month;
+    if (!first) return;
+    if (!employee.Join) employee.Join = static_cast<int8_t>(first);
+    if (employee.Mode < 0) employee.Mode = static_cast<int8_t>(TBasicDeductionMode::Monthly);
+    const auto mode = static_cast<TBasicDeductionMode>(employee.Mode);
+    TPayrollChain chain;
+    for (int month = first; month <= 12; ++month) {
+        const uint32_t s = employee.Months[static_cast<std::size_t>(month - 1)];
+        if (!s) continue;
+        TSlot& slot = employees.Slots[s - 1];
+        if (employee.BadRow) {
+            if (slot.Status != TSlotStatus::Fault) slot.Status = TSlotStatus::EmployeeBad;
+            continue;
+        }
+        if (employee.BrokenMonth) {
+            if (slot.Status != TSlotStatus::Fault) slot.Status = TSlotStatus::ChainBroken;
+            continue;
+        }
+        if (slot.Status == TSlotStatus::Ready && month < employee.Join) slot.Status = TSlotStatus::BeforeJoining;
+        if (slot.Status != TSlotStatus::Ready) {
+            employee.BrokenMonth = static_cast<int8_t>(month);
+            continue;
+        }
+        const std::array<double, 8>& a = slot.Amounts;
+        TPayrollRow row;
+        row.Month = month;
+        row.Amounts = {.Income = a[SlotIncome],
+                       .Exempt = a[SlotExempt],
+                       .Golds = a[SlotGolds],
+                       .Additional = a[SlotAdditional],
+                       .Other = a[SlotOther],
+                       .Relief = a[SlotRelief]};
+        if (slot.Flags & FlagAdditionalToDate) row.AdditionalToDate = a[SlotAdditional];
+        if (slot.Flags & FlagPensionToDate) row.PensionToDate = a[SlotWithheld];
+        TPayrollChain after;
+        StepMonth(row, employee.Join, mode, chain, after);
+        const TWithholdingState& before = chain.State;
+        slot.Amounts = {before.Income, before.Exempt, before.Golds,    before.Additional,
+                        before.Other,  before.Relief, before.Withheld, chain.PrivatePension};
+        chain = after;
+    }
+}
+
+void StepYears(TEmployees& employees)
+{
+    // An employee's months lie wherever their rows stood: those of the employees a few ahead are
+    // asked for while one is stepped.
+    constexpr std::size_t Ahead = 4;
+    const auto ask = [&](std::size_t e) {
+        if (e < employees.List.size())
+            for (const uint32_t s : employees.List[e].Months)
+                if (s) Prefetch(employees.Slots[s - 1]);
+    };
+    for (std::size_t e = 0; e < Ahead; ++e) ask(e);
+    for (std::size_t e = 0; e < employees.List.size(); ++e) {
+        ask(e + Ahead);
+        StepYear(employees, employees.List[e]);
+    }
+}
+
+// Why a gathered month is not calculated, as the error column says it.
+std::string SlotMessage(const TSlot& slot, const TEmployee& employee)
+{
+    switch (slot.Status) {
+    case TSlotStatus::Ready:
+    case TSlotStatus::Fault:
+        break;
+    case TSlotStatus::JoinDiffers:
+        return MsgJoinDiffers + RowNumberText(employee.JoinRow) + MsgDiffersAfter;
+    case TSlotStatus::ModeDiffers:
+        return MsgModeDiffers + RowNumberText(employee.ModeRow) + MsgDiffersAfter;
+    case TSlotStatus::BeforeJoining:
+        return MsgBeforeJoining + std::to_string(employee.Join) + MsgBeforeJoiningAfter;
+    case TSlotStatus::ChainBroken:
+        return MsgChainBefore + std::to_string(employee.BrokenMonth) + MsgChainAfter;
+    case TSlotStatus::EmployeeBad:
+        return MsgBadMonthBefore + RowNumberText(employee.BadRow) + MsgBadMonthAfter;
+    }
+    return {};
+}
+
+const char* const MsgInputChanged = "the input changed while it was read: run again";
+
+// The employee and slot of each row of a block, found in steps (see TEmployees).
+struct TFound
+{
+    std::string_view Key;
+    uint64_t Hash = 0;
+    int Month = 0;
+    int64_t Employee = -1;
+    int64_t Slot = -1;
+};
+
+void FindRows(const TColumns& columns, const TEmployees& employees, const std::string& text, std::vector<TFound>& found)
+{
+    found.clear();
+    TRecordParser parser(columns.Separator);
+    std::vector<std::string_view> row;
+    const auto employeeAt = static_cast<std::size_t>(columns.InputAt[Employee]);
+    const auto monthAt = static_cast<std::size_t>(columns.InputAt[Month]);
+    for (std::size_t pos = 0; pos < text.size();) {
+        pos = parser.Parse(text, pos, row);
+        if (row.size() == 1 && row[0].empty()) continue;
+        TFound& f = found.emplace_back();
+        // A quoted field is the parser's own copy, gone at the next record: those rows are found
+        // when they are written.
+        const auto inText = [&](std::string_view field) {
+            return field.data() >= text.data() && field.data() + field.size() <= text.data() + text.size();
+        };
+        if (employeeAt >= row.size() || monthAt >= row.size() || !inText(row[employeeAt])) continue;
+        f.Key = TrimView(row[employeeAt]);
+        f.Month = ReadMonthText(row[monthAt]).value_or(0);
+        if (f.Key.empty() || !f.Month) continue;
+        f.Hash = KeyHash(f.Key);
+        employees.PrefetchBucket(f.Hash);
+    }
+    for (TFound& f : found)
+        if (f.Month) f.Employee = employees.Candidate(f.Hash);
+    for (TFound& f : found) {
+        if (f.Employee < 0) continue;
+        const TEmployee& employee = employees.List[static_cast<std::size_t>(f.Employee)];
+        if (employees.Key(employee) != f.Key) f.Employee = employees.Find(f.Key, f.Hash);
+        if (f.Employee < 0) continue;
+        const uint32_t s =
+            employees.List[static_cast<std::size_t>(f.Employee)].Months[static_cast<std::size_t>(f.Month - 1)];
+        f.Slot = static_cast<int64_t>(s) - 1;
+        if (s) Prefetch(employees.Slots[s - 1]);
+    }
+}
+
+TWritten SeveralMonthsBlock(const TColumns& columns, const TEmployees& employees, TBlock& block)
+{
+    TWritten written;
+    std::vector<TFound> found;
+    FindRows(columns, employees, block.Text, found);
+    written.Out.resize(block.Text.size() * 3);
+    TCsvWriter out(written.Out, columns.Separator);
+    TRecordParser parser(columns.Separator);
+    TRowTexts texts(columns);
+    std::vector<std::string_view> row;
+    TCalcResult result;
+    TPayrollRow payroll;
+    const TCalculator& calculator = Payroll2019Calculator();
+    std::size_t next = 0;
+    for (std::size_t pos = 0; pos < block.Text.size(); ++written.Records) {
+        const std::size_t start = pos;
+        pos = parser.Parse(block.Text, pos, row);
+        if (row.size() == 1 && row[0].empty()) continue;
+        TFound f = found[next++];
+        TRowMark mark{.Record = written.Records, .InAt = static_cast<uint32_t>(start)};
+        const bool whole = texts.Take(row);
+        if (f.Key.empty()) {
+            // Found here: a quoted employee or month.
+            f.Key = TrimView(texts.Text(Employee));
+            f.Month = ReadMonthText(texts.Text(Month)).value_or(0);
+            f.Employee = f.Key.empty() || !f.Month ? -1 : employees.Find(f.Key, KeyHash(f.Key));
+            f.Slot = f.Employee < 0 ? -1
+                                    : static_cast<int64_t>(employees.List[static_cast<std::size_t>(f.Employee)]
+                                                               .Months[static_cast<std::size_t>(f.Month - 1)]) -
+                                          1;
+        }
+        const TEmployee* employee = f.Slot >= 0 ? &employees.List[static_cast<std::size_t>(f.Employee)] : nullptr;
+        const TSlot* slot = f.Slot >= 0 ? &employees.Slots[static_cast<std::size_t>(f.Slot)] : nullptr;
+        if (slot) mark.Key = static_cast<uint64_t>(f.Slot) + 1;
+        std::string message;
+        TCalcReader read(calculator, texts.View(), result);
+        if (!whole)
+            message = MsgExtraFields;
+        else if (!ReadRow(read, payroll))
+            message = ErrorText(columns, result);
+        else if (!slot)
+            message = MsgInputChanged;
+        else if (slot->Status != TSlotStatus::Ready)
+            message = SlotMessage(*slot, *employee);
+        else {
+            TPayrollChain after;
+            const TWithholdingStepInfo step = StepMonth(
+                payroll, employee->Join, static_cast<TBasicDeductionMode>(employee->Mode), BeforeOf(*slot), after);
+            if (!ShowMonth(read, payroll, step)) message = ErrorText(columns, result);
+        }
+        WriteRow(out, columns, row, message.empty() ? &result.Values : nullptr, message);
+        mark.Refused = !message.empty();
+        written.Failed += mark.Refused;
+        written.Marks.push_back(mark);
+    }
+    out.Finish();
+    written.In = std::move(block.Text);
+    return written;
+}
+
+// Where the output goes: each block's rows, duplicates refused, in the output encoding.
+class TOutput
+{
+public:
+    TOutput(std::FILE* file, const TColumns& columns, bool gbk)
+        : File(file), Columns(columns), Encoder(gbk), Progress(isatty(STDERR_FILENO))
+    {
+    }
+    template <typename TDuplicateOf> void Write(TWritten& written, const TDuplicateOf& duplicateOf)
+    {
+        WriteBlock(Columns, written, NextRow, duplicateOf, Text, Failed);
+        NextRow += written.Records;
+        Rows += written.Marks.size();
+        Encoder.Encode(Text);
+        std::fwrite(Text.data(), 1, Text.size(), File);
+        if (Progress) std::fprintf(stderr, "\r%zu rows", Rows);
+    }
+    void Done() const
+    {
+        if (Progress) std::fprintf(stderr, "\r%zu rows, %zu refused\n", Rows, Failed);
+    }
+    uint64_t NextRow = 2; // the header is row 1
+    std::size_t Rows = 0, Failed = 0;
+
+private:
+    std::FILE* File;
+    const TColumns& Columns;
+    TTextEncoder Encoder;
+    bool Progress;
+    std::string Text;
+};
+
+bool IsRegularFile(std::FILE* file)
+{
+    struct stat status
+    {
+    };
+    return fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && std::fseek(file, 0, SEEK_CUR) == 0;
+}
+
+int SeveralMonths(std::FILE* in, const TPayrollRun& run, const TColumns& columns, TTextInput& input, std::string text,
+                  TOutput& output, std::string& message)
+{
+    // The second reading: the file again, or what the first reading kept of a pipe.
+    const bool again = IsRegularFile(in);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> spool(again ? nullptr : std::tmpfile(), std::fclose);
+    if (!again && !spool)
+        return message = std::string("cannot keep the input for a second reading: ") + std::strerror(errno), 2;
+
+    TEmployees employees;
+    uint64_t records = 0;
+    {
+        TBlockReader reader(input, std::move(text), columns.Separator);
+        uint64_t firstRow = 2;
+        bool spoolFailed = false, numbered = true;
+        RunBlocks<TGathered>(
+            run.Jobs,
+            [&](TBlock& block) {
+                if (!reader.Next(block)) return false;
+                if (spool && std::fwrite(block.Text.data(), 1, block.Text.size(), spool.get()) != block.Text.size())
+                    spoolFailed = true;
+                return true;
+            },
+            [&](TBlock& block) { return GatherBlock(columns, block); },
+            [&](TGathered& gathered) {
+                numbered = numbered && Gather(employees, gathered, firstRow);
+                firstRow += gathered.Records;
+                records += gathered.Records;
+            });
+        if (!reader.Failure().empty()) return message = reader.Failure(), 2;
+        if (!numbered) return message = "too many rows for a file of several months: give one month at a time", 2;
+        if (spoolFailed || (spool && std::fflush(spool.get()) != 0))
+            return message = std::string("cannot keep the input for a second reading: ") + std::strerror(errno), 2;
+    }
+    StepYears(employees);
+
+    std::FILE* source = again ? in : spool.get();
+    std::rewind(source);
+    TTextInput second(source);
+    std::string body, error;
+    if (again) {
+        char separator = ',';
+        std::vector<std::string> header;
+        if (!ReadHeader(second, run.InputEncoding, separator, header, body, error)) return message = error, 2;
+    } else if (!second.Start("utf-8", body, error))
+        return message = error, 2;
+    TBlockReader reader(second, std::move(body), columns.Separator);
+    uint64_t written = 0;
+    RunBlocks<TWritten>(
+        run.Jobs, [&](TBlock& next) { return reader.Next(next); },
+        [&](TBlock& next) { return SeveralMonthsBlock(columns, employees, next); },
+        [&](TWritten& block) {
+            written += block.Records;
+            output.Write(block, [&](const TRowMark& mark, uint64_t row) -> uint64_t {
+                if (!mark.Key) return 0;
+                const uint64_t first = employees.Slots[mark.Key - 1].FirstRow;
+                return first != row ? first : 0;
+            });
+        });
+    if (!reader.Failure().empty()) return message = reader.Failure(), 2;
+    if (written != records) return message = MsgInputChanged, 2;
+    return 0;
+}
+
+int OneMonth(const TPayrollRun& run, const TColumns& columns, TTextInput& input, std::string text, TOutput& output,
+             std::string& message)
+{
+    TBlockReader reader(input, std::move(text), columns.Separator);
+    TPrintTable prints;
+    RunBlocks<TWritten>(
+        run.Jobs, [&](TBlock& block) { return reader.Next(block); },
+        [&](TBlock& block) { return OneMonthBlock(columns, block); },
+        [&](TWritten& written) {
+            for (const TRowMark& mark : written.Marks) prints.Prefetch(mark.Key);
+            output.Write(written, [&](const TRowMark& mark, uint64_t row) -> uint64_t {
+                return mark.Key ? prints.FirstOrAdd(mark.Key, row) : 0;
+            });
+        });
+    if (!reader.Failure().empty()) return message = reader.Failure(), 2;
+    return 0;
+}
+
+std::string InputList()
+{
+    const TCalculator& calculator = Payroll2019Calculator();
+    std::string text;
+    for (const TCalcInput& input : calculator.Inputs) {
+        std::string names = std::string(input.Key) + "（" + input.Caption;
+        for (const char* alias : input.Aliases) names += std::string("，") + alias;
+        names += "）";
+        text += "  " + names + "\n      " + input.Help + "\n";
+    }
+    return text;
+}
+
+std::string OutputList()
+{
+    std::string text;
+    for (const TCalcOutput& output : Payroll2019Calculator().Outputs) {
+        const std::size_t width = std::strlen(output.Key);
+        text += "  " + std::string(output.Key) + std::string(width < 18 ? 18 - width : 1, ' ') + output.Caption + "\n";
+    }
+    return text;
+}
+
+int Refuse(const std::string& text)
+{
+    std::fprintf(stderr, "qingsuan-cli: %s\n", text.c_str());
+    return 2;
+}
+
+} // namespace
+
+int PayrollEmployeeColumn(const std::vector<std::string>& header) { return MatchInputs(header)[Employee]; }
+
+std::string PayrollCategoryLines()
+{
+    const TCalculator& calculator = Payroll2019Calculator();
+    return "  " + std::string(PayrollCategory) + std::string(18 - std::strlen(PayrollCategory), ' ') +
+           calculator.Summary + "\n" + std::string(20, ' ') +
+           "(employee,month,income,exempt,golds,additional,other,relief,join_month,deduct_mode,ytd_…；见 batch " +
+           PayrollCategory + " --help)\n";
+}
+
+int RunPayroll(std::FILE* in, std::FILE* out, const TPayrollRun& run, std::string& message)
+{
+    TTextInput input(in);
+    std::string text;
+    char separator = ',';
+    std::vector<std::string> header;
+    if (!ReadHeader(input, run.InputEncoding, separator, header, text, message)) return 2;
+    if (header.empty()) return 0; // an empty input gives an empty output
+    std::string note;
+    const std::optional<TColumns> columns = ReadColumns(header, separator, message, note);
+    if (!columns) return 2;
+    if (run.Notes && !note.empty()) std::fputs(note.c_str(), stderr);
+    TTextEncoder headerEncoder(run.Gbk);
+    if (!headerEncoder.Ok()) return message = "this system cannot convert GBK", 2;
+    std::string headerText = HeaderText(*columns);
+    headerEncoder.Encode(headerText);
+    if (!run.Gbk && run.Bom) headerText.insert(0, "\xEF\xBB\xBF");
+    std::fwrite(headerText.data(), 1, headerText.size(), out);
+
+    TOutput output(out, *columns, run.Gbk);
+    const int status = columns->ToDate ? OneMonth(run, *columns, input, std::move(text), output, message)
+                                       : SeveralMonths(in, run, *columns, input, std::move(text), output, message);
+    output.Done();
+    if (status) return status;
+    return output.Failed ? 1 : 0;
+}
+
+int RunPayrollBatch(const std::vector<std::string>& args)
+{
+    for (const std::string& arg : args)
+        if (arg == "--help" || arg == "-h") {
+            std::printf(PayrollUsage, InputList().c_str(), OutputList().c_str());
+            return 0;
+        }
+    TPayrollRun run;
+    run.Jobs = std::max(1u, std::thread::hardware_concurrency());
+    std::string inPath = "-", outPath = "-";
+    bool haveIn = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        const bool hasValue = word == "-o" || word == "--input-encoding" || word == "--encoding" || word == "--jobs";
+        if (hasValue && i + 1 >= args.size()) return Refuse(word + " needs a value");
+        if (word == "-o")
+            outPath = args[++i];
+        else if (word == "--input-encoding") {
+            run.InputEncoding = args[++i];
+            if (run.InputEncoding != "utf-8" && run.InputEncoding != "gbk")
+                return Refuse("--input-encoding is utf-8 or gbk, not " + run.InputEncoding);
+        } else if (word == "--encoding") {
+            const std::string& encoding = args[++i];
+            if (encoding != "utf-8" && encoding != "utf-8-bom" && encoding != "gbk")
+                return Refuse("--encoding is utf-8, utf-8-bom or gbk, not " + encoding);
+            run.Gbk = encoding == "gbk";
+            run.Bom = encoding == "utf-8-bom";
+        } else if (word == "--jobs") {
+            const std::string& value = args[++i];
+            char* end = nullptr;
+            const long n = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end || n < 1 || n > 256) return Refuse("--jobs needs a count from 1 to 256");
+            run.Jobs = static_cast<unsigned>(n);
+        } else if ((word == "-" || !word.starts_with("-")) && !haveIn) {
+            inPath = word;
+            haveIn = true;
+        } else
+            return Refuse("batch: unknown option " + word);
+    }
+
+    // Each block's buffers are freed and made again; kept on the heap, they are reused instead of
+    // being mapped and faulted in anew.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    std::FILE* in = inPath == "-" ? stdin : std::fopen(inPath.c_str(), "rb");
+    if (!in) return Refuse("cannot read " + inPath + ": " + std::strerror(errno));
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> inCloser(in == stdin ? nullptr : in, std::fclose);
+    // Writing over the file being read would lose the rows not yet read.
+    struct stat inStat
+    {
+    }, outStat{};
+    const bool outKnown = outPath == "-" ? fstat(STDOUT_FILENO, &outStat) == 0 : stat(outPath.c_str(), &outStat) == 0;
+    if (outKnown && fstat(fileno(in), &inStat) == 0 && S_ISREG(inStat.st_mode) && inStat.st_dev == outStat.st_dev &&
+        inStat.st_ino == outStat.st_ino)
+        return Refuse("the output is the input file " + inPath + ": write the results to another file");
+    std::FILE* out = outPath == "-" ? stdout : std::fopen(outPath.c_str(), "wb");
+    if (!out) return Refuse("cannot write " + outPath + ": " + std::strerror(errno));
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> outCloser(out == stdout ? nullptr : out, std::fclose);
+    std::string message;
+    const int status = RunPayroll(in, out, run, message);
+    if (status == 2) return Refuse(message);
+    // A full disk shows only here: the results are then not all written.
+    if (std::fflush(out) != 0 || std::ferror(out) || (out != stdout && std::fclose(outCloser.release()) != 0))
+        return Refuse("cannot write " + outPath + ": " + std::strerror(errno));
+    return status;
+}
+
+int PayrollOfEmployee(std::FILE* in, const std::string& inputEncoding, std::string& employee,
+                      std::vector<TPayrollLine>& lines, std::string& message)
+{
+    TTextInput input(in);
+    std::string text;
+    char separator = ',';
+    std::vector<std::string> header;
+    if (!ReadHeader(input, inputEncoding, separator, header, text, message)) return 2;
+    if (header.empty()) return message = "the file is empty", 2;
+    const std::vector<int> inputAt = MatchInputs(header);
+    if (inputAt[Employee] < 0)
+        return message =
+                   std::string("missing column employee (") + Payroll2019Calculator().Inputs[Employee].Caption + ")",
+               2;
+    const auto employeeAt = static_cast<std::size_t>(inputAt[Employee]);
+
+    // The employee's rows in their places; every other row becomes a blank line, so that the rows
+    // keep their numbers.
+    std::string kept, other;
+    {
+        TCsvWriter writer(kept, separator);
+        for (std::size_t k = 0; k < header.size(); ++k) {
+            if (k) writer.Put(separator);
+            writer.Field(header[k]);
+        }
+        writer.Put('\n');
+        TBlockReader reader(input, std::move(text), separator);
+        TRecordParser parser(separator);
+        std::vector<std::string_view> row;
+        TBlock block;
+        uint64_t rowNumber = 1;
+        bool chosen = false;
+        while (reader.Next(block))
+            for (std::size_t pos = 0; pos < block.Text.size();) {
+                pos = parser.Parse(block.Text, pos, row);
+                ++rowNumber;
+                const std::string_view key = employeeAt < row.size() ? TrimView(row[employeeAt]) : std::string_view();
+                if (!key.empty() && employee.empty()) {
+                    employee = key;
+                    chosen = true;
+                }
+                if (key.empty() || key != employee) {
+                    if (!key.empty() && chosen && other.empty()) other = key;
+                    writer.Put('\n');
+                    continue;
+                }
+                TPayrollLine& line = lines.emplace_back();
+                line.Row = rowNumber;
+                line.Month = ReadMonthText(static_cast<std::size_t>(inputAt[Month]) < row.size() && inputAt[Month] >= 0
+                                               ? row[static_cast<std::size_t>(inputAt[Month])]
+                                               : std::string_view())
+                                 .value_or(0);
+                if (inputAt[Income] >= 0 && static_cast<std::size_t>(inputAt[Income]) < row.size()) {
+                    // As the batch reads it: "30000" shows as 30000.00.
+                    const std::string_view income = row[static_cast<std::size_t>(inputAt[Income])];
+                    std::string plain;
+                    const std::optional<double> value = ParseMoney(RemoveGrouping(income, plain) ? plain : income);
+                    line.Income = value ? FormatMoney(*value) : std::string(TrimView(income));
+                }
+                for (std::size_t k = 0; k < row.size(); ++k) {
+                    if (k) writer.Put(separator);
+                    writer.Field(row[k]);
+                }
+                writer.Put('\n');
+            }
+        if (!reader.Failure().empty()) return message = reader.Failure(), 2;
+        writer.Finish();
+    }
+    if (!other.empty())
+        return message = "the file holds more than one employee (" + employee + ", " + other + ", …): choose one", 2;
+    if (lines.empty())
+        return message = employee.empty() ? "the file holds no rows" : "no rows of employee " + employee, 2;
+
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> keptFile(fmemopen(kept.data(), kept.size(), "rb"), std::fclose);
+    char* outText = nullptr;
+    std::size_t outSize = 0;
+    std::FILE* outFile = open_memstream(&outText, &outSize);
+    if (!keptFile || !outFile) return message = std::strerror(errno), 2;
+    TPayrollRun run;
+    run.InputEncoding = "utf-8";
+    run.Bom = false;
+    run.Notes = false;
+    const int status = RunPayroll(keptFile.get(), outFile, run, message);
+    std::fclose(outFile);
+    const std::string out(outText ? outText : "", outSize);
+    std::free(outText);
+    if (status == 2) return 2;
+
+    // The results from the lines the batch wrote, one for each row kept, in order.
+    TRecordParser parser(separator);
+    std::vector<std::string_view> fields;
+    std::size_t pos = parser.Parse(out, 0, fields);
+    const std::vector<std::string> outHeader(fields.begin(), fields.end());
+    std::vector<int> outputAt(Payroll2019Calculator().Outputs.size() + 1, -1);
+    for (std::size_t k = outHeader.size(); k-- > 0;) {
+        const int output = OutputNamed(outHeader[k]);
+        if (output >= 0) outputAt[static_cast<std::size_t>(output)] = static_cast<int>(k);
+    }
+    for (TPayrollLine& line : lines) {
+        pos = parser.Parse(out, pos, fields);
+        const auto field = [&](std::size_t output) {
+            const int at = outputAt[output];
+            return at >= 0 && static_cast<std::size_t>(at) < fields.size()
+                       ? std::string(fields[static_cast<std::size_t>(at)])
+                       : std::string();
+        };
+        line.Error = field(outputAt.size() - 1);
+        if (line.Error.empty())
+            for (std::size_t output = 0; output + 1 < outputAt.size(); ++output) line.Values.push_back(field(output));
+    }
+    return status;
+}
