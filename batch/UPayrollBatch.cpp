@@ -101,6 +101,22 @@ constexpr const char* ErrorColumn = "error";
 
 constexpr std::size_t BlockBytes = 1 << 16;
 
+// Asks for a cache line ahead of its use. A loop that only prefetches has no effect the language
+// sees, and the compiler drops it; the empty statement of assembly keeps it.
+inline void PrefetchLine(const void* line)
+{
+    __builtin_prefetch(line);
+    asm volatile("");
+}
+
+// Every cache line of an object.
+template <typename T> void Prefetch(const T& object)
+{
+    const char* const begin = reinterpret_cast<const char*>(&object);
+    for (const char* p = begin; p < begin + sizeof(T); p += 64) PrefetchLine(p);
+    PrefetchLine(begin + sizeof(T) - 1);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Columns
 
@@ -529,7 +545,7 @@ public:
     // Asks for the print's place ahead of FirstOrAdd: the table is larger than the caches.
     void Prefetch(uint64_t print) const
     {
-        if (!Prints.empty()) __builtin_prefetch(&Prints[print & (Prints.size() - 1)]);
+        if (!Prints.empty()) PrefetchLine(&Prints[print & (Prints.size() - 1)]);
     }
     // The row a print was first seen on, or 0 after recording it with `row`.
     uint64_t FirstOrAdd(uint64_t print, uint64_t row)
@@ -697,14 +713,6 @@ struct TEmployee
     int8_t BrokenMonth = 0;            // the first month refused
 };
 
-// Asks for every cache line of an object ahead of its use.
-template <typename T> void Prefetch(const T& object)
-{
-    const char* const begin = reinterpret_cast<const char*>(&object);
-    for (const char* p = begin; p < begin + sizeof(T); p += 64) __builtin_prefetch(p);
-    __builtin_prefetch(begin + sizeof(T) - 1);
-}
-
 // The slots in pieces, so that a growing year is never copied whole.
 class TSlots
 {
@@ -740,7 +748,7 @@ public:
     // Where a hash's search starts.
     void PrefetchBucket(uint64_t hash) const
     {
-        if (!Table.empty()) __builtin_prefetch(&Table[hash & (Table.size() - 1)]);
+        if (!Table.empty()) PrefetchLine(&Table[hash & (Table.size() - 1)]);
     }
     // The employee the search meets first whose hash is the key's (the key itself still to be
     // compared), or -1; asks for its record and key.
@@ -752,7 +760,7 @@ public:
             if (Table[k].Tag == tag) {
                 const TEmployee& employee = List[Table[k].Index - 1];
                 Prefetch(employee);
-                __builtin_prefetch(Keys.data() + employee.KeyAt);
+                PrefetchLine(Keys.data() + employee.KeyAt);
                 return Table[k].Index - 1;
             }
         return -1;

@@ -2,6 +2,7 @@
 // withholding, and the words of its results.
 #include "calculators/UPayroll2019Calculator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -33,7 +34,31 @@ double Cents(long double value)
     return std::isfinite(wide) ? RoundMoney(value) : wide;
 }
 
-bool Given(std::string_view text) { return !TrimView(text).empty(); }
+// The rate and quick deduction of a level as shown, made once: a payroll shows one of them on
+// every row. None taxed shows "0%" and 0.00.
+struct TLevelTexts
+{
+    std::string Rate, Deduct;
+};
+
+const TLevelTexts& LevelTexts(double rate)
+{
+    static const std::vector<TLevelTexts> levels = [] {
+        std::vector<TLevelTexts> texts{{FormatRate(0), FormatMoney(0)}};
+        for (std::size_t k = 0; k < ComprehensiveAnnual.Rates.size(); ++k)
+            texts.push_back({FormatRate(ComprehensiveAnnual.Rates[k]), FormatMoney(ComprehensiveAnnual.Deducts[k])});
+        return texts;
+    }();
+    for (std::size_t k = 0; k < ComprehensiveAnnual.Rates.size(); ++k)
+        if (rate == ComprehensiveAnnual.Rates[k]) return levels[k + 1];
+    return levels[0];
+}
+
+// Not blank, as TrimView sees blanks; a row asks it of thirty columns.
+bool Given(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
+}
 
 // An amount column read as a page reads an optional amount: empty is 0, below 0 is refused.
 bool ReadAmount(TCalcReader& read, std::size_t input, double& value)
@@ -208,7 +233,15 @@ std::optional<int> ReadMonthText(std::string_view text)
 
 bool ReadRow(TCalcReader& read, TPayrollRow& row)
 {
-    row = {};
+    // Field by field: a batch reads millions of rows into one record.
+    row.Month = 0;
+    row.JoinMonth = 0;
+    row.DeductMode.reset();
+    row.Amounts = {};
+    row.AdditionalToDate.reset();
+    row.PensionToDate.reset();
+    row.PaidFromWage = 0;
+    row.Before.reset();
     if (!Given(read.Text(Employee))) return read.Stop(Employee, MsgEmpty);
     const std::optional<int> month = ReadMonthText(read.Text(Month));
     if (!month) return read.Stop(Month, Given(read.Text(Month)) ? MsgMonthRange : MsgEmpty);
@@ -257,16 +290,16 @@ bool ReadRow(TCalcReader& read, TPayrollRow& row)
     }
 
     // The year to date before the month: all of it or none (the relief may be left out).
-    std::string missing;
-    bool any = Given(read.Text(BeforeRelief));
-    for (std::size_t input = BeforeIncome; input <= BeforeTax; ++input) {
-        if (Given(read.Text(input)))
-            any = true;
-        else
-            missing += (missing.empty() ? "" : "、") + std::string(Payroll2019Calculator().Inputs[input].Key);
+    std::size_t given = 0;
+    for (std::size_t input = BeforeIncome; input <= BeforeTax; ++input) given += Given(read.Text(input));
+    if (given == 0 && !Given(read.Text(BeforeRelief))) return true;
+    if (given < BeforeTax - BeforeIncome + 1) {
+        std::string missing;
+        for (std::size_t input = BeforeIncome; input <= BeforeTax; ++input)
+            if (!Given(read.Text(input)))
+                missing += (missing.empty() ? "" : "、") + std::string(Payroll2019Calculator().Inputs[input].Key);
+        return read.Refuse(MsgBeforeMissing + missing + MsgBeforeMissingEnd);
     }
-    if (!any) return true;
-    if (!missing.empty()) return read.Refuse(MsgBeforeMissing + missing + MsgBeforeMissingEnd);
     TWithholdingState before;
     if (!ReadAmount(read, BeforeIncome, before.Income) || !ReadAmount(read, BeforeExempt, before.Exempt) ||
         !ReadAmount(read, BeforeDeduction, before.Basic) || !ReadAmount(read, BeforeGolds, before.Golds) ||
@@ -302,11 +335,11 @@ bool ShowMonth(TCalcReader& read, const TPayrollRow& row, const TWithholdingStep
     if (!read.RequireFinite(Income, {state.Income, state.Exempt, state.Golds, state.Additional, state.Other,
                                      state.Relief, step.Taxable, step.TaxDue, step.Tax, state.Withheld, netPay}))
         return false;
+    const TLevelTexts& level = LevelTexts(step.Rate);
     read.Show(FormatMoney(state.Income), FormatMoney(state.Exempt), FormatMoney(state.Basic), FormatMoney(state.Golds),
-              FormatMoney(state.Additional), FormatMoney(state.Other), FormatMoney(step.Taxable), FormatRate(step.Rate),
-              FormatMoney(step.Deduct), FormatMoney(step.TaxDue), FormatMoney(state.Relief),
-              FormatMoney(step.WithheldBefore), FormatMoney(step.Tax), FormatMoney(state.Withheld),
-              FormatMoney(netPay));
+              FormatMoney(state.Additional), FormatMoney(state.Other), FormatMoney(step.Taxable), level.Rate,
+              level.Deduct, FormatMoney(step.TaxDue), FormatMoney(state.Relief), FormatMoney(step.WithheldBefore),
+              FormatMoney(step.Tax), FormatMoney(state.Withheld), FormatMoney(netPay));
     return true;
 }
 
