@@ -538,7 +538,9 @@ uint64_t Print(std::string_view employee, int month)
     return h | 1;
 }
 
-// The prints of the rows seen, each with the first row it stood on: an open-addressed table.
+// The prints of the rows seen, each with the first row it stood on: an open-addressed table. A
+// file of one month is otherwise read in blocks that come and go; this is what it keeps of every
+// row, twelve bytes in a table at most three quarters full.
 class TPrintTable
 {
 public:
@@ -547,10 +549,10 @@ public:
     {
         if (!Prints.empty()) PrefetchLine(&Prints[print & (Prints.size() - 1)]);
     }
-    // The row a print was first seen on, or 0 after recording it with `row`.
-    uint64_t FirstOrAdd(uint64_t print, uint64_t row)
+    // The row a print was first seen on, or 0 after recording it with `row` (at most UINT32_MAX).
+    uint32_t FirstOrAdd(uint64_t print, uint32_t row)
     {
-        if ((Used + 1) * 2 > Prints.size()) Grow();
+        if ((Used + 1) * 4 > Prints.size() * 3) Grow();
         std::size_t k = print & (Prints.size() - 1);
         while (Prints[k] != 0) {
             if (Prints[k] == print) return Rows[k];
@@ -565,7 +567,8 @@ public:
 private:
     void Grow()
     {
-        std::vector<uint64_t> prints(std::max<std::size_t>(1024, Prints.size() * 2)), rows(prints.size());
+        std::vector<uint64_t> prints(std::max<std::size_t>(1024, Prints.size() * 2));
+        std::vector<uint32_t> rows(prints.size());
         for (std::size_t i = 0; i < Prints.size(); ++i)
             if (Prints[i]) {
                 std::size_t k = Prints[i] & (prints.size() - 1);
@@ -576,7 +579,8 @@ private:
         Prints.swap(prints);
         Rows.swap(rows);
     }
-    std::vector<uint64_t> Prints, Rows;
+    std::vector<uint64_t> Prints;
+    std::vector<uint32_t> Rows;
     std::size_t Used = 0;
 };
 
@@ -1247,16 +1251,19 @@ int OneMonth(const TPayrollRun& run, const TColumns& columns, TTextInput& input,
 {
     TBlockReader reader(input, std::move(text), columns.Separator);
     TPrintTable prints;
+    bool numbered = true;
     RunBlocks<TWritten>(
-        run.Jobs, [&](TBlock& block) { return reader.Next(block); },
+        run.Jobs, [&](TBlock& block) { return numbered && reader.Next(block); },
         [&](TBlock& block) { return OneMonthBlock(columns, block); },
         [&](TWritten& written) {
             for (const TRowMark& mark : written.Marks) prints.Prefetch(mark.Key);
             output.Write(written, [&](const TRowMark& mark, uint64_t row) -> uint64_t {
-                return mark.Key ? prints.FirstOrAdd(mark.Key, row) : 0;
+                numbered = numbered && row <= UINT32_MAX;
+                return mark.Key && numbered ? prints.FirstOrAdd(mark.Key, static_cast<uint32_t>(row)) : 0;
             });
         });
     if (!reader.Failure().empty()) return message = reader.Failure(), 2;
+    if (!numbered) return message = "too many rows: give the file in parts", 2;
     return 0;
 }
 
