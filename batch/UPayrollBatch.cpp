@@ -338,8 +338,6 @@ void WriteRow(TCsvWriter& out, const TColumns& columns, const std::vector<std::s
     out.Put('\n');
 }
 
-std::string RowNumberText(uint64_t row) { return std::to_string(row); }
-
 // ---------------------------------------------------------------------------------------------
 // Blocks on workers, taken back in order
 
@@ -368,14 +366,14 @@ public:
     TOrderedWorkers(const TOrderedWorkers&) = delete;
     TOrderedWorkers& operator=(const TOrderedWorkers&) = delete;
 
-    std::size_t InFlight() const { return Slots.size(); }
+    std::size_t InFlight() const { return Jobs.size(); }
     void Submit(TBlock block)
     {
-        auto slot = std::make_shared<TSlot>();
+        auto slot = std::make_shared<TJob>();
         slot->Block = std::move(block);
         {
             const std::lock_guard lock(Mutex);
-            Slots.push_back(slot);
+            Jobs.push_back(slot);
             Waiting.push_back(slot);
         }
         WorkReady.notify_one();
@@ -383,14 +381,14 @@ public:
     TResult Take()
     {
         std::unique_lock lock(Mutex);
-        const std::shared_ptr<TSlot> slot = Slots.front();
-        Slots.pop_front();
+        const std::shared_ptr<TJob> slot = Jobs.front();
+        Jobs.pop_front();
         SlotDone.wait(lock, [&] { return slot->Done; });
         return std::move(slot->Result);
     }
 
 private:
-    struct TSlot
+    struct TJob
     {
         TBlock Block;
         TResult Result;
@@ -400,7 +398,7 @@ private:
     void Loop()
     {
         for (;;) {
-            std::shared_ptr<TSlot> slot;
+            std::shared_ptr<TJob> slot;
             {
                 std::unique_lock lock(Mutex);
                 WorkReady.wait(lock, [&] { return Stopping || !Waiting.empty(); });
@@ -421,8 +419,8 @@ private:
     std::function<TResult(TBlock&)> Work;
     std::mutex Mutex;
     std::condition_variable WorkReady, SlotDone;
-    std::deque<std::shared_ptr<TSlot>> Slots;
-    std::deque<std::shared_ptr<TSlot>> Waiting;
+    std::deque<std::shared_ptr<TJob>> Jobs;
+    std::deque<std::shared_ptr<TJob>> Waiting;
     bool Stopping = false;
     std::vector<std::thread> Threads;
 };
@@ -615,7 +613,7 @@ void WriteBlock(const TColumns& columns, TWritten& written, uint64_t firstRow, c
         } else {
             if (!mark.Refused) ++failed;
             inParser.Parse(written.In, mark.InAt, row);
-            WriteRow(writer, columns, row, nullptr, MsgDuplicateBefore + RowNumberText(firsts[k]) + MsgDuplicateAfter);
+            WriteRow(writer, columns, row, nullptr, MsgDuplicateBefore + std::to_string(firsts[k]) + MsgDuplicateAfter);
         }
         outAt = end;
     }
@@ -1020,15 +1018,15 @@ std::string SlotMessage(const TSlot& slot, const TEmployee& employee)
     case TSlotStatus::Fault:
         break;
     case TSlotStatus::JoinDiffers:
-        return MsgJoinDiffers + RowNumberText(employee.JoinRow) + MsgDiffersAfter;
+        return MsgJoinDiffers + std::to_string(employee.JoinRow) + MsgDiffersAfter;
     case TSlotStatus::ModeDiffers:
-        return MsgModeDiffers + RowNumberText(employee.ModeRow) + MsgDiffersAfter;
+        return MsgModeDiffers + std::to_string(employee.ModeRow) + MsgDiffersAfter;
     case TSlotStatus::BeforeJoining:
         return MsgBeforeJoining + std::to_string(employee.Join) + MsgBeforeJoiningAfter;
     case TSlotStatus::ChainBroken:
         return MsgChainBefore + std::to_string(employee.BrokenMonth) + MsgChainAfter;
     case TSlotStatus::EmployeeBad:
-        return MsgBadMonthBefore + RowNumberText(employee.BadRow) + MsgBadMonthAfter;
+        return MsgBadMonthBefore + std::to_string(employee.BadRow) + MsgBadMonthAfter;
     }
     return {};
 }
@@ -1297,8 +1295,6 @@ int Refuse(const std::string& text)
 }
 
 } // namespace
-
-int PayrollEmployeeColumn(const std::vector<std::string>& header) { return MatchInputs(header)[Employee]; }
 
 std::string PayrollCategoryLines()
 {

@@ -32,15 +32,12 @@ struct TPayrollRun
 // in `message` when the input cannot be calculated at all.
 int RunPayroll(std::FILE* in, std::FILE* out, const TPayrollRun& run, std::string& message);
 
-// Which column of a header holds the employee, as the batch reads it; -1 when none does.
-int PayrollEmployeeColumn(const std::vector<std::string>& header);
-
 // One row of an employee as `payroll-2019` calculates it.
 struct TPayrollLine
 {
     uint64_t Row = 0;                // in the file, the header being row 1
     int Month = 0;                   // 0: the month cannot be read
-    std::string Income;              // the month's income as the file gives it
+    std::string Income;              // the month's income as the batch reads it ("30000" as 30000.00)
     std::vector<std::string> Values; // the results in the order of the calculator's outputs; empty when refused
     std::string Error;
 };
