@@ -661,10 +661,6 @@ TWritten OneMonthBlock(const TColumns& columns, TBlock& block)
     return written;
 }
 
-} // namespace
-
-namespace {
-
 // ---------------------------------------------------------------------------------------------
 // A file of several months: every employee's months gathered, then stepped in month order
 
