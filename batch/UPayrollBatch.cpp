@@ -542,15 +542,25 @@ uint64_t Print(std::string_view employee, int month)
 class TPrintTable
 {
 public:
+    // Room for `prints` without growing: each growth moves every print to a new place at random.
+    void Reserve(std::size_t prints)
+    {
+        std::size_t size = std::max<std::size_t>(1024, Prints.size());
+        while ((prints + 1) * 4 > size * 3) size *= 2;
+        if (size > Prints.size()) Grow(size);
+    }
     // Asks for the print's place ahead of FirstOrAdd: the table is larger than the caches.
     void Prefetch(uint64_t print) const
     {
-        if (!Prints.empty()) PrefetchLine(&Prints[print & (Prints.size() - 1)]);
+        if (Prints.empty()) return;
+        const std::size_t k = print & (Prints.size() - 1);
+        PrefetchLine(&Prints[k]);
+        PrefetchLine(&Rows[k]);
     }
     // The row a print was first seen on, or 0 after recording it with `row` (at most UINT32_MAX).
     uint32_t FirstOrAdd(uint64_t print, uint32_t row)
     {
-        if ((Used + 1) * 4 > Prints.size() * 3) Grow();
+        if ((Used + 1) * 4 > Prints.size() * 3) Grow(std::max<std::size_t>(1024, Prints.size() * 2));
         std::size_t k = print & (Prints.size() - 1);
         while (Prints[k] != 0) {
             if (Prints[k] == print) return Rows[k];
@@ -563,10 +573,10 @@ public:
     }
 
 private:
-    void Grow()
+    void Grow(std::size_t size)
     {
-        std::vector<uint64_t> prints(std::max<std::size_t>(1024, Prints.size() * 2));
-        std::vector<uint32_t> rows(prints.size());
+        std::vector<uint64_t> prints(size);
+        std::vector<uint32_t> rows(size);
         for (std::size_t i = 0; i < Prints.size(); ++i)
             if (Prints[i]) {
                 std::size_t k = Prints[i] & (prints.size() - 1);
@@ -1240,16 +1250,26 @@ int SeveralMonths(std::FILE* in, const TPayrollRun& run, const TColumns& columns
     return 0;
 }
 
-int OneMonth(const TPayrollRun& run, const TColumns& columns, TTextInput& input, std::string text, TOutput& output,
-             std::string& message)
+int OneMonth(std::FILE* in, const TPayrollRun& run, const TColumns& columns, TTextInput& input, std::string text,
+             TOutput& output, std::string& message)
 {
     TBlockReader reader(input, std::move(text), columns.Separator);
     TPrintTable prints;
-    bool numbered = true;
+    // The rows a file holds, from its size and the first block's rows, so that the table is made
+    // its size once.
+    struct stat status
+    {
+    };
+    const double bytes = IsRegularFile(in) && fstat(fileno(in), &status) == 0 ? static_cast<double>(status.st_size) : 0;
+    bool first = true, numbered = true;
     RunBlocks<TWritten>(
         run.Jobs, [&](TBlock& block) { return numbered && reader.Next(block); },
         [&](TBlock& block) { return OneMonthBlock(columns, block); },
         [&](TWritten& written) {
+            if (first && !written.In.empty())
+                prints.Reserve(static_cast<std::size_t>(std::min(
+                    bytes * static_cast<double>(written.Marks.size()) / static_cast<double>(written.In.size()), 1e9)));
+            first = false;
             for (const TRowMark& mark : written.Marks) prints.Prefetch(mark.Key);
             output.Write(written, [&](const TRowMark& mark, uint64_t row) -> uint64_t {
                 numbered = numbered && row <= UINT32_MAX;
@@ -1321,7 +1341,7 @@ int RunPayroll(std::FILE* in, std::FILE* out, const TPayrollRun& run, std::strin
     std::fwrite(headerText.data(), 1, headerText.size(), out);
 
     TOutput output(out, *columns, run.Gbk);
-    const int status = columns->ToDate ? OneMonth(run, *columns, input, std::move(text), output, message)
+    const int status = columns->ToDate ? OneMonth(in, run, *columns, input, std::move(text), output, message)
                                        : SeveralMonths(in, run, *columns, input, std::move(text), output, message);
     output.Done();
     if (status) return status;
