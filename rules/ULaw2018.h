@@ -124,4 +124,73 @@ inline constexpr int32_t HalvingLimit = 2000000;
 inline constexpr double HalvingRatio = 0.5;
 inline constexpr TDatedRule HalvingRule{.Source = "财政部 税务总局公告2023年第12号", .From = 2023'01'01, .To = 2027'12'31};
 
+// Payments taxed alone, not added to the year's comprehensive income.
+
+// Severance on ending an employment (解除劳动关系一次性补偿收入): the part up to this many times the
+// local average annual wage of the previous year is exempt; the rest, less the contributions paid
+// from it (财税〔2001〕157号 第三条), is taxed alone on ComprehensiveAnnual.
+inline constexpr int32_t SeveranceExemptTimes = 3;
+inline constexpr TDatedRule SeveranceRule{
+    .Source = "财税〔2018〕164号 第五条第(一)项; 财税〔2001〕157号", .From = 2019'01'01, .To = OpenEnded};
+
+// An early-retirement subsidy is spread evenly over the whole years from retirement to the statutory
+// age; each year's share less the basic deduction (费用扣除标准, BasicDeductionAnnual) is taxed on
+// ComprehensiveAnnual, and the year's tax is multiplied by the years again.
+inline constexpr TDatedRule EarlyRetirementRule{
+    .Source = "财税〔2018〕164号 第五条第(二)项", .From = 2019'01'01, .To = OpenEnded};
+
+// Stock options, appreciation rights, restricted shares and share awards of listed companies are
+// taxed alone on ComprehensiveAnnual; several in one year are added up and taxed as one. The
+// income of a batch of restricted shares: 国税函〔2009〕461号 第三条.
+inline constexpr TDatedRule EquityIncentiveRule{
+    .Source = "财税〔2018〕164号 第二条; 财政部 税务总局公告2023年第25号", .From = 2019'01'01, .To = 2027'12'31};
+
+// An enterprise or occupational annuity drawn after retirement is taxed alone: monthly on
+// MonthlyConversion, quarterly by the month's third of it, yearly on ComprehensiveAnnual; a lump
+// sum on settling abroad or paid to an heir on ComprehensiveAnnual, any other lump sum whole on
+// MonthlyConversion. Contributions taxed before 2014 come off first (财税〔2013〕103号 第三条).
+inline constexpr int32_t MonthsPerQuarter = 3;
+inline constexpr TDatedRule AnnuityRule{
+    .Source = "财税〔2018〕164号 第四条; 财税〔2013〕103号", .From = 2019'01'01, .To = OpenEnded};
+
+// A private pension drawn is taxed at this rate alone; its contributions come off comprehensive
+// income up to PensionCap a year.
+inline constexpr double PrivatePensionRate = 0.03;
+inline constexpr TDatedRule PrivatePensionRule{
+    .Source = "财政部 税务总局公告2022年第34号", .From = 2022'01'01, .To = OpenEnded};
+
+// Property and incidental income.
+
+// 第三条第(三)项: interest, dividends, rent, the transfer of property and incidental income.
+inline constexpr double PropertyRate2018 = 0.20;
+
+// Rent of one month (实施条例 第十四条): 800 off an amount up to 4000, 20 per cent off a larger one,
+// after the taxes paid on the letting and the repairs (国税发〔1994〕89号 第十九条).
+inline constexpr TFeeRule RentFee2018{
+    .Threshold = 4000,
+    .FixedFee = 800,
+    .Ratio = 0.2,
+    .Source = "个人所得税法(2018修正) 第六条第一款第(四)项",
+    .From = 2019'01'01,
+    .To = OpenEnded};
+static_assert(RentFee2018.Threshold * RentFee2018.Ratio == RentFee2018.FixedFee);
+// Repairs borne by the landlord, at most this much a month; the rest comes off in later months.
+inline constexpr int32_t RentRepairMonthlyCap = 800;
+// Housing let by an individual.
+inline constexpr double HousingRentRate2018 = 0.10;
+inline constexpr TDatedRule HousingRentRule{
+    .Source = "财税〔2008〕24号 第二条第(一)项", .From = 2008'03'01, .To = OpenEnded};
+
+// Dividends of listed (and NEEQ) shares: the taxable share of the dividend by how long the shares
+// were held: up to a month, over a month up to a year, over a year. A dividend of other shares is
+// taxable whole.
+inline constexpr std::array<double, 3> DividendTaxableShares = {1.0, 0.5, 0.0};
+inline constexpr TDatedRule DividendRule{
+    .Source = "财税〔2015〕101号; 财政部 税务总局 证监会公告2019年第78号", .From = 2015'09'08, .To = OpenEnded};
+
+// A sports or welfare lottery prize up to this amount is exempt; a larger one is taxed whole.
+inline constexpr int32_t LotteryExemptLimit = 10000;
+inline constexpr TDatedRule LotteryRule{
+    .Source = "财税字〔1998〕12号; 国税发〔1994〕127号", .From = 1998'04'01, .To = OpenEnded};
+
 // clang-format on
