@@ -101,8 +101,9 @@ std::string CommandList()
     std::string text;
     for (const TLawGroup& group : CalculatorsByLaw()) {
         text += std::string(group.Law) + "：\n";
+        // A name as long as the column still has a blank after it.
         for (const TCalculator* calculator : group.Members)
-            text += "  " + Padded(calculator->Name, 18) + calculator->Summary + "\n";
+            text += "  " + Padded(std::string(calculator->Name) + ' ', 18) + calculator->Summary + "\n";
     }
     return text;
 }

@@ -55,6 +55,7 @@ inline constexpr const char* MsgIncomeAboveZero = "收入金额应大于0，请�
 inline constexpr const char* BonusRuleNote = "  本页全年一次性奖金单独计税政策执行至2027年12月31日";
 inline constexpr const char* NoFilingRuleNote = "  本页免于办理年度汇算的收入和补税限额执行至2027年12月31日";
 inline constexpr const char* HalvingRuleNote = "  本页个体工商户减半征收政策执行至2027年12月31日";
+inline constexpr const char* EquityRuleNote = "  本页上市公司股权激励单独计税政策执行至2027年12月31日";
 
 // 2011 pages: the law each applies, after GetStatusText, pointing to the current law's menu.
 inline constexpr const char* Law2011Note =
@@ -92,6 +93,13 @@ inline constexpr const char* FilingTexts[] = {
     "需补税，但补税金额不超过400元，可免于办理年度汇算。",
     "需办理年度汇算并补缴税款。",
 };
+
+// Payments taxed alone and property income (2019 on): inputs that cannot be right together.
+inline constexpr const char* MsgSeveranceGolds = "从补偿收入中缴纳的社保及公积金不能大于补偿收入，请重新输入。";
+inline constexpr const char* MsgPriorTaxTooLarge = "此前已缴税额不能大于合计所得的应纳税额，请重新输入。";
+inline constexpr const char* MsgReleasedAboveGranted = "本批次解禁股票份数不能大于获授限制性股票总份数，请重新输入。";
+inline constexpr const char* MsgEquityNoIncome = "按所填数据计算的股权激励所得不大于0，无需纳税。";
+inline constexpr const char* MsgPensionContributionCap = "个人养老金缴费每年不能超过12000元，请重新输入。";
 
 // Late fee: the unit after the day count shown.
 inline constexpr const char* DaysUnit = "天";
