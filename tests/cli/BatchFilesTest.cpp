@@ -169,6 +169,45 @@ TEST(BatchFiles, CurrentLawCategories)
     EXPECT_EQ(Batch({"settlement-2019"}, "name\nx\n").Exit, 2);
 }
 
+// Payments taxed alone and property income: the columns by key, a way to draw or a holding period by
+// its word or the page's caption, a row that cannot be right refused in its place.
+TEST(BatchFiles, SeparateTaxAndPropertyCategories)
+{
+    const TRun annuity =
+        Batch({"annuity-2019", "--encoding", "utf-8"}, "income,mode\n9000,quarterly\n9000.01,按季领取\n9000,weekly\n");
+    EXPECT_EQ(annuity.Exit, 1);
+    EXPECT_EQ(annuity.Out, "income,mode,taxable_income,rate,deduct,tax,income_after_tax,error\r\n"
+                           "9000,quarterly,9000.00,3%,0.00,270.00,8730.00,\r\n"
+                           "9000.01,按季领取,9000.01,10%,210.00,270.00,8730.01,\r\n"
+                           "9000,weekly,,,,,,数据无效，请重新输入。\r\n");
+    const TRun equity = Batch({"equity-2019", "--encoding", "utf-8"},
+                              "income,prior_income,prior_tax\n100000,,\n100000,100000,7480\n36000,,1080.01\n");
+    EXPECT_EQ(equity.Exit, 1);
+    EXPECT_EQ(equity.Out,
+              "income,prior_income,prior_tax,total_income,rate,deduct,total_tax,tax,income_after_tax,error\r\n"
+              "100000,,,100000.00,10%,2520.00,7480.00,7480.00,92520.00,\r\n"
+              "100000,100000,7480,200000.00,20%,16920.00,23080.00,15600.00,84400.00,\r\n"
+              "36000,,1080.01,,,,,,,此前已缴税额不能大于合计所得的应纳税额，请重新输入。\r\n");
+    const TRun dividend =
+        Batch({"dividend-2019", "--encoding", "utf-8"},
+              "income,holding\n10000,1m\n10000,1y\n10000,over1y\n10000,unlisted\n10000,持股1年以上\n");
+    EXPECT_EQ(dividend.Exit, 0) << dividend.Err;
+    EXPECT_EQ(dividend.Out, "income,holding,taxable_income,rate,tax,income_after_tax,error\r\n"
+                            "10000,1m,10000.00,20%,2000.00,8000.00,\r\n"
+                            "10000,1y,5000.00,20%,1000.00,9000.00,\r\n"
+                            "10000,over1y,0.00,20%,0.00,10000.00,\r\n"
+                            "10000,unlisted,10000.00,20%,2000.00,8000.00,\r\n"
+                            "10000,持股1年以上,0.00,20%,0.00,10000.00,\r\n");
+    const TRun severance = Batch({"severance-2019", "--encoding", "utf-8"}, "income,average\n400000,120000\n");
+    EXPECT_EQ(severance.Out, "income,average,exempt,taxable_income,rate,deduct,tax,income_after_tax,error\r\n"
+                             "400000,120000,360000.00,40000.00,10%,2520.00,1480.00,398520.00,\r\n");
+    const TRun rent =
+        Batch({"rent-2019", "--encoding", "utf-8"}, "income,taxes,repair,housing\n4000,,,0\n4000.01,,,1\n");
+    EXPECT_EQ(rent.Out, "income,taxes,repair,housing,taxable_income,rate,tax,income_after_tax,error\r\n"
+                        "4000,,,0,3200.00,20%,640.00,3360.00,\r\n"
+                        "4000.01,,,1,3200.01,10%,320.00,3680.01,\r\n");
+}
+
 TEST(BatchFiles, IncomeAndTaxColumnsCalculateForwards)
 {
     // A result file fed back in has both: the forward calculation is the first entry, for every

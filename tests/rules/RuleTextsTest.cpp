@@ -24,6 +24,7 @@ TEST(RuleTexts, NotesStateTheLastDayOfEachRelief)
     EXPECT_NE(std::string(BonusRuleNote).find(ChineseDate(SeparateBonusRule.To)), std::string::npos);
     EXPECT_NE(std::string(NoFilingRuleNote).find(ChineseDate(NoFilingRule.To)), std::string::npos);
     EXPECT_NE(std::string(HalvingRuleNote).find(ChineseDate(HalvingRule.To)), std::string::npos);
+    EXPECT_NE(std::string(EquityRuleNote).find(ChineseDate(EquityIncentiveRule.To)), std::string::npos);
 }
 
 TEST(RuleTexts, MessagesStateTheLimits)
@@ -35,6 +36,7 @@ TEST(RuleTexts, MessagesStateTheLimits)
     EXPECT_NE(std::string(FilingTexts[FilingSmallIncome]).find(std::to_string(NoFilingIncomeLimit / 10000) + "万元"),
               std::string::npos);
     EXPECT_NE(std::string(FilingTexts[FilingSmallBalance]).find(Yuan(NoFilingTaxLimit)), std::string::npos);
+    EXPECT_NE(std::string(MsgPensionContributionCap).find(Yuan(PensionCap)), std::string::npos);
 }
 
 } // namespace
