@@ -77,6 +77,9 @@ struct TCalcResult
     // of cells as shown, their columns named by the calculator; empty for most calculators and
     // when the run was refused.
     std::vector<std::vector<std::string>> Table;
+    // The working (计算过程): one line of Chinese and figures per step, written with the very texts
+    // the results show, so a reader can redo every line; empty when the run was refused.
+    std::vector<std::string> Steps;
 };
 
 using TInputTexts = std::span<const std::string_view>;
@@ -160,6 +163,7 @@ inline TCalcReader::TCalcReader(const TCalculator& calculator, TInputTexts texts
     Result.FocusAt = -1;
     Result.WriteBack.assign(Calculator.Inputs.size(), std::nullopt);
     if (!Result.Table.empty()) Result.Table.clear();
+    if (!Result.Steps.empty()) Result.Steps.clear();
 }
 
 inline std::optional<double> TCalcReader::Amount(std::size_t input, const TAmountCheck& check)
