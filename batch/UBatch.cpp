@@ -266,8 +266,9 @@ std::string HeaderNote(const TCalculator& calculator, const TCalcEntry& entry, c
         const TCalcInput& column = calculator.Inputs[input];
         const char* value = column.Kind == TInputKind::Amount ? "0"
                             : column.Kind == TInputKind::Flag ? (column.Items.size() == 2 ? column.Items[0] : "0")
-                            : column.Kind == TInputKind::Choice && !column.Items.empty() ? column.Items[0]
-                                                                                         : "";
+                            : column.Kind == TInputKind::Choice && !column.Items.empty()
+                                ? column.Items[column.DefaultItem ? column.DefaultItem() : 0]
+                                : "";
         defaults += (defaults.empty() ? "; " : ", ") + std::string(column.Key) + " = " + value;
     }
     return note + defaults + "\n";

@@ -147,7 +147,8 @@ int RunCommand(const std::vector<std::string_view>& args)
         }
         if (i + 1 >= args.size()) return Usage(std::string(word) + " needs a value");
         texts[input] = args[++i];
-        if (option.Kind == TInputKind::Choice) {
+        // A list with a message of its own (the tax year) refuses a text outside it in the run.
+        if (option.Kind == TInputKind::Choice && !option.NotListedMessage) {
             bool listed = false;
             std::string items;
             for (const char* item : option.Items) {

@@ -63,8 +63,20 @@ inline constexpr const char* Law2011Note =
 inline constexpr const char* Law2008Note =
     "  本页按2008年3月1日至2011年8月31日施行的税法计算；现行税法请用“新税法(2019起)”菜单。";
 
-// Cumulative wage withholding.
-inline constexpr const char* MsgElderlyShareMost = "非独生子女每月分摊额不能超过1500元，请重新输入。";
+// Current-law calculators: the tax year, and an input the chosen year did not have, worded
+// “婴幼儿照护”自2022年度起适用，2021年度不能选用。
+inline constexpr const char* MsgTaxYearRange = "纳税年度须在2019至2027之间。";
+inline constexpr const char* MsgNotInYearBefore = "“";
+inline constexpr const char* MsgNotInYearFrom = "”自";
+inline constexpr const char* MsgNotInYearUntil = "年度起适用，";
+inline constexpr const char* MsgNotInYearAfter = "年度不能选用。";
+// After the year's limit in yuan: "…不能超过1500元，请重新输入。"
+inline constexpr const char* MsgLimitAfter = "元，请重新输入。";
+// The private pension of 2022 and 2023, in the pilot cities only.
+inline constexpr const char* PensionPilotNote = "注：该年度个人养老金仅在先行城市实施。";
+
+// Cumulative wage withholding: before the year's limit.
+inline constexpr const char* MsgElderlyShareMost = "非独生子女每月分摊额不能超过";
 
 // Year-end bonus under the current law (2019 on).
 inline constexpr const char* BetterSeparate = "单独计税更省税，全年少缴";
@@ -83,7 +95,8 @@ inline constexpr const char* AdviceEnd = "元。";
 // Annual reconciliation (2019 on).
 inline constexpr const char* MsgContEduCap = "继续教育全年扣除不能超过8400元，请重新输入。";
 inline constexpr const char* MsgHousingCap = "住房贷款利息或住房租金全年扣除不能超过18000元，请重新输入。";
-inline constexpr const char* MsgElderlyCap = "赡养老人全年扣除不能超过36000元，请重新输入。";
+// Before the year's limit.
+inline constexpr const char* MsgElderlyCap = "赡养老人全年扣除不能超过";
 inline constexpr const char* MsgIncomeTotal = "收入合计应大于0，请重新输入。";
 // By filing case, 0 to 4.
 inline constexpr const char* FilingTexts[] = {

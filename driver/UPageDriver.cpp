@@ -169,6 +169,10 @@ void TPageDriver::Apply(const TDriverAction& action)
 {
     QObject* target = Find(action.Name);
     const QString& kind = action.Kind;
+    // A user can neither type into, pick from nor click a control the page has disabled (an item
+    // the chosen tax year does not have).
+    if (const auto* widget = qobject_cast<QWidget*>(target); widget && !widget->isEnabled())
+        Fail(QStringLiteral("control %1 is disabled").arg(action.Name));
     if (kind == QLatin1String("set")) {
         // A paste: it replaces the text, the input limit applies, the key filter does not.
         auto* edit = As<QLineEdit>(target, action.Name, "an edit");

@@ -1,9 +1,12 @@
 // UCalcForm: carries texts between a page's controls and its calculator: reads the inputs' texts,
 // runs the calculator, then shows what it returned: write-backs, the first fault's message and
-// focus, or the results by key.
+// focus, or the results by key. A page that names a list for the tax year (TaxYearInput) gets it
+// filled, opened on the default year, and followed: inputs the year does not have are emptied and
+// disabled, and the results are cleared as a reset would.
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -42,6 +45,12 @@ public:
     // button, a list's current item, a date as YYYY-MM-DD.
     static QString InputText(const QWidget* control);
 
+    // What the page clears or shows besides, after the form has followed a change of the tax year
+    // (a grid of results, a note on the year's standards).
+    void OnYearChanged(std::function<void()> handler) { YearChanged = std::move(handler); }
+    // The tax year chosen; 0 when the page has no list of years.
+    int TaxYear() const;
+
     // Results the page shows itself, in its own words (a box, an amount with its rate).
     void ShownByPage(std::initializer_list<std::size_t> outputs) { PageOutputs.assign(outputs); }
     const std::vector<std::size_t>& OutputsShownByPage() const { return PageOutputs; }
@@ -53,11 +62,20 @@ public:
     const std::vector<TOutputControl>& OutputControls() const { return Outputs; }
 
 private:
+    // Enables the inputs the chosen year has, empties and disables the others.
+    void FollowYear();
+    // Every result control back to what it showed when the page was made, its messages cleared.
+    void ClearResults();
+
     const TCalculator& Calc;
     std::vector<TInputControl> Inputs;
     std::vector<TOutputControl> Outputs;
     std::vector<std::size_t> PageOutputs;
     TCalcResult Result;
+    QWidget* Page = nullptr;
+    const TInputControl* YearList = nullptr;
+    std::vector<QString> InitialTexts; // per output control
+    std::function<void()> YearChanged;
 };
 
 // The form a page keeps: make_unique cannot take the braced lists of its controls, this can.

@@ -1,6 +1,7 @@
 // qingsuan-cli batch as a user runs it on files: encodings, separators, quoting, order, errors.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
@@ -569,6 +570,33 @@ TEST(BatchFiles, NeverWritesOverItsInputAndReportsAFullDisk)
     const TRun full = Batch({"salary", "-o", "/dev/full"}, rows);
     EXPECT_EQ(full.Exit, 2);
     EXPECT_EQ(full.Err, "qingsuan-cli: cannot write /dev/full: No space left on device\n");
+}
+
+// The tax year of a current-law row: each row its own, a year outside the list or an item the
+// year did not have an error of that row, and a missing column the year by the clock.
+TEST(BatchFiles, TaxYearColumn)
+{
+    const TRun run = Batch({"salary-2019", "--encoding", "utf-8"},
+                           "纳税年度,income,month,infant_care\n2021,20000,12,0\n2022,20000,12,1\n2021,20000,12,1\n"
+                           "2018,20000,12,0\nabc,20000,12,0\n");
+    EXPECT_EQ(run.Exit, 1);
+    std::vector<std::string> rows;
+    for (std::size_t at = 0, end; (end = run.Out.find("\r\n", at)) != std::string::npos; at = end + 2)
+        rows.push_back(run.Out.substr(at, end - at));
+    ASSERT_EQ(rows.size(), 6u) << run.Out;
+    // special_monthly follows the inputs: 0 in 2021, one infant at 1000 in 2022.
+    EXPECT_EQ(rows[1].substr(0, 30), "2021,20000,12,0,0.00,240000.00");
+    EXPECT_EQ(rows[2].substr(0, 33), "2022,20000,12,1,1000.00,240000.00");
+    // The fifteen results empty, then the error.
+    const std::string none(16, ',');
+    EXPECT_EQ(rows[3], "2021,20000,12,1" + none + "“婴幼儿照护”自2022年度起适用，2021年度不能选用。");
+    EXPECT_EQ(rows[4], "2018,20000,12,0" + none + "纳税年度须在2019至2027之间。");
+    EXPECT_EQ(rows[5], "abc,20000,12,0" + none + "纳税年度须在2019至2027之间。");
+
+    const int yearBefore = std::clamp(QDate::currentDate().year() - 1, 2019, 2027);
+    const TRun missing = Batch({"settlement-2019", "--encoding", "utf-8"}, "name,wages\nA,100000\n");
+    EXPECT_EQ(missing.Exit, 0) << missing.Out;
+    EXPECT_NE(missing.Err.find("year = " + std::to_string(yearBefore)), std::string::npos) << missing.Err;
 }
 
 } // namespace
