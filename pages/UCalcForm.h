@@ -17,10 +17,13 @@ class QButtonGroup;
 struct TInputControl
 {
     std::size_t Input;
-    QWidget* Control;          // an edit, a check box or radio button, a list, a date picker
+    QWidget* Control;          // an edit, a check box or radio button, a list, a date picker, a grid
     QLabel* Message = nullptr; // where a fault of this input is shown
     // A group of radio buttons gives the checked one's caption, Control being one of them.
     QButtonGroup* Radios = nullptr;
+    // A grid's cell (Control a QTableWidget): its text is the input, a fault selects it.
+    int Row = -1;
+    int Column = -1;
 };
 
 struct TOutputControl
@@ -32,7 +35,7 @@ struct TOutputControl
 class TCalcForm
 {
 public:
-    TCalcForm(const TCalculator& calculator, std::initializer_list<TInputControl> inputs,
+    TCalcForm(const TCalculator& calculator, std::vector<TInputControl> inputs,
               std::initializer_list<TOutputControl> outputs);
 
     // Reads every input, runs the entry and shows its result; the result is returned for what a
@@ -41,6 +44,7 @@ public:
     // The text a control gives its input: an edit's text, "1"/"0" for a check box or radio
     // button, a list's current item, a date as YYYY-MM-DD.
     static QString InputText(const QWidget* control);
+    static QString InputText(const TInputControl& input);
 
     // Results the page shows itself, in its own words (a box, an amount with its rate).
     void ShownByPage(std::initializer_list<std::size_t> outputs) { PageOutputs.assign(outputs); }
@@ -65,5 +69,12 @@ inline std::unique_ptr<TCalcForm> MakeCalcForm(const TCalculator& calculator,
                                                std::initializer_list<TInputControl> inputs,
                                                std::initializer_list<TOutputControl> outputs)
 {
-    return std::make_unique<TCalcForm>(calculator, inputs, outputs);
+    return std::make_unique<TCalcForm>(calculator, std::vector<TInputControl>(inputs), outputs);
+}
+
+// The same for inputs made in a loop (a grid's cells).
+inline std::unique_ptr<TCalcForm> MakeCalcForm(const TCalculator& calculator, std::vector<TInputControl> inputs,
+                                               std::initializer_list<TOutputControl> outputs)
+{
+    return std::make_unique<TCalcForm>(calculator, std::move(inputs), outputs);
 }
