@@ -13,26 +13,6 @@ namespace {
 
 using namespace YearPlan2019;
 
-// The words of the results.
-constexpr const char* NoBonus = "无年终奖";
-constexpr const char* AutoWay = "自动选优：";
-constexpr const char* SeparateTotalText = "；单独计税全年税额";
-constexpr const char* MergedTotalText = "元，并入综合所得全年税额";
-constexpr const char* TotalsEnd = "元。";
-constexpr const char* BestBonusBefore = "年终奖发放";
-constexpr const char* BestBonusMiddle = "元单独计税、其余";
-constexpr const char* BestBonusAfter = "元作为工资薪金时，全年税额最少：";
-constexpr const char* BestWagesBefore = "全部";
-constexpr const char* BestWagesAfter = "元作为工资薪金（不单独计税）时，全年税额最少：";
-constexpr const char* BestSavingBefore = "元，比当前方案少缴";
-constexpr const char* BestSavingAfter = "元。";
-constexpr const char* BestSame = "元，与当前方案相同。";
-// A cell's fault names its month and column before the message.
-constexpr const char* MonthSuffix = "月";
-constexpr const char* CellSeparator = "：";
-constexpr const char* MsgExemptAboveIncome = "不能大于本月工资薪金收入，请重新输入。";
-constexpr const char* MsgBonusBeforeJoining = "奖金发放月份不能早于入职月份，请重新选择。";
-
 // Keys, captions and help of the sixty cells, made once and kept: the inputs point into them.
 struct TCellTexts
 {

@@ -254,10 +254,10 @@ TEST_F(MainWindow, NewLawMenuBetweenCalculatorsAndTools)
     QStringList items;
     for (const QAction* item : newLaw->actions())
         items << (item->isSeparator() ? "-" : item->objectName() + " " + item->text());
-    EXPECT_EQ(items,
-              (QStringList{"MSalary2019 工资薪金所得(累计预扣法)", "MYearAward2019 全年一次性奖金",
-                           "MRemuneration2019 劳务报酬、稿酬、特许权使用费", "-", "MSettlement2019 综合所得年度汇算",
-                           "MBusiness2019 经营所得", "-", "MNonResidentSalary2019 非居民个人工资薪金所得"}));
+    EXPECT_EQ(items, (QStringList{"MSalary2019 工资薪金所得(累计预扣法)", "MYearPlan2019 全年工资规划(&P)",
+                                  "MYearAward2019 全年一次性奖金", "MRemuneration2019 劳务报酬、稿酬、特许权使用费",
+                                  "-", "MSettlement2019 综合所得年度汇算", "MBusiness2019 经营所得", "-",
+                                  "MNonResidentSalary2019 非居民个人工资薪金所得"}));
     // One radio group across both menus.
     const QActionGroup* group = Window()->findChild<QAction*>("MSalary")->actionGroup();
     ASSERT_NE(group, nullptr);
