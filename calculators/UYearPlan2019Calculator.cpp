@@ -62,13 +62,19 @@ std::vector<TCalcInput> Inputs()
             {cell.Key.c_str(), cell.Caption.c_str(), cell.Help.c_str(), TInputKind::Amount,
              cell.Alias == cell.Caption ? std::vector<const char*>{} : std::vector<const char*>{cell.Alias.c_str()}});
     inputs.push_back({"bonus", "全年一次性奖金", "全年一次性奖金，空为无", TInputKind::Amount, {"年终奖"}});
-    inputs.push_back({"bonus_month", "奖金发放月份", "发放奖金的月份，空为12月", TInputKind::Choice, {}, monthItems});
+    // The defaults first, as an empty field means the first item.
+    inputs.push_back({"bonus_month",
+                      "奖金发放月份",
+                      "发放奖金的月份，空为12月",
+                      TInputKind::Choice,
+                      {},
+                      {"12", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}});
     inputs.push_back({"bonus_mode",
                       "奖金计税方式",
                       "奖金单独计税、并入综合所得或自动选优（全年税额较少的一种），空为自动选优",
                       TInputKind::Choice,
                       {},
-                      {std::begin(BonusModeItems), std::end(BonusModeItems)}});
+                      {BonusModeItems[DefaultBonusMode], BonusModeItems[0], BonusModeItems[1]}});
     inputs.push_back({"labour", "劳务报酬收入", "全年劳务报酬收入（税前）", TInputKind::Amount});
     inputs.push_back({"author", "稿酬收入", "全年稿酬收入（税前）", TInputKind::Amount});
     inputs.push_back({"royalty", "特许权使用费收入", "全年特许权使用费收入（税前）", TInputKind::Amount});
@@ -164,10 +170,12 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     input.Bonus = *bonus;
     const auto bonusMonth = read.Choice(BonusMonth);
     if (!bonusMonth) return;
-    input.BonusMonth = TrimView(read.Text(BonusMonth)).empty() ? DefaultBonusMonth : *bonusMonth + 1;
+    input.BonusMonth = *bonusMonth == 0 ? DefaultBonusMonth : *bonusMonth;
     const auto bonusMode = read.Choice(BonusMode);
     if (!bonusMode) return;
-    input.BonusMode = static_cast<TBonusMode>(TrimView(read.Text(BonusMode)).empty() ? DefaultBonusMode : *bonusMode);
+    constexpr TBonusMode modes[] = {static_cast<TBonusMode>(DefaultBonusMode), TBonusMode::Separate,
+                                    TBonusMode::Merged};
+    input.BonusMode = modes[*bonusMode];
     for (const auto& [key, value] : {std::pair{Labour, &input.Labour},
                                      {Author, &input.Author},
                                      {Royalty, &input.Royalty},

@@ -65,12 +65,13 @@ inline constexpr const char* TableKeys[] = {
     "deduct", "cum_tax",    "withheld_before", "tax",       "after_tax"};
 static_assert(std::size(TableKeys) == std::size(TableColumns));
 
-// The list items of the three choices.
+// The list items of the choices: the deduction modes, and the bonus's ways in the order of
+// TBonusMode (the page's list).
 inline constexpr const char* DeductModeItems[] = {"按月累计", "本年首次取得工资薪金",
                                                   "上年同一单位且全年工资不超过6万元"};
 inline constexpr const char* BonusModeItems[] = {"单独计税", "并入综合所得", "自动选优"};
-// An empty bonus month is December, an empty bonus way the better of the two: the page's own
-// defaults.
+// The page starts on December and on the better of the two ways, and an empty field of a file or
+// command line means the same: the calculator lists these items first.
 inline constexpr int DefaultBonusMonth = 12;
 inline constexpr int DefaultBonusMode = 2;
 
