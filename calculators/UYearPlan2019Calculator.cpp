@@ -204,11 +204,14 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     // Pasted amounts in exponent form can add up beyond the largest double: the year's sums
     // overflow first.
     const TWithholdingStepInfo& december = plan.Withholding.Months[Months - 1];
+    const std::string overflow =
+        std::to_string(input.JoinMonth) + MonthSuffix + PlanColumns[CellIncome + 1] + CellSeparator + MsgInvalid;
     if (!read.RequireFinite(firstIncome,
                             {info.Wages, info.Cash, december.State.Income, december.State.Golds,
                              december.State.Additional, december.State.Other, december.Deductions, december.TaxDue,
                              plan.Withholding.Withheld, plan.AfterTaxTotal, year.IncomeAmount, year.DeductTotal,
-                             year.Tax, year.Paid, year.Pay, year.Refund, plan.YearTax, info.BestYearTax, info.Saving}))
+                             year.Tax, year.Paid, year.Pay, year.Refund, plan.YearTax, info.BestYearTax, info.Saving},
+                            overflow.c_str()))
         return;
 
     read.Show(FormatMoney(info.Wages), FormatMoney(plan.Withholding.Withheld), WayText(input, info),
