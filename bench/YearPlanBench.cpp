@@ -89,8 +89,20 @@ int main(int argc, char* argv[])
     }
     driver.Set(QStringLiteral("TxtBonus"), QStringLiteral("50000"));
     driver.Set(QStringLiteral("TxtLabour"), QStringLiteral("30000"));
-    Time("page (a cell typed and committed, grid filled)", std::max(1, runs / 10),
-         [&](int i) { driver.Set(QStringLiteral("GridPlan[0,1]"), QString::number(18000 + i % 7)); });
+    // What the event loop does between two keystrokes: the closed editors go.
+    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+    settle();
+    Time("page (a cell typed and committed, grid filled)", std::max(1, runs / 10), [&](int i) {
+        driver.Set(QStringLiteral("GridPlan[0,1]"), QString::number(18000 + i % 7));
+        settle();
+    });
+    // The same cell typed again unchanged: the editor alone, no recalculation.
+    driver.Set(QStringLiteral("GridPlan[0,1]"), QStringLiteral("18000"));
+    settle();
+    Time("page (the same cell, unchanged: its editor only)", std::max(1, runs / 10), [&](int) {
+        driver.Set(QStringLiteral("GridPlan[0,1]"), QStringLiteral("18000.00"));
+        settle();
+    });
     Time("page (开始计算 clicked)", std::max(1, runs / 10), [&](int) { driver.Click(QStringLiteral("BtnCalc")); });
     std::printf("%s\n", driver.Text(QStringLiteral("TxtBestAdvice")).toStdString().c_str());
     return sink > 0 ? 0 : 1;
