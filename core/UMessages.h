@@ -113,6 +113,33 @@ inline constexpr const char* MsgPriorTaxTooLarge = "此前已缴税额不能大�
 inline constexpr const char* MsgReleasedAboveGranted = "本批次解禁股票份数不能大于获授限制性股票总份数，请重新输入。";
 inline constexpr const char* MsgEquityNoIncome = "按所填数据计算的股权激励所得不大于0，无需纳税。";
 inline constexpr const char* MsgPensionContributionCap = "个人养老金缴费每年不能超过12000元，请重新输入。";
+// Year planner of wages: the two rules to 2027-12-31 it applies, after GetStatusText.
+inline constexpr const char* YearPlanRuleNote = "  本页年终奖单独计税政策和免于办理年度汇算的限额执行至2027年12月31日";
+// A cell's fault: its month ("3" + MonthSuffix), its column, CellSeparator, then the message.
+inline constexpr const char* MonthSuffix = "月";
+inline constexpr const char* CellSeparator = "：";
+inline constexpr const char* MsgExemptAboveIncome = "不能大于本月工资薪金收入，请重新输入。";
+inline constexpr const char* MsgBonusBeforeJoining = "奖金发放月份不能早于入职月份，请重新选择。";
+// The bonus's way: none, or the way taken (after AutoWay when the planner chose it) and both ways' totals.
+inline constexpr const char* NoBonus = "无年终奖";
+inline constexpr const char* AutoWay = "自动选优：";
+inline constexpr const char* SeparateTotalText = "；单独计税全年税额";
+inline constexpr const char* MergedTotalText = "元，并入综合所得全年税额";
+inline constexpr const char* TotalsEnd = "元。";
+// The best bonus in words: a bonus and the wages beside it, or all as wages; then its tax and the saving.
+inline constexpr const char* BestBonusBefore = "年终奖发放";
+inline constexpr const char* BestBonusMiddle = "元单独计税、其余";
+inline constexpr const char* BestBonusAfter = "元作为工资薪金时，全年税额最少：";
+inline constexpr const char* BestWagesBefore = "全部";
+inline constexpr const char* BestWagesAfter = "元作为工资薪金（不单独计税）时，全年税额最少：";
+inline constexpr const char* BestSavingBefore = "元，比当前方案少缴";
+inline constexpr const char* BestSavingAfter = "元。";
+inline constexpr const char* BestSame = "元，与当前方案相同。";
+// Exporting the plan: the save dialog, and what a failed write says (the file's path in place of %1).
+inline constexpr const char* ExportTitle = "导出CSV";
+inline constexpr const char* ExportFilter = "CSV文件 (*.csv)";
+inline constexpr const char* ExportName = "全年工资规划.csv";
+inline constexpr const char* MsgCannotWrite = "无法写入文件：%1\n请换一个位置保存。";
 
 // Late fee: the unit after the day count shown.
 inline constexpr const char* DaysUnit = "天";

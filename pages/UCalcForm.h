@@ -20,10 +20,13 @@ class QButtonGroup;
 struct TInputControl
 {
     std::size_t Input;
-    QWidget* Control;          // an edit, a check box or radio button, a list, a date picker
+    QWidget* Control;          // an edit, a check box or radio button, a list, a date picker, a grid
     QLabel* Message = nullptr; // where a fault of this input is shown
     // A group of radio buttons gives the checked one's caption, Control being one of them.
     QButtonGroup* Radios = nullptr;
+    // A grid's cell (Control a QTableWidget): its text is the input, a fault selects it.
+    int Row = -1;
+    int Column = -1;
 };
 
 struct TOutputControl
@@ -35,7 +38,7 @@ struct TOutputControl
 class TCalcForm
 {
 public:
-    TCalcForm(const TCalculator& calculator, std::initializer_list<TInputControl> inputs,
+    TCalcForm(const TCalculator& calculator, std::vector<TInputControl> inputs,
               std::initializer_list<TOutputControl> outputs);
 
     // Reads every input, runs the entry and shows its result; the result is returned for what a
@@ -44,6 +47,7 @@ public:
     // The text a control gives its input: an edit's text, "1"/"0" for a check box or radio
     // button, a list's current item, a date as YYYY-MM-DD.
     static QString InputText(const QWidget* control);
+    static QString InputText(const TInputControl& input);
 
     // What the page clears or shows besides, after the form has followed a change of the tax year
     // (a grid of results, a note on the year's standards).
@@ -83,5 +87,12 @@ inline std::unique_ptr<TCalcForm> MakeCalcForm(const TCalculator& calculator,
                                                std::initializer_list<TInputControl> inputs,
                                                std::initializer_list<TOutputControl> outputs)
 {
-    return std::make_unique<TCalcForm>(calculator, inputs, outputs);
+    return std::make_unique<TCalcForm>(calculator, std::vector<TInputControl>(inputs), outputs);
+}
+
+// The same for inputs made in a loop (a grid's cells).
+inline std::unique_ptr<TCalcForm> MakeCalcForm(const TCalculator& calculator, std::vector<TInputControl> inputs,
+                                               std::initializer_list<TOutputControl> outputs)
+{
+    return std::make_unique<TCalcForm>(calculator, std::move(inputs), outputs);
 }

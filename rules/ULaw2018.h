@@ -143,6 +143,9 @@ inline constexpr TDatedRule PensionPilotRule{
 // The whole year's basic deduction from January for an employee who was with the same employer,
 // withheld every month, all the previous year with wages of at most 60000.
 inline constexpr TDatedRule FullYearBasicRule{.Source = "国家税务总局公告2020年第19号", .From = 2021'01'01, .To = OpenEnded};
+// The basic deduction from January for a resident whose first wage of the year this is; from July
+// 2020, so in 2020 only for a first wage from July on.
+inline constexpr TDatedRule FirstJobBasicRule{.Source = "国家税务总局公告2020年第13号", .From = 2020'07'01, .To = OpenEnded};
 
 // An annual one-off bonus may be taxed on its own with MonthlyConversion, in every tax year to
 // 2027, each period by its own announcement.
