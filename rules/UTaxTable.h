@@ -72,10 +72,12 @@ constexpr const TDatedAmount* FindForYear(std::span<const TDatedAmount> rows, in
 }
 
 // The amount in force for the whole tax year; 0 when none is.
+// Looked up without comparing a pointer with null, which the sanitizers' builds cannot do at compile time.
 constexpr double AmountIn(std::span<const TDatedAmount> rows, int year)
 {
-    const TDatedAmount* row = FindForYear(rows, year);
-    return row ? row->Value : 0;
+    for (const TDatedAmount& row : rows)
+        if (AppliesIn(row, year)) return row.Value;
+    return 0;
 }
 
 // Rows (of amounts or rules) that change only at the turn of a year, each starting the day after
