@@ -311,8 +311,9 @@ TEST_P(BatchBlockCuts, FieldsKeepTheirTextWithOneJobAndTwo)
 INSTANTIATE_TEST_SUITE_P(LineEnds, BatchBlockCuts,
                          ::testing::Values(BlockCutCase{"LfPlain", "\n", false},
                                            BlockCutCase{"CrLfPlain", "\r\n", false},
-                                           BlockCutCase{"LfQuoted", "\n", true},
-                                           BlockCutCase{"CrLfQuoted", "\r\n", true}),
+                                           BlockCutCase{"CrPlain", "\r", false}, BlockCutCase{"LfQuoted", "\n", true},
+                                           BlockCutCase{"CrLfQuoted", "\r\n", true},
+                                           BlockCutCase{"CrQuoted", "\r", true}),
                          [](const auto& p) { return std::string(p.param.Name); });
 
 struct PieceBoundaryCase
@@ -614,6 +615,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A quote left open would take the rest of the file into one field.
         HostileCase{"UnterminatedQuote", "income,golds,foreign\n10000,1000,0\n20000,0,\"0\n30000,0,0\n40000,0,0\n", 2,
                     "qingsuan-cli: unterminated quote in the record starting at line 3\n", SalaryHeaderUtf8},
+        HostileCase{"UnterminatedQuoteAfterCrLfLines",
+                    "income,golds,foreign\r\n10000,1000,0\r\n\r\n20000,0,\"0\r\n30000,0,0\r\n", 2,
+                    "qingsuan-cli: unterminated quote in the record starting at line 4\n", SalaryHeaderUtf8},
         HostileCase{"UnterminatedQuoteInTheHeader", "income,\"golds\n10000,1000\n", 2,
                     "qingsuan-cli: unterminated quote in the record starting at line 1\n", ""},
         HostileCase{"QuoteInAPlainFieldIsText", "income,golds,foreign,name\n10000,1000,0,O\"Brien\n", 0, NameNote,
