@@ -1,12 +1,37 @@
 // UCsv: the record reader and where blocks of whole records end.
 #include "csv/UCsv.h"
 
+#include <cstdint>
 #include <cstring>
 
 char GuessSeparator(std::string_view firstLine)
 {
     const auto count = [&](char c) { return std::count(firstLine.begin(), firstLine.end(), c); };
     return count('\t') > count(',') ? '\t' : ',';
+}
+
+std::size_t CountLineEnds(std::string_view text, bool& lastCr)
+{
+    if (text.empty()) return 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    // Every LF ends a line, and so does every CR that no LF follows; counted in runs that a narrow
+    // counter can hold, so that the compiler counts many bytes at a time.
+    std::size_t count = lastCr && p[0] == '\n' ? std::size_t(-1) : 0;
+    const bool hasCr = std::memchr(p, '\r', size) != nullptr;
+    for (std::size_t at = 0; at + 1 < size;) {
+        const std::size_t end = std::min<std::size_t>(size - 1, at + 4096);
+        std::uint32_t ends = 0;
+        if (hasCr)
+            for (std::size_t k = at; k < end; ++k) ends += (p[k] == '\n') | ((p[k] == '\r') & (p[k + 1] != '\n'));
+        else
+            for (std::size_t k = at; k < end; ++k) ends += p[k] == '\n';
+        count += ends;
+        at = end;
+    }
+    count += p[size - 1] == '\n' || p[size - 1] == '\r';
+    lastCr = p[size - 1] == '\r';
+    return count;
 }
 
 std::size_t TRecordParser::Parse(std::string_view text, std::size_t pos, std::vector<std::string_view>& fields)
@@ -76,6 +101,30 @@ std::size_t TRecordScanner::Scan(std::string_view text, bool complete)
     const char separator = Separator;
     std::size_t i = Scanned;
     TState state = State;
+    // Without a quote in what is left, every line end ends a record: the ends are found without
+    // looking at each byte, as most files have no quotes.
+    if ((state == TState::FieldStart || state == TState::Plain) && i < size && !std::memchr(p + i, '"', size - i)) {
+        const auto lineEndBefore = [&](std::size_t at) {
+            while (at > i && p[at - 1] != '\n' && p[at - 1] != '\r') --at;
+            return at;
+        };
+        const std::size_t last = lineEndBefore(size);
+        if (last > i) {
+            bool lastCr = false;
+            Lines += CountLineEnds(text.substr(i, last - i), lastCr);
+            Line = Lines + 1;
+            if (last == size && p[last - 1] == '\r') {
+                // An LF may follow the CR: the record before it is the last that surely ended.
+                if (const std::size_t before = lineEndBefore(last - 1); before > i) End = RecordStart = before;
+                state = TState::AfterCr;
+            } else {
+                End = RecordStart = last;
+                state = last == size || p[size - 1] == separator ? TState::FieldStart : TState::Plain;
+            }
+        } else
+            state = p[size - 1] == separator ? TState::FieldStart : TState::Plain;
+        i = size;
+    }
     while (i < size) {
         switch (state) {
         case TState::AfterCr:
@@ -99,8 +148,11 @@ std::size_t TRecordScanner::Scan(std::string_view text, bool complete)
             break;
         case TState::Quoted: {
             // Only a quote ends it; the line ends in it are counted. The opening quote lies before i.
-            for (; i < size && p[i] != '"'; ++i)
-                if (p[i] == '\r' || (p[i] == '\n' && p[i - 1] != '\r')) ++Lines;
+            const void* quote = std::memchr(p + i, '"', size - i);
+            const std::size_t stop = quote ? static_cast<std::size_t>(static_cast<const char*>(quote) - p) : size;
+            bool lastCr = p[i - 1] == '\r';
+            Lines += CountLineEnds(text.substr(i, stop - i), lastCr);
+            i = stop;
             if (i < size) {
                 ++i;
                 state = TState::QuoteInQuotes;

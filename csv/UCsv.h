@@ -10,6 +10,10 @@
 // Comma or tab: the one the first line holds more of (a comma on a tie).
 char GuessSeparator(std::string_view firstLine);
 
+// The line ends in text as a text editor counts them: LF, CR LF and a lone CR each end a line.
+// lastCr: whether the text before ended with a CR (its LF may start this text); updated.
+std::size_t CountLineEnds(std::string_view text, bool& lastCr);
+
 // One record of text at pos: quoted fields may hold separators, quotes ("") and line ends. A line
 // ends with LF, CR LF or a CR alone (spreadsheets' "Macintosh" exports), and outside quotes it ends
 // the record. Unquoted fields are views of the text; a quoted one is copied out into the parser, so

@@ -1,6 +1,8 @@
 // UTextEncoding: UTF-8 and GBK detection and conversion, through the C library's iconv.
 #include "csv/UTextEncoding.h"
 
+#include "csv/UCsv.h"
+
 #include <iconv.h>
 
 #include <algorithm>
@@ -92,17 +94,6 @@ bool IsUtf8(std::string_view text, bool complete)
 {
     bool cut = false;
     return Utf8Length(text, cut) == text.size() || (cut && !complete);
-}
-
-std::size_t CountLineEnds(std::string_view text, bool& lastCr)
-{
-    if (text.empty()) return 0;
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t count = (p[0] == '\r') + (p[0] == '\n' && !lastCr);
-    // Branch-free, so that the compiler can count many bytes at a time.
-    for (std::size_t i = 1; i < text.size(); ++i) count += (p[i] == '\r') | ((p[i] == '\n') & (p[i - 1] != '\r'));
-    lastCr = text.back() == '\r';
-    return count;
 }
 
 namespace {

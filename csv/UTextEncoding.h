@@ -38,10 +38,6 @@ std::size_t Utf8Length(std::string_view text, bool& cut);
 // in the middle of a character.
 bool IsUtf8(std::string_view text, bool complete);
 
-// The line ends in text as a text editor counts them: LF, CR LF and a lone CR each end a line.
-// lastCr: whether the text before ended with a CR (its LF may start this text); updated.
-std::size_t CountLineEnds(std::string_view text, bool& lastCr);
-
 // UTF-8 text from a file, read in pieces, GBK converted; a BOM is dropped. Unless forced, the
 // encoding is decided by the first line that is not ASCII (a BOM says UTF-8): UTF-8 when that line
 // is, else GBK. Every piece is checked in it, so that a file that changes its encoding part way is

@@ -123,6 +123,14 @@ std::string ReadInBlocks(std::string_view text, char separator, std::size_t piec
         scanner.Drop(end);
         consumed += end;
     }
+    // The line the scanner names is the one the last record starts on: the unclosed one, or the one
+    // after the last line end that ended a record.
+    std::size_t lines = 0;
+    const std::size_t upTo = !pending.empty() ? consumed : whole.LineEnds.empty() ? 0 : whole.LineEnds.back();
+    for (std::size_t k = 0; k < upTo; ++k)
+        lines += text[k] == '\r' || (text[k] == '\n' && (k == 0 || text[k - 1] != '\r'));
+    if (scanner.RecordLine() != lines + 1)
+        Fail("the scanner names another line than the one its record starts on", text, separator, pieceBytes);
     // What is left is a record whose quote is not closed (the batch refuses it); the parser runs
     // it to the end of the text.
     if (!pending.empty()) {

@@ -105,6 +105,55 @@ TEST(ReadRecords, LineEndedTellsAWholeRecordFromACutOne)
     EXPECT_EQ(fields, (std::vector<std::string_view>{"c\nd", "e"}));
 }
 
+struct LineEndCase
+{
+    const char* Name;
+    const char* Text;
+    bool LastCr; // the text before ended with a CR
+    std::size_t Count;
+    bool EndsWithCr;
+};
+
+class LineEnds : public ::testing::TestWithParam<LineEndCase>
+{
+};
+
+TEST_P(LineEnds, CountedAsAnEditorCountsThem)
+{
+    const LineEndCase& c = GetParam();
+    bool lastCr = c.LastCr;
+    EXPECT_EQ(CountLineEnds(c.Text, lastCr), c.Count);
+    EXPECT_EQ(lastCr, c.EndsWithCr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LineEnds,
+                         ::testing::Values(LineEndCase{"Empty", "", false, 0, false},
+                                           LineEndCase{"NoLineEnd", "abc", false, 0, false},
+                                           LineEndCase{"Lf", "a\nb\n", false, 2, false},
+                                           LineEndCase{"CrLf", "a\r\nb\r\n", false, 2, false},
+                                           LineEndCase{"LoneCr", "a\rb\r", false, 2, true},
+                                           LineEndCase{"CrThenCrLf", "\r\r\n", false, 2, false},
+                                           LineEndCase{"LfThenCr", "\n\r", false, 2, true},
+                                           LineEndCase{"LfOfACrBefore", "\nx", true, 0, false},
+                                           LineEndCase{"LfAfterOtherText", "\nx", false, 1, false}),
+                         [](const auto& p) { return std::string(p.param.Name); });
+
+TEST(LineEnds, ALongTextCutAnywhereCountsAsItsLines)
+{
+    // Line ends of every kind among other bytes, past the runs the count is made in; every cut in
+    // two parts gives the same count, the CR before the cut carried over.
+    std::string text;
+    for (unsigned k = 0; text.size() < 9000; ++k) text += "ab\r\n\r\rc\n\n"[(k * 7 + k / 5) % 10];
+    std::size_t lines = 0;
+    for (std::size_t k = 0; k < text.size(); ++k)
+        lines += text[k] == '\r' || (text[k] == '\n' && (k == 0 || text[k - 1] != '\r'));
+    for (std::size_t cut = 0; cut <= text.size(); cut += 7) {
+        bool lastCr = false;
+        const std::size_t first = CountLineEnds(std::string_view(text).substr(0, cut), lastCr);
+        ASSERT_EQ(first + CountLineEnds(std::string_view(text).substr(cut), lastCr), lines) << "cut at " << cut;
+    }
+}
+
 struct WriteCase
 {
     const char* Name;

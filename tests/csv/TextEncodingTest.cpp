@@ -63,39 +63,6 @@ INSTANTIATE_TEST_SUITE_P(Bytes, Utf8Check,
                                            Utf8Case{"CutAfterEightAscii", "abcdefgh\xE7", false, true}),
                          [](const auto& p) { return std::string(p.param.Name); });
 
-struct LineEndCase
-{
-    const char* Name;
-    const char* Text;
-    bool LastCr; // the text before ended with a CR
-    std::size_t Count;
-    bool EndsWithCr;
-};
-
-class LineEnds : public ::testing::TestWithParam<LineEndCase>
-{
-};
-
-TEST_P(LineEnds, CountedAsAnEditorCountsThem)
-{
-    const LineEndCase& c = GetParam();
-    bool lastCr = c.LastCr;
-    EXPECT_EQ(CountLineEnds(c.Text, lastCr), c.Count);
-    EXPECT_EQ(lastCr, c.EndsWithCr);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, LineEnds,
-                         ::testing::Values(LineEndCase{"Empty", "", false, 0, false},
-                                           LineEndCase{"NoLineEnd", "abc", false, 0, false},
-                                           LineEndCase{"Lf", "a\nb\n", false, 2, false},
-                                           LineEndCase{"CrLf", "a\r\nb\r\n", false, 2, false},
-                                           LineEndCase{"LoneCr", "a\rb\r", false, 2, true},
-                                           LineEndCase{"CrThenCrLf", "\r\r\n", false, 2, false},
-                                           LineEndCase{"LfThenCr", "\n\r", false, 2, true},
-                                           LineEndCase{"LfOfACrBefore", "\nx", true, 0, false},
-                                           LineEndCase{"LfAfterOtherText", "\nx", false, 1, false}),
-                         [](const auto& p) { return std::string(p.param.Name); });
-
 TEST(Converter, GbkToUtf8InAnyPiecesAndBack)
 {
     const std::string gbk = GbkAward + "," + GbkJia + "\r\n24000,5000\r\n";
