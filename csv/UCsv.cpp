@@ -46,7 +46,11 @@ std::size_t TRecordParser::Parse(std::string_view text, std::size_t pos, std::ve
             pos = ParseQuoted(text, pos);
         } else {
             const std::size_t start = pos;
-            while (pos < size && text[pos] != separator && text[pos] != '\n' && text[pos] != '\r') ++pos;
+            // Line ends lie below every printable character: most bytes are told apart at one compare.
+            for (; pos < size; ++pos) {
+                const char c = text[pos];
+                if (c == separator || (static_cast<unsigned char>(c) <= '\r' && (c == '\n' || c == '\r'))) break;
+            }
             Spans.push_back({start, pos - start, false});
         }
         if (pos >= size) break;

@@ -99,8 +99,9 @@ class TCsvWriter
 public:
     TCsvWriter(std::string& text, char separator) : Text(text), Separator(separator) {}
 
-    // A field, quoted when it holds a separator, a quote or a line end.
-    void Field(std::string_view field)
+    // A field, quoted when it holds a separator, a quote or a line end. Inlined wherever it is used:
+    // the batch writes every field of millions of rows through it.
+    [[gnu::always_inline]] void Field(std::string_view field)
     {
         Room(2 * field.size() + 2);
         char* p = Text.data() + Used;
@@ -111,7 +112,7 @@ public:
         Used = static_cast<std::size_t>(p - Text.data());
     }
     // A separator or a line end.
-    void Put(char c)
+    [[gnu::always_inline]] void Put(char c)
     {
         Room(1);
         Text[Used++] = c;

@@ -46,6 +46,22 @@ bool TConverter::Convert(std::string_view in, std::string& out)
     return true;
 }
 
+namespace {
+
+// How many bytes at the start of text are ASCII, eight at a time.
+std::size_t AsciiLength(std::string_view text)
+{
+    std::size_t i = 0;
+    for (std::uint64_t word = 0; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ULL) break;
+    }
+    while (i < text.size() && !(text[i] & 0x80)) ++i;
+    return i;
+}
+
+} // namespace
+
 std::size_t Utf8Length(std::string_view text, bool& cut)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
@@ -148,13 +164,12 @@ bool TTextInput::Next(std::string& text, std::string& error)
     }
     if (Encoding == TEncoding::Undecided) {
         // ASCII reads the same in both: the first line with other bytes decides.
-        const auto other = std::find_if(piece.begin(), piece.end(), [](char c) { return c & 0x80; });
-        if (other == piece.end()) {
+        const std::size_t at = AsciiLength(piece);
+        if (at == piece.size()) {
             text.append(piece);
             Lines += CountLineEnds(piece, LastCr);
             return true;
         }
-        const auto at = static_cast<std::size_t>(other - piece.begin());
         const std::string_view line = LineAround(piece, at);
         // A line cut inside a character by the end of the piece is UTF-8 as far as it goes; cut by
         // the end of the file, it is a UTF-8 file cut short if a whole character came before.
