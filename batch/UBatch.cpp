@@ -321,7 +321,6 @@ public:
     TOutput& operator=(const TOutput&) = delete;
     ~TOutput() { Discard(); }
 
-    const std::string& Name() const { return Label; }
     bool Open(const std::string& path, std::string& error);
     // False once a write has failed: what follows would be lost too.
     bool Write(std::string_view text)
@@ -424,13 +423,14 @@ bool TOutput::Finish(std::string& error)
         }
         if (Temp.empty()) return Fail(error, EEXIST);
     }
-    if (std::rename(Temp.c_str(), Target.c_str()) != 0) return Fail(error, errno);
-    Temp.clear();
-    PendingTemp[0] = 0;
+    // Closed before it is named: a file whose last bytes could not be written replaces nothing.
     const bool closed = std::fclose(File) == 0;
     File = nullptr;
+    if (!closed || std::rename(Temp.c_str(), Target.c_str()) != 0) return Fail(error, errno);
+    Temp.clear();
+    PendingTemp[0] = 0;
     Target.clear();
-    return closed ? true : Fail(error, errno);
+    return true;
 }
 
 void TOutput::Discard()
