@@ -525,8 +525,9 @@ int RunBatch(const std::vector<std::string>& args)
     };
     // The separator is the one the first line holds more of; the header is the first whole record
     // (the input may end without a line end).
-    while (more && text.find_first_of("\r\n") == std::string::npos) {
+    for (std::size_t searched = 0; more && text.find_first_of("\r\n", searched) == std::string::npos;) {
         if (text.size() > MaxRecordBytes) return tooLong(1);
+        searched = text.size();
         more = input.Next(text, error);
     }
     if (!error.empty()) return Refuse(error);
