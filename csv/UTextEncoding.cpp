@@ -6,6 +6,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -69,14 +70,17 @@ std::size_t Utf8Length(std::string_view text, bool& cut)
     std::size_t i = 0;
     cut = false;
     while (i < size) {
-        // Most text is ASCII: eight bytes at a time.
+        // Most text is ASCII: eight bytes at a time, up to the first that is not.
         if (i + 8 <= size) {
             std::uint64_t word;
             std::memcpy(&word, p + i, 8);
-            if ((word & 0x8080808080808080ULL) == 0) {
+            const std::uint64_t high = word & 0x8080808080808080ULL;
+            if (high == 0) {
                 i += 8;
                 continue;
             }
+            if constexpr (std::endian::native == std::endian::little)
+                i += static_cast<std::size_t>(std::countr_zero(high)) / 8;
         }
         const unsigned char c = p[i];
         if (c < 0x80) {
