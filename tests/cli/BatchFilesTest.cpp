@@ -724,14 +724,21 @@ TRun Shell(const std::string& script, const QStringList& args)
             process.readAllStandardError().toStdString()};
 }
 
+// The address sanitizer reserves more address space than any cap on it allows.
+#if defined(__SANITIZE_ADDRESS__)
+const std::string MemoryCap;
+#else
+const std::string MemoryCap = "ulimit -v 1000000; ";
+#endif
+
 TEST(BatchFiles, ARecordLongerThan64MegabytesIsRefusedAtItsLine)
 {
     // Memory is capped below what reading on would take: the run must stop at the limit.
-    const TRun zeros = Shell("ulimit -v 1000000; exec \"$0\" batch salary /dev/zero --jobs 1", {});
+    const TRun zeros = Shell(MemoryCap + "exec \"$0\" batch salary /dev/zero --jobs 1", {});
     EXPECT_EQ(zeros.Exit, 2);
     EXPECT_EQ(zeros.Err, "qingsuan-cli: the record starting at line 1 is longer than 64 MB\n");
-    const TRun openQuote = Shell("ulimit -v 1000000; { printf 'income,name\\n1,a\\n2,\"'; cat /dev/zero; } | "
-                                 "\"$0\" batch salary --jobs 1 --encoding utf-8",
+    const TRun openQuote = Shell(MemoryCap + "{ printf 'income,name\\n1,a\\n2,\"'; cat /dev/zero; } | "
+                                             "\"$0\" batch salary --jobs 1 --encoding utf-8",
                                  {});
     EXPECT_EQ(openQuote.Exit, 2);
     EXPECT_EQ(openQuote.Err, "note: column \"name\" is not an input of salary; golds = 0, foreign = 国内人士\n"
