@@ -106,8 +106,9 @@ struct TCalculator
     // One run of entry `entry` on texts aligned with Inputs (an input the entry does not read is
     // ignored). The result is cleared first; reused across rows, it keeps its capacity.
     void (*Run)(std::size_t entry, TInputTexts texts, TCalcResult& result);
-    // Once before the first run where a calculator reads what every run shares (settings).
-    void (*Start)() = nullptr;
+    // Once before the first run where a calculator reads what every run shares (settings). Returns
+    // what keeps every run from calculating (settings that cannot be read), empty when nothing does.
+    std::string (*Start)() = nullptr;
 
     int InputIndex(std::string_view key) const;
     int OutputIndex(std::string_view key) const;

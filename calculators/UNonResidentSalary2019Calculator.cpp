@@ -21,6 +21,11 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!income) return;
     const auto golds = read.Amount(Golds, OptionalNotBelowZero);
     if (!golds) return;
+    // The employee's own contributions are paid out of the wage.
+    if (*golds > *income) {
+        read.Stop(Golds, MsgGoldsAboveIncome);
+        return;
+    }
     const auto deductible = read.Flag(GoldsDeductible);
     if (!deductible) return;
     const TNonResidentSalary2019Info info = TNonResidentSalary2019Manager().Calc(*income, *golds, *deductible);

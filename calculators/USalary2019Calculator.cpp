@@ -121,6 +121,11 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!income) return;
     const auto golds = read.Amount(Golds, OptionalNotBelowZero);
     if (!golds) return;
+    // The employee's own contributions are paid out of the wage.
+    if (*golds > *income) {
+        read.Stop(Golds, MsgGoldsAboveIncome);
+        return;
+    }
     const auto children = read.Choice(ChildEdu);
     if (!children) return;
     const auto childHalf = read.Flag(ChildEduHalf);

@@ -2,7 +2,9 @@
 // result caption, or one JSON object keyed by result key.
 #include "cli/UCommands.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "calculators/UCalculators.h"
@@ -99,7 +101,9 @@ std::string CommandHelp(const TCalculator& calculator)
         text += "\n";
     }
     text += std::string("\n示例：\n  qingsuan-cli ") + calculator.Example + "\n";
-    text += "\n退出状态：0 计算完成；1 输入有误（提示信息写到标准错误）；2 用法错误。\n";
+    text += calculator.Start
+                ? "\n退出状态：0 计算完成；1 输入有误（提示信息写到标准错误）；2 用法错误或设置无法读取。\n"
+                : "\n退出状态：0 计算完成；1 输入有误（提示信息写到标准错误）；2 用法错误。\n";
     return text;
 }
 
@@ -240,12 +244,20 @@ int RunCommand(const std::vector<std::string_view>& words)
         entry = e;
     }
 
-    if (calculator.Start) calculator.Start();
+    // Settings that cannot be read are no input of this command: it stops, as the batch does.
+    if (calculator.Start)
+        if (const std::string problem = calculator.Start(); !problem.empty()) return Usage(problem);
     const std::vector<std::string_view> views(texts.begin(), texts.end());
     TCalcResult result;
     calculator.Run(entry, views, result);
     if (result.Refused()) {
-        std::fprintf(stderr, "%s\n", result.Message.c_str());
+        // The page shows a message beside its field; here it names the option.
+        if (result.MessageAt >= 0)
+            std::fprintf(stderr, "%s: %s\n",
+                         OptionName(calculator.Inputs[static_cast<std::size_t>(result.MessageAt)]).c_str(),
+                         result.Message.c_str());
+        else
+            std::fprintf(stderr, "%s\n", result.Message.c_str());
         return 1;
     }
     std::string out;
@@ -270,5 +282,7 @@ int RunCommand(const std::vector<std::string_view>& words)
         if (!result.Table.empty() && &calculator == &YearPlan2019Calculator()) out += TableLines(result);
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return Usage(std::string("cannot write standard output: ") + std::strerror(errno));
     return 0;
 }

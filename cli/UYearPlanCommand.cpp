@@ -117,8 +117,7 @@ bool ReadFileText(const std::string& path, std::string& text, std::string& error
         error = "cannot read " + path;
         return false;
     }
-    TTextInput input(file.get());
-    if (!input.Start("", text, error)) return false;
+    TTextInput input(file.get(), path == "-" ? "standard input" : path);
     while (input.Next(text, error)) {
     }
     if (!error.empty()) {

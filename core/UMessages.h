@@ -39,6 +39,9 @@ inline constexpr const char* MsgEmployeeRates = "个人部分缴费比例合计�
 inline constexpr const char* MsgEmployerRates = "单位部分缴费比例合计不能大于100%。";
 // Nothing saved yet (a fresh install ships no init.ini): no contribution can be calculated.
 inline constexpr const char* MsgSetupMissing = "尚未设置当地缴费基数和比例，请点击“参数设置”。";
+// The settings file is there but cannot be read, or holds a value that is not a number or is below 0.
+inline constexpr const char* MsgSetupFaulty = "缴费基数和比例的设置无法读取或有误，请点击“参数设置”重新保存。";
+inline constexpr const char* MsgSetupNegative = "缴费基数和比例不能小于0。";
 // The toolkit's own conversion error, the edit's text in place of %1.
 inline constexpr const char* MsgNotFloat = "'%1' is not a valid floating point value";
 
@@ -77,6 +80,8 @@ inline constexpr const char* PensionPilotNote = "注：该年度个人养老金�
 
 // Cumulative wage withholding: before the year's limit.
 inline constexpr const char* MsgElderlyShareMost = "非独生子女每月分摊额不能超过";
+// Current-law wages: an employee's own contributions come out of the wage and cannot exceed it.
+inline constexpr const char* MsgGoldsAboveIncome = "三险一金不能大于收入，请重新输入。";
 
 // Year-end bonus under the current law (2019 on).
 inline constexpr const char* BetterSeparate = "单独计税更省税，全年少缴";

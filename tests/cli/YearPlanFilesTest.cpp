@@ -78,7 +78,7 @@ TEST(YearPlanFiles, RefusedFiles)
     for (int m = 1; m <= 12; ++m) rows += m == 9 ? "abc\n" : "5000\n";
     const TRun bad = YearPlan({}, rows);
     EXPECT_EQ(bad.Exit, 1);
-    EXPECT_EQ(bad.Err, "9月工资薪金收入：数据无效，请重新输入。\n");
+    EXPECT_EQ(bad.Err, "--income-9: 9月工资薪金收入：数据无效，请重新输入。\n");
 }
 
 } // namespace
