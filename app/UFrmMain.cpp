@@ -68,11 +68,21 @@ TFrmMain::TFrmMain(const QString& sizeFile, QWidget* parent) : QMainWindow(paren
     BindPage(ui.N19, "TFrmMakeUp", ui.N19);
     BindPage(ui.N22, "TFrmFiveGolds", ui.N22);
     BindPage(ui.MSalary2019, "TFrmSalary2019", ui.MSalary2019);
+    BindPage(ui.MYearPlan2019, "TFrmYearPlan2019", ui.MYearPlan2019);
     BindPage(ui.MYearAward2019, "TFrmYearAward2019", ui.MYearAward2019);
     BindPage(ui.MRemuneration2019, "TFrmRemuneration2019", ui.MRemuneration2019);
     BindPage(ui.MSettlement2019, "TFrmSettlement2019", ui.MSettlement2019);
     BindPage(ui.MBusiness2019, "TFrmBusiness2019", ui.MBusiness2019);
     BindPage(ui.MNonResidentSalary2019, "TFrmNonResidentSalary2019", ui.MNonResidentSalary2019);
+    BindPage(ui.MSeverance2019, "TFrmSeverance2019", ui.MSeverance2019);
+    BindPage(ui.MEarlyRetirement2019, "TFrmEarlyRetirement2019", ui.MEarlyRetirement2019);
+    BindPage(ui.MEquity2019, "TFrmEquity2019", ui.MEquity2019);
+    BindPage(ui.MAnnuity2019, "TFrmAnnuity2019", ui.MAnnuity2019);
+    BindPage(ui.MPension2019, "TFrmPension2019", ui.MPension2019);
+    BindPage(ui.MRent2019, "TFrmRent2019", ui.MRent2019);
+    BindPage(ui.MDividend2019, "TFrmDividend2019", ui.MDividend2019);
+    BindPage(ui.MIncidental2019, "TFrmIncidental2019", ui.MIncidental2019);
+    BindPage(ui.MTransfer2019, "TFrmTransfer2019", ui.MTransfer2019);
     // The toolbar's income buttons open the law in force; the 2011 pages stay in their menu.
     BindPage(ui.ToolButton1, "TFrmSalary2019", ui.MSalary2019);
     BindPage(ui.ToolButton7, "TFrmFiveGolds", ui.N22);

@@ -22,6 +22,7 @@
 #include <optional>
 #include <thread>
 
+#include "batch/UBatchFiles.h"
 #include "calculators/UPayroll2019Calculator.h"
 #include "core/UNumberText.h"
 #include "csv/UCsv.h"
@@ -49,10 +50,12 @@ const char* const PayrollUsage = R"(用法：qingsuan-cli batch payroll-2019 [�
 
 输入列（英文名或扣缴客户端导入文件的中文列名；括号内为可用的其他列名）：
 %s
+纳税年度（year）：空为本年度（按系统日期）；一个文件只含同一纳税年度的各月。该年度尚未施行的
+扣除方式或扣除项目（如2021年度的累计3岁以下婴幼儿照护）所在行被拒绝。
 减除费用：每月5000元，按任职受雇月份数计算，即从入职月份（join_month；不填时为该员工在文件中
 最早的月份）到本行月份的月数，中间没有工资的月份也计算在内（5000×任职受雇月份数）；first-job
-从1月算起（国家税务总局公告2020年第13号）；60000 自第一个月起一次扣除60000元（国家税务总局
-公告2020年第19号）。
+从1月算起（国家税务总局公告2020年第13号，2020年7月起）；60000 自第一个月起一次扣除60000元
+（国家税务总局公告2020年第19号，2021年度起）。
 累计子女教育等六列和累计个人养老金是含本月的本年累计数；其余金额都是本月数。累计数可以比上月
 少（更正以前月份的扣除）。
 本期应预扣预缴税额 = 累计应纳税额 − 累计减免税额 − 已预扣预缴税额，为负时为0（暂不退税）。
@@ -62,6 +65,7 @@ const char* const PayrollUsage = R"(用法：qingsuan-cli batch payroll-2019 [�
 
 结果列：
 %s
+什么也没有的空行跳过；只有一对引号（""）的行是一行数据，其字段为空。
 被拒绝的行在error列给出原因，结果列留空：月份不在1至12、同一员工同一月份有两行（后一行被拒绝）、
 月份早于入职月份、ytd_列只填了一部分、金额为负、免税收入大于收入、本列与分项列都填了、行的列比
 表头多；一个月一个文件时，输入中上月的error列不为空的行也被拒绝。同一员工某月被拒绝后，
@@ -81,7 +85,10 @@ const char* const PayrollUsage = R"(用法：qingsuan-cli batch payroll-2019 [�
     A001,2,30000,4500,2000
   核对一名员工的全年各月：qingsuan-cli payroll 工资表.csv --employee A001
 
-退出状态：0 每行都已计算；1 有行被拒绝；2 用法错误或输入无法读取。
+一行以LF、CR LF或单独的CR结束。引号未闭合、一行超过64 MB或编码有误时停止（退出状态2），指明
+所在的行；-o 的文件只在每行都写完后才替换原文件。
+
+退出状态：0 每行都已计算；1 有行被拒绝；2 用法错误，输入无法读取，或输出无法写入。
 )";
 
 constexpr const char* MsgDuplicateBefore = "与第";
@@ -454,59 +461,6 @@ void RunBlocks(unsigned jobs, const std::function<bool(TBlock&)>& next, std::fun
     }
 }
 
-// The text of an input after its header, cut into blocks of whole records.
-class TBlockReader
-{
-public:
-    TBlockReader(TTextInput& input, std::string text, char separator)
-        : Input(input), Text(std::move(text)), Separator(separator)
-    {
-    }
-    bool Next(TBlock& block)
-    {
-        while (More && Text.size() < BlockBytes) More = Input.Next(Text, Error);
-        std::size_t end = More ? LastRecordEnd(Text, Separator) : Text.size();
-        // A record longer than a block: read on until it ends.
-        while (More && end == std::string::npos) {
-            More = Input.Next(Text, Error);
-            end = More ? LastRecordEnd(Text, Separator) : Text.size();
-        }
-        if (!Error.empty() || end == 0) return false;
-        block.Text = Text.substr(end);
-        block.Text.swap(Text);
-        block.Text.resize(end);
-        return true;
-    }
-    const std::string& Failure() const { return Error; }
-
-private:
-    TTextInput& Input;
-    std::string Text, Error;
-    char Separator;
-    bool More = true;
-};
-
-// Reads an input's header: the separator, the header's names and the text after it.
-bool ReadHeader(TTextInput& input, const std::string& encoding, char& separator, std::vector<std::string>& header,
-                std::string& text, std::string& error)
-{
-    if (!input.Start(encoding, text, error)) return false;
-    while (text.find('\n') == std::string::npos && input.Next(text, error)) {
-    }
-    if (!error.empty()) return false;
-    if (text.empty()) return true;
-    separator = GuessSeparator(std::string_view(text.data(), std::min(text.find('\n'), text.size())));
-    while (LastRecordEnd(text, separator) == std::string::npos && input.Next(text, error)) {
-    }
-    if (!error.empty()) return false;
-    std::vector<std::string_view> views;
-    TRecordParser parser(separator);
-    const std::size_t bodyStart = parser.Parse(text, 0, views);
-    header.assign(views.begin(), views.end());
-    text.erase(0, bodyStart);
-    return true;
-}
-
 // What a worker gives back for a block: its rows written, and where each row stands, so that the
 // one thread that sees every row in order can refuse a duplicate in its place.
 struct TRowMark
@@ -646,7 +600,7 @@ TWritten OneMonthBlock(const TColumns& columns, TBlock& block)
     for (std::size_t pos = 0; pos < block.Text.size(); ++written.Records) {
         const std::size_t start = pos;
         pos = parser.Parse(block.Text, pos, row);
-        if (row.size() == 1 && row[0].empty()) continue;
+        if (parser.Blank) continue;
         TRowMark mark{.Record = written.Records, .InAt = static_cast<uint32_t>(start)};
         std::string message;
         if (!texts.Take(row))
@@ -854,7 +808,7 @@ TGathered GatherBlock(const TColumns& columns, TBlock& block)
     const TCalculator& calculator = Payroll2019Calculator();
     for (std::size_t pos = 0; pos < block.Text.size(); ++gathered.Records) {
         pos = parser.Parse(block.Text, pos, row);
-        if (row.size() == 1 && row[0].empty()) continue;
+        if (parser.Blank) continue;
         const bool whole = texts.Take(row);
         const std::string_view employee = TrimView(texts.Text(Employee));
         // A row without an employee belongs to no one's year; it refuses itself when written.
@@ -1058,7 +1012,7 @@ void FindRows(const TColumns& columns, const TEmployees& employees, const std::s
     const auto monthAt = static_cast<std::size_t>(columns.InputAt[Month]);
     for (std::size_t pos = 0; pos < text.size();) {
         pos = parser.Parse(text, pos, row);
-        if (row.size() == 1 && row[0].empty()) continue;
+        if (parser.Blank) continue;
         TFound& f = found.emplace_back();
         // A quoted field is the parser's own copy, gone at the next record: those rows are found
         // when they are written.
@@ -1103,7 +1057,7 @@ TWritten SeveralMonthsBlock(const TColumns& columns, const TEmployees& employees
     for (std::size_t pos = 0; pos < block.Text.size(); ++written.Records) {
         const std::size_t start = pos;
         pos = parser.Parse(block.Text, pos, row);
-        if (row.size() == 1 && row[0].empty()) continue;
+        if (parser.Blank) continue;
         TFound f = found[next++];
         TRowMark mark{.Record = written.Records, .InAt = static_cast<uint32_t>(start)};
         const bool whole = texts.Take(row);
@@ -1147,11 +1101,11 @@ TWritten SeveralMonthsBlock(const TColumns& columns, const TEmployees& employees
 }
 
 // Where the output goes: each block's rows, duplicates refused, in the output encoding.
-class TOutput
+class TRowsOut
 {
 public:
-    TOutput(std::FILE* file, const TColumns& columns, bool gbk)
-        : File(file), Columns(columns), Encoder(gbk), Progress(isatty(STDERR_FILENO))
+    TRowsOut(const TPayrollWrite& write, const TColumns& columns, bool gbk)
+        : WriteText(write), Columns(columns), Encoder(gbk), Progress(isatty(STDERR_FILENO))
     {
     }
     template <typename TDuplicateOf> void Write(TWritten& written, const TDuplicateOf& duplicateOf)
@@ -1160,7 +1114,7 @@ public:
         NextRow += written.Records;
         Rows += written.Marks.size();
         Encoder.Encode(Text);
-        std::fwrite(Text.data(), 1, Text.size(), File);
+        Ok = WriteText(Text) && Ok;
         if (Progress) std::fprintf(stderr, "\r%zu rows", Rows);
     }
     void Done() const
@@ -1169,9 +1123,10 @@ public:
     }
     uint64_t NextRow = 2; // the header is row 1
     std::size_t Rows = 0, Failed = 0;
+    bool Ok = true; // false once a write failed: reading on is of no use
 
 private:
-    std::FILE* File;
+    const TPayrollWrite& WriteText;
     const TColumns& Columns;
     TTextEncoder Encoder;
     bool Progress;
@@ -1186,8 +1141,8 @@ bool IsRegularFile(std::FILE* file)
     return fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && std::fseek(file, 0, SEEK_CUR) == 0;
 }
 
-int SeveralMonths(std::FILE* in, const TPayrollRun& run, const TColumns& columns, TTextInput& input, std::string text,
-                  TOutput& output, std::string& message)
+int SeveralMonths(std::FILE* in, const TPayrollRun& run, const TColumns& columns, TBatchInput& reader,
+                  TRowsOut& output, std::string& message)
 {
     // The second reading: the file again, or what the first reading kept of a pipe.
     const bool again = IsRegularFile(in);
@@ -1198,13 +1153,12 @@ int SeveralMonths(std::FILE* in, const TPayrollRun& run, const TColumns& columns
     TEmployees employees;
     uint64_t records = 0;
     {
-        TBlockReader reader(input, std::move(text), columns.Separator);
         uint64_t firstRow = 2;
         bool spoolFailed = false, numbered = true;
         RunBlocks<TGathered>(
             run.Jobs,
             [&](TBlock& block) {
-                if (!reader.Next(block)) return false;
+                if (!reader.Next(block.Text)) return false;
                 if (spool && std::fwrite(block.Text.data(), 1, block.Text.size(), spool.get()) != block.Text.size())
                     spoolFailed = true;
                 return true;
@@ -1224,18 +1178,16 @@ int SeveralMonths(std::FILE* in, const TPayrollRun& run, const TColumns& columns
 
     std::FILE* source = again ? in : spool.get();
     std::rewind(source);
-    TTextInput second(source);
-    std::string body, error;
-    if (again) {
-        char separator = ',';
-        std::vector<std::string> header;
-        if (!ReadHeader(second, run.InputEncoding, separator, header, body, error)) return message = error, 2;
-    } else if (!second.Start("utf-8", body, error))
+    // The kept text is UTF-8 already; the file again is read as it was the first time.
+    TBatchInput second(source, run.InputName, again ? run.InputEncoding : "utf-8", BlockBytes);
+    std::string error;
+    if (!again)
+        second.StartBody(columns.Separator);
+    else if (!second.ReadHeader(error))
         return message = error, 2;
-    TBlockReader reader(second, std::move(body), columns.Separator);
     uint64_t written = 0;
     RunBlocks<TWritten>(
-        run.Jobs, [&](TBlock& next) { return reader.Next(next); },
+        run.Jobs, [&](TBlock& next) { return output.Ok && second.Next(next.Text); },
         [&](TBlock& next) { return SeveralMonthsBlock(columns, employees, next); },
         [&](TWritten& block) {
             written += block.Records;
@@ -1245,15 +1197,14 @@ int SeveralMonths(std::FILE* in, const TPayrollRun& run, const TColumns& columns
                 return first != row ? first : 0;
             });
         });
-    if (!reader.Failure().empty()) return message = reader.Failure(), 2;
-    if (written != records) return message = MsgInputChanged, 2;
+    if (!second.Failure().empty()) return message = second.Failure(), 2;
+    if (output.Ok && written != records) return message = MsgInputChanged, 2;
     return 0;
 }
 
-int OneMonth(std::FILE* in, const TPayrollRun& run, const TColumns& columns, TTextInput& input, std::string text,
-             TOutput& output, std::string& message)
+int OneMonth(std::FILE* in, const TPayrollRun& run, const TColumns& columns, TBatchInput& reader,
+             TRowsOut& output, std::string& message)
 {
-    TBlockReader reader(input, std::move(text), columns.Separator);
     TPrintTable prints;
     // The rows a file holds, from its size and the first block's rows, so that the table is made
     // its size once.
@@ -1263,7 +1214,7 @@ int OneMonth(std::FILE* in, const TPayrollRun& run, const TColumns& columns, TTe
     const double bytes = IsRegularFile(in) && fstat(fileno(in), &status) == 0 ? static_cast<double>(status.st_size) : 0;
     bool first = true, numbered = true;
     RunBlocks<TWritten>(
-        run.Jobs, [&](TBlock& block) { return numbered && reader.Next(block); },
+        run.Jobs, [&](TBlock& block) { return numbered && output.Ok && reader.Next(block.Text); },
         [&](TBlock& block) { return OneMonthBlock(columns, block); },
         [&](TWritten& written) {
             if (first && !written.In.empty())
@@ -1321,16 +1272,16 @@ std::string PayrollCategoryLines()
            PayrollCategory + " --help)\n";
 }
 
-int RunPayroll(std::FILE* in, std::FILE* out, const TPayrollRun& run, std::string& message)
+int RunPayroll(std::FILE* in, const TPayrollWrite& write, const TPayrollRun& run, std::string& message)
 {
-    TTextInput input(in);
-    std::string text;
-    char separator = ',';
-    std::vector<std::string> header;
-    if (!ReadHeader(input, run.InputEncoding, separator, header, text, message)) return 2;
-    if (header.empty()) return 0; // an empty input gives an empty output
+    TBatchInput input(in, run.InputName, run.InputEncoding, BlockBytes);
+    if (!input.ReadHeader(message)) return 2;
+    // With nothing to read the output is the header row alone, so that an old output file is not
+    // taken for this run's result.
+    const std::vector<std::string> header =
+        input.Empty() ? std::vector<std::string>{"employee", "month", "income"} : input.Header();
     std::string note;
-    const std::optional<TColumns> columns = ReadColumns(header, separator, message, note);
+    const std::optional<TColumns> columns = ReadColumns(header, input.Separator(), message, note);
     if (!columns) return 2;
     if (run.Notes && !note.empty()) std::fputs(note.c_str(), stderr);
     TTextEncoder headerEncoder(run.Gbk);
@@ -1338,13 +1289,18 @@ int RunPayroll(std::FILE* in, std::FILE* out, const TPayrollRun& run, std::strin
     std::string headerText = HeaderText(*columns);
     headerEncoder.Encode(headerText);
     if (!run.Gbk && run.Bom) headerText.insert(0, "\xEF\xBB\xBF");
-    std::fwrite(headerText.data(), 1, headerText.size(), out);
+    if (!write(headerText)) return 2;
 
-    TOutput output(out, *columns, run.Gbk);
-    const int status = columns->ToDate ? OneMonth(in, run, *columns, input, std::move(text), output, message)
-                                       : SeveralMonths(in, run, *columns, input, std::move(text), output, message);
+    if (input.Empty()) {
+        if (run.Notes) std::fputs("note: the input is empty; the output holds the header row alone\n", stderr);
+        return 0;
+    }
+    TRowsOut output(write, *columns, run.Gbk);
+    const int status = columns->ToDate ? OneMonth(in, run, *columns, input, output, message)
+                                       : SeveralMonths(in, run, *columns, input, output, message);
     output.Done();
     if (status) return status;
+    if (!output.Ok) return 2;
     return output.Failed ? 1 : 0;
 }
 
@@ -1393,37 +1349,29 @@ int RunPayrollBatch(const std::vector<std::string>& args)
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
     std::FILE* in = inPath == "-" ? stdin : std::fopen(inPath.c_str(), "rb");
-    if (!in) return Refuse("cannot read " + inPath + ": " + std::strerror(errno));
+    if (!in) return Refuse("cannot read " + (inPath == "-" ? std::string("standard input") : inPath) + ": " +
+                           std::strerror(errno));
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> inCloser(in == stdin ? nullptr : in, std::fclose);
-    // Writing over the file being read would lose the rows not yet read.
-    struct stat inStat
-    {
-    }, outStat{};
-    const bool outKnown = outPath == "-" ? fstat(STDOUT_FILENO, &outStat) == 0 : stat(outPath.c_str(), &outStat) == 0;
-    if (outKnown && fstat(fileno(in), &inStat) == 0 && S_ISREG(inStat.st_mode) && inStat.st_dev == outStat.st_dev &&
-        inStat.st_ino == outStat.st_ino)
-        return Refuse("the output is the input file " + inPath + ": write the results to another file");
-    std::FILE* out = outPath == "-" ? stdout : std::fopen(outPath.c_str(), "wb");
-    if (!out) return Refuse("cannot write " + outPath + ": " + std::strerror(errno));
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> outCloser(out == stdout ? nullptr : out, std::fclose);
+    run.InputName = inPath == "-" ? "standard input" : inPath;
+    if (const std::string same = OutputIsInput(in, inPath, outPath); !same.empty()) return Refuse(same);
+    TBatchOutput out;
     std::string message;
-    const int status = RunPayroll(in, out, run, message);
-    if (status == 2) return Refuse(message);
-    // A full disk shows only here: the results are then not all written.
-    if (std::fflush(out) != 0 || std::ferror(out) || (out != stdout && std::fclose(outCloser.release()) != 0))
-        return Refuse("cannot write " + outPath + ": " + std::strerror(errno));
+    if (!out.Open(outPath, message)) return Refuse(message);
+    const int status = RunPayroll(in, [&](std::string_view text) { return out.Write(text); }, run, message);
+    // The rows before a fault are not a result: the output file is left as it was.
+    if (status == 2 && out.Ok()) return Refuse(message);
+    if (!out.Finish(message)) return Refuse(message);
     return status;
 }
 
-int PayrollOfEmployee(std::FILE* in, const std::string& inputEncoding, std::string& employee,
+int PayrollOfEmployee(std::FILE* in, const std::string& name, const std::string& inputEncoding, std::string& employee,
                       std::vector<TPayrollLine>& lines, std::string& message)
 {
-    TTextInput input(in);
-    std::string text;
-    char separator = ',';
-    std::vector<std::string> header;
-    if (!ReadHeader(input, inputEncoding, separator, header, text, message)) return 2;
-    if (header.empty()) return message = "the file is empty", 2;
+    TBatchInput input(in, name, inputEncoding, BlockBytes);
+    if (!input.ReadHeader(message)) return 2;
+    if (input.Empty()) return message = "the file is empty", 2;
+    const std::vector<std::string>& header = input.Header();
+    const char separator = input.Separator();
     const std::vector<int> inputAt = MatchInputs(header);
     if (inputAt[Employee] < 0)
         return message =
@@ -1441,13 +1389,12 @@ int PayrollOfEmployee(std::FILE* in, const std::string& inputEncoding, std::stri
             writer.Field(header[k]);
         }
         writer.Put('\n');
-        TBlockReader reader(input, std::move(text), separator);
         TRecordParser parser(separator);
         std::vector<std::string_view> row;
         TBlock block;
         uint64_t rowNumber = 1;
         bool chosen = false;
-        while (reader.Next(block))
+        while (input.Next(block.Text))
             for (std::size_t pos = 0; pos < block.Text.size();) {
                 pos = parser.Parse(block.Text, pos, row);
                 ++rowNumber;
@@ -1480,7 +1427,7 @@ int PayrollOfEmployee(std::FILE* in, const std::string& inputEncoding, std::stri
                 }
                 writer.Put('\n');
             }
-        if (!reader.Failure().empty()) return message = reader.Failure(), 2;
+        if (!input.Failure().empty()) return message = input.Failure(), 2;
         writer.Finish();
     }
     if (!other.empty())
@@ -1489,18 +1436,20 @@ int PayrollOfEmployee(std::FILE* in, const std::string& inputEncoding, std::stri
         return message = employee.empty() ? "the file holds no rows" : "no rows of employee " + employee, 2;
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> keptFile(fmemopen(kept.data(), kept.size(), "rb"), std::fclose);
-    char* outText = nullptr;
-    std::size_t outSize = 0;
-    std::FILE* outFile = open_memstream(&outText, &outSize);
-    if (!keptFile || !outFile) return message = std::strerror(errno), 2;
+    if (!keptFile) return message = std::strerror(errno), 2;
     TPayrollRun run;
+    run.InputName = name;
     run.InputEncoding = "utf-8";
     run.Bom = false;
     run.Notes = false;
-    const int status = RunPayroll(keptFile.get(), outFile, run, message);
-    std::fclose(outFile);
-    const std::string out(outText ? outText : "", outSize);
-    std::free(outText);
+    std::string out;
+    const int status = RunPayroll(
+        keptFile.get(),
+        [&](std::string_view text) {
+            out += text;
+            return true;
+        },
+        run, message);
     if (status == 2) return 2;
 
     // The results from the lines the batch wrote, one for each row kept, in order.

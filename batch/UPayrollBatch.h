@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,11 +27,15 @@ struct TPayrollRun
     bool Bom = true;           // a UTF-8 BOM before the header
     unsigned Jobs = 1;
     bool Notes = true; // the header notes on standard error
+    std::string InputName = "standard input"; // for messages
 };
 
-// The batch on open files: what `batch payroll-2019` writes for `in`, into `out`. 2 with the reason
-// in `message` when the input cannot be calculated at all.
-int RunPayroll(std::FILE* in, std::FILE* out, const TPayrollRun& run, std::string& message);
+// Where RunPayroll's text goes; false when it cannot be written.
+using TPayrollWrite = std::function<bool(std::string_view)>;
+
+// The batch on an open file: what `batch payroll-2019` writes for `in`, handed to `write`. 2 with
+// the reason in `message` when the input cannot be calculated at all (empty when a write failed).
+int RunPayroll(std::FILE* in, const TPayrollWrite& write, const TPayrollRun& run, std::string& message);
 
 // One row of an employee as `payroll-2019` calculates it.
 struct TPayrollLine
@@ -46,5 +51,5 @@ struct TPayrollLine
 // empty, which then names it), calculated as the whole file is: an employee's figures depend on
 // the employee's rows only. 2 with the reason in `message` when the file cannot be calculated or
 // holds no such employee.
-int PayrollOfEmployee(std::FILE* in, const std::string& inputEncoding, std::string& employee,
+int PayrollOfEmployee(std::FILE* in, const std::string& name, const std::string& inputEncoding, std::string& employee,
                       std::vector<TPayrollLine>& lines, std::string& message);

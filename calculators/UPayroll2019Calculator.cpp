@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "rules/ULaw2018.h"
@@ -131,7 +132,7 @@ std::vector<TCalcInput> Inputs()
     const auto text = [](const char* key, const char* caption, const char* help, std::vector<const char*> aliases) {
         return TCalcInput{key, caption, help, TInputKind::Choice, std::move(aliases)};
     };
-    return {
+    std::vector<TCalcInput> inputs{
         text("employee", "工号", "员工的工号或证件号码，连接同一员工各月的行", {"证件号码"}),
         text("month", "月份", "所属月份，1至12", {"所属月份"}),
         amount("income", "本期收入", "本月工资薪金收入（含免税收入）", {"wage"}),
@@ -170,7 +171,11 @@ std::vector<TCalcInput> Inputs()
         amount("ytd_other", "累计其他扣除", "上月为止的累计其他扣除"),
         amount("ytd_tax", "累计预扣预缴税额", "上月为止累计已预扣预缴的税额"),
         amount("ytd_relief", "累计减免税额", "上月为止的累计减免税额（可不填）"),
+        TaxYearInput(),
     };
+    inputs[CumInfantCare].Applies = &InfantCareRule;
+    inputs[CumPrivatePension].Applies = &PensionRule;
+    return inputs;
 }
 
 std::vector<TCalcOutput> Outputs()
@@ -242,6 +247,10 @@ bool ReadRow(TCalcReader& read, TPayrollRow& row)
     row.PensionToDate.reset();
     row.PaidFromWage = 0;
     row.Before.reset();
+    // The year first: the amounts a year lacks are refused as they are read.
+    const std::optional<int> year = read.TaxYear(Year);
+    if (!year) return false;
+    row.Year = *year;
     if (!Given(read.Text(Employee))) return read.Stop(Employee, MsgEmpty);
     const std::optional<int> month = ReadMonthText(read.Text(Month));
     if (!month) return read.Stop(Month, Given(read.Text(Month)) ? MsgMonthRange : MsgEmpty);
@@ -287,6 +296,10 @@ bool ReadRow(TCalcReader& read, TPayrollRow& row)
     if (Given(read.Text(DeductMode))) {
         row.DeductMode = ReadDeductModeText(read.Text(DeductMode));
         if (!row.DeductMode) return read.Stop(DeductMode, MsgDeductMode);
+        // Without a month of joining the row's own month is the latest the employee can have joined.
+        const std::string refusal = BasicModeRefusal(*row.DeductMode, DeductModeNames[static_cast<int>(*row.DeductMode)],
+                                                     row.Year, row.JoinMonth ? row.JoinMonth : row.Month);
+        if (!refusal.empty()) return read.Stop(DeductMode, refusal);
     }
 
     // The year to date before the month: all of it or none (the relief may be left out).

@@ -49,8 +49,9 @@ enum Input : std::size_t {
     BeforeOther,
     BeforeTax,
     BeforeRelief,
+    Year, // the tax year: which ways of deducting and which deductions it had
 };
-inline constexpr std::size_t InputCount = BeforeRelief + 1;
+inline constexpr std::size_t InputCount = Year + 1;
 
 enum Output : std::size_t {
     YtdIncome,
@@ -79,6 +80,7 @@ inline constexpr const char* DeductModeNames[] = {"按月累计", "本年首次�
 // One row's own figures, read and checked; every amount in cents and not below 0.
 struct TPayrollRow
 {
+    int32_t Year = 0;
     int32_t Month = 0;
     int32_t JoinMonth = 0;                         // 0: not given
     std::optional<TBasicDeductionMode> DeductMode; // not given: the employee's, else by month

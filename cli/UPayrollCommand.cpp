@@ -185,7 +185,7 @@ int RunPayrollCommand(const std::vector<std::string_view>& args)
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(in == stdin ? nullptr : in, std::fclose);
     std::vector<TPayrollLine> lines;
     std::string message;
-    const int status = PayrollOfEmployee(in, encoding, employee, lines, message);
+    const int status = PayrollOfEmployee(in, path == "-" ? "standard input" : path, encoding, employee, lines, message);
     if (status == 2) return Usage("payroll: " + message);
     std::vector<const TPayrollLine*> months, others;
     Place(lines, months, others);

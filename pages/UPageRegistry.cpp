@@ -34,8 +34,9 @@
 #include "common/UFrmAbout.h"
 #include "pages/UFrmMoney.h"
 
-// Current law: cumulative withholding of wages.
+// Current law: cumulative withholding of wages, and the year planned month by month.
 #include "pages/UFrmSalary2019.h"
+#include "pages/UFrmYearPlan2019.h"
 
 // Current-law year-end bonus.
 #include "pages/UFrmYearAward2019.h"
@@ -47,6 +48,17 @@
 // Annual reconciliation and business income (2019 on).
 #include "pages/UFrmBusiness2019.h"
 #include "pages/UFrmSettlement2019.h"
+
+// Current law: payments taxed alone, and property and incidental income.
+#include "pages/UFrmAnnuity2019.h"
+#include "pages/UFrmDividend2019.h"
+#include "pages/UFrmEarlyRetirement2019.h"
+#include "pages/UFrmEquity2019.h"
+#include "pages/UFrmIncidental2019.h"
+#include "pages/UFrmPension2019.h"
+#include "pages/UFrmRent2019.h"
+#include "pages/UFrmSeverance2019.h"
+#include "pages/UFrmTransfer2019.h"
 
 namespace {
 
@@ -94,8 +106,9 @@ const std::vector<TFormEntry>& Forms()
         Dialog<TFrmAbout>("TFrmAbout"),
         Dialog<TFrmMoney>("TFrmMoney"),
 
-        // Current law: cumulative withholding of wages.
+        // Current law: cumulative withholding of wages, and the year planned month by month.
         Page<TFrmSalary2019>("TFrmSalary2019"),
+        Page<TFrmYearPlan2019>("TFrmYearPlan2019"),
 
         // Current-law year-end bonus.
         Page<TFrmYearAward2019>("TFrmYearAward2019"),
@@ -107,6 +120,17 @@ const std::vector<TFormEntry>& Forms()
         // Annual reconciliation and business income (2019 on).
         Page<TFrmSettlement2019>("TFrmSettlement2019"),
         Page<TFrmBusiness2019>("TFrmBusiness2019"),
+
+        // Current law: payments taxed alone, and property and incidental income.
+        Page<TFrmSeverance2019>("TFrmSeverance2019"),
+        Page<TFrmEarlyRetirement2019>("TFrmEarlyRetirement2019"),
+        Page<TFrmEquity2019>("TFrmEquity2019"),
+        Page<TFrmAnnuity2019>("TFrmAnnuity2019"),
+        Page<TFrmPension2019>("TFrmPension2019"),
+        Page<TFrmRent2019>("TFrmRent2019"),
+        Page<TFrmDividend2019>("TFrmDividend2019"),
+        Page<TFrmIncidental2019>("TFrmIncidental2019"),
+        Page<TFrmTransfer2019>("TFrmTransfer2019"),
     };
     return forms;
 }

@@ -85,43 +85,177 @@ static_assert(Fee2018.Threshold * Fee2018.Ratio == Fee2018.FixedFee);
 // 第六条第二款: author's remuneration counts at 70 per cent of its income amount.
 inline constexpr double AuthorReduction2018 = 0.3;
 
-// Special additional deductions, a month, in yuan: 国发〔2023〕13号 (child, infant, elderly, from
-// 2023-01-01) and 国发〔2018〕41号 (education, housing).
-inline constexpr double ChildEduPerChild = 2000;
-inline constexpr double InfantCarePerChild = 2000;
+// The tax years the current-law calculators take: from the first year of the law to the last
+// year of the reliefs that run to 2027-12-31 (SeparateBonusRule below).
+inline constexpr int FirstTaxYear = 2019;
+inline constexpr int LastTaxYear = 2027;
+
+// Special additional deductions, a month, in yuan, by tax year. A deduction without a row for a
+// year did not exist in it.
+inline constexpr std::array<TDatedAmount, 2> ChildEduPerChild{{
+    {.Value = 1000, .Source = "国发〔2018〕41号 第五条", .From = 2019'01'01, .To = 2022'12'31},
+    {.Value = 2000, .Source = "国发〔2023〕13号", .From = 2023'01'01, .To = OpenEnded}}};
+static_assert(CoversTaxYears(ChildEduPerChild, FirstTaxYear, LastTaxYear));
+// Children under 3, from 2022-01-01 on.
+inline constexpr std::array<TDatedAmount, 2> InfantCarePerChild{{
+    {.Value = 1000, .Source = "国发〔2022〕8号", .From = 2022'01'01, .To = 2022'12'31},
+    {.Value = 2000, .Source = "国发〔2023〕13号", .From = 2023'01'01, .To = OpenEnded}}};
+static_assert(CoversTaxYears(InfantCarePerChild, 2022, LastTaxYear));
+inline constexpr TDatedRule InfantCareRule{
+    .Source = InfantCarePerChild.front().Source, .From = InfantCarePerChild.front().From, .To = OpenEnded};
 // Parents may split a child's deduction, each taking half.
 inline constexpr double HalfShare = 0.5;
-inline constexpr double ElderlyOnlyChild = 3000;
-// Siblings share 3000 a month; no one takes more than 1500.
-inline constexpr double ElderlyShareMax = 1500;
+// An only child takes the whole amount; siblings share it, no one taking more than the share.
+inline constexpr std::array<TDatedAmount, 2> ElderlyOnlyChild{{
+    {.Value = 2000, .Source = "国发〔2018〕41号 第二十二条", .From = 2019'01'01, .To = 2022'12'31},
+    {.Value = 3000, .Source = "国发〔2023〕13号", .From = 2023'01'01, .To = OpenEnded}}};
+static_assert(CoversTaxYears(ElderlyOnlyChild, FirstTaxYear, LastTaxYear));
+inline constexpr std::array<TDatedAmount, 2> ElderlyShareMax{{
+    {.Value = 1000, .Source = "国发〔2018〕41号 第二十二条", .From = 2019'01'01, .To = 2022'12'31},
+    {.Value = 1500, .Source = "国发〔2023〕13号", .From = 2023'01'01, .To = OpenEnded}}};
+static_assert(CoversTaxYears(ElderlyShareMax, FirstTaxYear, LastTaxYear));
+
+// The same in every tax year 2019 to 2027 (国发〔2018〕41号; 国发〔2023〕13号 raised only the three
+// above).
+// 第八条: a degree course, a month, at most 48 months; once, in the year the professional
+// certificate is obtained.
 inline constexpr double DegreeEduMonthly = 400;
-// Once, in the year the professional certificate is obtained.
 inline constexpr double CertEduOnce = 3600;
-// One list for loan interest and rent, which a household cannot claim in the same year:
-// none; loan, own; loan, each spouse half of a pre-marriage home; rent by size of the city.
+// 第十四条, 第十七条: one list for loan interest and rent, which a household cannot claim in the
+// same year: none; loan, own; loan, each spouse half of a pre-marriage home; rent by size of the
+// city.
 inline constexpr std::array<double, 6> HousingAmounts = {0, 1000, 500, 1500, 1100, 800};
-// Serious illness, a year (国发〔2018〕41号 第十一条): own expenses above 15000, at most 80000.
+// 第十一条: serious illness, a year: own expenses above 15000, at most 80000.
 inline constexpr int32_t MedicalThreshold = 15000;
 inline constexpr int32_t MedicalCap = 80000;
-// Private pension contributions deductible a year (财政部 税务总局公告2024年第21号).
-inline constexpr int32_t PensionCap = 12000;
 
-// An annual one-off bonus may be taxed on its own with MonthlyConversion.
+// Private pension contributions deductible a year: from 2022 in the pilot cities only, from 2024
+// everywhere.
+inline constexpr std::array<TDatedAmount, 2> PensionCap{{
+    {.Value = 12000, .Source = "财政部 税务总局公告2022年第34号", .From = 2022'01'01, .To = 2023'12'31},
+    {.Value = 12000, .Source = "财政部 税务总局公告2024年第21号", .From = 2024'01'01, .To = OpenEnded}}};
+static_assert(CoversTaxYears(PensionCap, 2022, LastTaxYear));
+inline constexpr TDatedRule PensionRule{
+    .Source = PensionCap.front().Source, .From = PensionCap.front().From, .To = OpenEnded};
+inline constexpr TDatedRule PensionPilotRule{
+    .Source = PensionCap.front().Source, .From = PensionCap.front().From, .To = PensionCap.front().To};
+
+// The whole year's basic deduction from January for an employee who was with the same employer,
+// withheld every month, all the previous year with wages of at most 60000.
+inline constexpr TDatedRule FullYearBasicRule{.Source = "国家税务总局公告2020年第19号", .From = 2021'01'01, .To = OpenEnded};
+// The basic deduction from January for a resident whose first wage of the year this is; from July
+// 2020, so in 2020 only for a first wage from July on.
+inline constexpr TDatedRule FirstJobBasicRule{.Source = "国家税务总局公告2020年第13号", .From = 2020'07'01, .To = OpenEnded};
+
+// An annual one-off bonus may be taxed on its own with MonthlyConversion, in every tax year to
+// 2027, each period by its own announcement.
+inline constexpr std::array<TDatedRule, 3> SeparateBonusPeriods{{
+    {.Source = "财税〔2018〕164号 第一条第(一)项", .From = 2019'01'01, .To = 2021'12'31},
+    {.Source = "财政部 税务总局公告2021年第42号", .From = 2022'01'01, .To = 2023'12'31},
+    {.Source = "财政部 税务总局公告2023年第30号", .From = 2024'01'01, .To = 2027'12'31}}};
 inline constexpr TDatedRule SeparateBonusRule{
-    .Source = "财税〔2018〕164号 第一条第(一)项; 财政部 税务总局公告2023年第30号",
-    .From = 2019'01'01,
-    .To = 2027'12'31};
+    .Source = "财税〔2018〕164号 第一条第(一)项; 财政部 税务总局公告2021年第42号; 财政部 税务总局公告2023年第30号",
+    .From = SeparateBonusPeriods.front().From,
+    .To = SeparateBonusPeriods.back().To};
+static_assert(CoversTaxYears(SeparateBonusPeriods, FirstTaxYear, LastTaxYear));
+static_assert(SeparateBonusRule.To == LastDayOf(LastTaxYear));
 
 // No annual reconciliation is needed for comprehensive income of at most 120000 or tax to pay of
-// at most 400 (the filing cases of 国家税务总局令第57号 第六条).
-inline constexpr int32_t NoFilingIncomeLimit = 120000;
-inline constexpr int32_t NoFilingTaxLimit = 400;
-inline constexpr TDatedRule NoFilingRule{.Source = "财政部 税务总局公告2023年第32号", .From = 2024'01'01, .To = 2027'12'31};
+// at most 400 (the filing cases of 国家税务总局令第57号 第六条): the same limits in every tax year,
+// each period by its own announcement.
+inline constexpr std::array<TDatedAmount, 3> NoFilingIncomeLimit{{
+    {.Value = 120000, .Source = "财政部 税务总局公告2019年第94号", .From = 2019'01'01, .To = 2020'12'31},
+    {.Value = 120000, .Source = "财政部 税务总局公告2021年第42号", .From = 2021'01'01, .To = 2023'12'31},
+    {.Value = 120000, .Source = "财政部 税务总局公告2023年第32号", .From = 2024'01'01, .To = 2027'12'31}}};
+inline constexpr std::array<TDatedAmount, 3> NoFilingTaxLimit{{
+    {.Value = 400, .Source = NoFilingIncomeLimit[0].Source, .From = 2019'01'01, .To = 2020'12'31},
+    {.Value = 400, .Source = NoFilingIncomeLimit[1].Source, .From = 2021'01'01, .To = 2023'12'31},
+    {.Value = 400, .Source = NoFilingIncomeLimit[2].Source, .From = 2024'01'01, .To = 2027'12'31}}};
+static_assert(CoversTaxYears(NoFilingIncomeLimit, FirstTaxYear, LastTaxYear));
+static_assert(CoversTaxYears(NoFilingTaxLimit, FirstTaxYear, LastTaxYear));
+// The status note names the end of the current period.
+inline constexpr TDatedRule NoFilingRule{.Source = NoFilingIncomeLimit.back().Source,
+                                         .From = NoFilingIncomeLimit.back().From,
+                                         .To = NoFilingIncomeLimit.back().To};
 
-// Individual businesses pay half the tax on the taxable income up to 2000000; the reduction by the
-// formula of 国家税务总局公告2023年第12号 第三条.
-inline constexpr int32_t HalvingLimit = 2000000;
+// Individual businesses pay half the tax on the taxable income up to the limit, the reduction by
+// the formula of 国家税务总局公告2021年第8号 and 2023年第12号 (第三条); no halving before 2021.
+inline constexpr std::array<TDatedAmount, 2> HalvingLimit{{
+    {.Value = 1000000, .Source = "财政部 税务总局公告2021年第12号 第二条", .From = 2021'01'01, .To = 2022'12'31},
+    {.Value = 2000000, .Source = "财政部 税务总局公告2023年第12号", .From = 2023'01'01, .To = 2027'12'31}}};
+static_assert(CoversTaxYears(HalvingLimit, 2021, LastTaxYear));
 inline constexpr double HalvingRatio = 0.5;
-inline constexpr TDatedRule HalvingRule{.Source = "财政部 税务总局公告2023年第12号", .From = 2023'01'01, .To = 2027'12'31};
+// The status note names the end of the current period.
+inline constexpr TDatedRule HalvingRule{
+    .Source = HalvingLimit.back().Source, .From = HalvingLimit.back().From, .To = HalvingLimit.back().To};
+
+// Payments taxed alone, not added to the year's comprehensive income.
+
+// Severance on ending an employment (解除劳动关系一次性补偿收入): the part up to this many times the
+// local average annual wage of the previous year is exempt; the rest, less the contributions paid
+// from it (财税〔2001〕157号 第三条), is taxed alone on ComprehensiveAnnual.
+inline constexpr int32_t SeveranceExemptTimes = 3;
+inline constexpr TDatedRule SeveranceRule{
+    .Source = "财税〔2018〕164号 第五条第(一)项; 财税〔2001〕157号", .From = 2019'01'01, .To = OpenEnded};
+
+// An early-retirement subsidy is spread evenly over the whole years from retirement to the statutory
+// age; each year's share less the basic deduction (费用扣除标准, BasicDeductionAnnual) is taxed on
+// ComprehensiveAnnual, and the year's tax is multiplied by the years again.
+inline constexpr TDatedRule EarlyRetirementRule{
+    .Source = "财税〔2018〕164号 第五条第(二)项", .From = 2019'01'01, .To = OpenEnded};
+
+// Stock options, appreciation rights, restricted shares and share awards of listed companies are
+// taxed alone on ComprehensiveAnnual; several in one year are added up and taxed as one. The
+// income of a batch of restricted shares: 国税函〔2009〕461号 第三条.
+inline constexpr TDatedRule EquityIncentiveRule{
+    .Source = "财税〔2018〕164号 第二条; 财政部 税务总局公告2023年第25号", .From = 2019'01'01, .To = 2027'12'31};
+
+// An enterprise or occupational annuity drawn after retirement is taxed alone: monthly on
+// MonthlyConversion, quarterly by the month's third of it, yearly on ComprehensiveAnnual; a lump
+// sum on settling abroad or paid to an heir on ComprehensiveAnnual, any other lump sum whole on
+// MonthlyConversion. Contributions taxed before 2014 come off first (财税〔2013〕103号 第三条).
+inline constexpr int32_t MonthsPerQuarter = 3;
+inline constexpr TDatedRule AnnuityRule{
+    .Source = "财税〔2018〕164号 第四条; 财税〔2013〕103号", .From = 2019'01'01, .To = OpenEnded};
+
+// A private pension drawn is taxed at this rate alone; its contributions come off comprehensive
+// income up to PensionCap a year.
+inline constexpr double PrivatePensionRate = 0.03;
+inline constexpr TDatedRule PrivatePensionRule{
+    .Source = "财政部 税务总局公告2022年第34号", .From = 2022'01'01, .To = OpenEnded};
+
+// Property and incidental income.
+
+// 第三条第(三)项: interest, dividends, rent, the transfer of property and incidental income.
+inline constexpr double PropertyRate2018 = 0.20;
+
+// Rent of one month (实施条例 第十四条): 800 off an amount up to 4000, 20 per cent off a larger one,
+// after the taxes paid on the letting and the repairs (国税发〔1994〕89号 第十九条).
+inline constexpr TFeeRule RentFee2018{
+    .Threshold = 4000,
+    .FixedFee = 800,
+    .Ratio = 0.2,
+    .Source = "个人所得税法(2018修正) 第六条第一款第(四)项",
+    .From = 2019'01'01,
+    .To = OpenEnded};
+static_assert(RentFee2018.Threshold * RentFee2018.Ratio == RentFee2018.FixedFee);
+// Repairs borne by the landlord, at most this much a month; the rest comes off in later months.
+inline constexpr int32_t RentRepairMonthlyCap = 800;
+// Housing let by an individual.
+inline constexpr double HousingRentRate2018 = 0.10;
+inline constexpr TDatedRule HousingRentRule{
+    .Source = "财税〔2008〕24号 第二条第(一)项", .From = 2008'03'01, .To = OpenEnded};
+
+// Dividends of listed (and NEEQ) shares: the taxable share of the dividend by how long the shares
+// were held: up to a month, over a month up to a year, over a year. A dividend of other shares is
+// taxable whole.
+inline constexpr std::array<double, 3> DividendTaxableShares = {1.0, 0.5, 0.0};
+inline constexpr TDatedRule DividendRule{
+    .Source = "财税〔2015〕101号; 财政部 税务总局 证监会公告2019年第78号", .From = 2015'09'08, .To = OpenEnded};
+
+// A sports or welfare lottery prize up to this amount is exempt; a larger one is taxed whole.
+inline constexpr int32_t LotteryExemptLimit = 10000;
+inline constexpr TDatedRule LotteryRule{
+    .Source = "财税字〔1998〕12号; 国税发〔1994〕127号", .From = 1998'04'01, .To = OpenEnded};
 
 // clang-format on

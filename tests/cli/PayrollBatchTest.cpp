@@ -3,6 +3,7 @@
 // client's Chinese columns, and the same bytes on any number of cores.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -152,6 +153,77 @@ TEST(PayrollBatch, ErrorsAreRows)
     EXPECT_EQ(errorOf(17), "");
     EXPECT_EQ(records[16][Column(records[0], "ytd_income")], "30000.00");
     EXPECT_EQ(records[16][tax], "150.00");
+}
+
+// The tax year of each row: a way of deducting or a deduction the year did not have is refused on
+// its row, with the year and when it began.
+TEST(PayrollBatch, TaxYearColumn)
+{
+    const TRun run = Payroll("employee,month,income,join_month,deduct_mode,year,累计3岁以下婴幼儿照护\n"
+                             "A,1,5000,,60000,2020,\n"
+                             "B,1,5000,,60000,2021,\n"
+                             "C,3,5000,3,first-job,2020,\n"
+                             "D,7,5000,7,first-job,2020,\n"
+                             "E,1,5000,,,2021,1000\n"
+                             "F,1,5000,,,2022,1000\n"
+                             "G,1,5000,,,2018,\n");
+    EXPECT_EQ(run.Exit, 1);
+    const std::vector<TRecord> records = Records(run.Out);
+    ASSERT_EQ(records.size(), 8u);
+    // A Chinese column in the header gives the results Chinese names.
+    const std::size_t error = Column(records[0], "error"), deduction = Column(records[0], "累计减除费用");
+    EXPECT_EQ(records[1][error], "deduct_mode：“上年同一单位且全年工资不超过6万元”自2021年度起适用，2020年度不能选用。");
+    EXPECT_EQ(records[2][error], "");
+    EXPECT_EQ(records[2][deduction], "60000.00");
+    EXPECT_EQ(records[3][error], "deduct_mode：“本年首次取得工资薪金”自2020年7月起适用，2020年度不能选用。");
+    EXPECT_EQ(records[4][error], "");
+    EXPECT_EQ(records[4][deduction], "35000.00");
+    EXPECT_EQ(records[5][error],
+              "累计3岁以下婴幼儿照护：“累计3岁以下婴幼儿照护”自2022年度起适用，2021年度不能选用。");
+    EXPECT_EQ(records[6][error], "");
+    EXPECT_EQ(records[7][error], "year：纳税年度须在2019至2027之间。");
+}
+
+// Files as other programs write them: a CR alone ends a line as LF does, a record of "" is a row
+// (refused for its empty employee) while a blank line is skipped, and what cannot be read whole
+// stops the run with its line named, leaving an output file as it was.
+TEST(PayrollBatch, OddFilesAreReadWholeOrRefused)
+{
+    const std::string lf = "employee,month,income\nA,1,30000\nA,2,30000\n";
+    std::string cr = lf;
+    std::replace(cr.begin(), cr.end(), '\n', '\r');
+    EXPECT_EQ(Payroll(cr).Out, Payroll(lf).Out);
+
+    const TRun quoted = Payroll("employee,month,income\nA,1,30000\n\n\"\"\nA,2,30000\n");
+    EXPECT_EQ(quoted.Exit, 1);
+    const std::vector<TRecord> records = Records(quoted.Out);
+    ASSERT_EQ(records.size(), 4u) << quoted.Out;
+    EXPECT_EQ(records[2].back(), "employee：数据为空，请重新输入。");
+    EXPECT_EQ(records[3][Column(records[0], "ytd_income")], "60000.00");
+
+    const TRun empty = Payroll("");
+    EXPECT_EQ(empty.Exit, 0);
+    EXPECT_EQ(empty.Out.substr(0, empty.Out.find('\r')), "employee,month,income,ytd_income,ytd_exempt,ytd_deduction,"
+                                                         "ytd_golds,ytd_additional,ytd_other,ytd_taxable,rate,deduct,"
+                                                         "ytd_tax_due,ytd_relief,withheld_before,tax,ytd_tax,net_pay,error");
+    EXPECT_EQ(std::count(empty.Out.begin(), empty.Out.end(), '\n'), 1);
+
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("out.csv"));
+    {
+        std::ofstream(out.toStdString()) << "old\n";
+    }
+    // Both ways of carrying the year read the input alike.
+    for (const std::string& header : {std::string("employee,month,income"),
+                                      std::string("employee,month,income,ytd_income,ytd_exempt,ytd_deduction,"
+                                                  "ytd_golds,ytd_additional,ytd_other,ytd_tax")}) {
+        const TRun open = Payroll(header + "\nA,1,30000\nB,1,\"30000\nC,1,30000\n", {QStringLiteral("-o"), out});
+        EXPECT_EQ(open.Exit, 2) << header;
+        EXPECT_EQ(open.Err, "qingsuan-cli: unterminated quote in the record starting at line 3\n") << header;
+        std::ifstream kept(out.toStdString());
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old\n") << header;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << header;
+    }
 }
 
 // A file of one month: the year to date comes with each row and goes back out under the same

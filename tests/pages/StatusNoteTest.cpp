@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"Bonus", BonusRuleNote, "  本页全年一次性奖金单独计税政策执行至2027年12月31日"},
         NoteCase{"NoFiling", NoFilingRuleNote, "  本页免于办理年度汇算的收入和补税限额执行至2027年12月31日"},
         NoteCase{"Halving", HalvingRuleNote, "  本页个体工商户减半征收政策执行至2027年12月31日"},
+        NoteCase{"Equity", EquityRuleNote, "  本页上市公司股权激励单独计税政策执行至2027年12月31日"},
         NoteCase{"Law2011", Law2011Note,
                  "  本页按2011年9月1日起施行、2018年修正前的税法计算；现行税法请用“新税法(2019起)”菜单。"},
         NoteCase{"Law2008", Law2008Note,
@@ -96,11 +97,21 @@ const PageNoteCase PageNotes[] = {
     {"TFrmFiveGolds", ""},
     // The current law: the end of a rule where one runs out, else no note.
     {"TFrmSalary2019", ""},
+    {"TFrmYearPlan2019", "  本页年终奖单独计税政策和免于办理年度汇算的限额执行至2027年12月31日"},
     {"TFrmYearAward2019", "  本页全年一次性奖金单独计税政策执行至2027年12月31日"},
     {"TFrmRemuneration2019", ""},
     {"TFrmNonResidentSalary2019", ""},
     {"TFrmSettlement2019", "  本页免于办理年度汇算的收入和补税限额执行至2027年12月31日"},
     {"TFrmBusiness2019", "  本页个体工商户减半征收政策执行至2027年12月31日"},
+    {"TFrmSeverance2019", ""},
+    {"TFrmEarlyRetirement2019", ""},
+    {"TFrmEquity2019", "  本页上市公司股权激励单独计税政策执行至2027年12月31日"},
+    {"TFrmAnnuity2019", ""},
+    {"TFrmPension2019", ""},
+    {"TFrmRent2019", ""},
+    {"TFrmDividend2019", ""},
+    {"TFrmIncidental2019", ""},
+    {"TFrmTransfer2019", ""},
 };
 
 class PageStatusNote : public PageTest, public ::testing::WithParamInterface<PageNoteCase>

@@ -1,0 +1,79 @@
+// UAnnuity2019Calculator: an enterprise or occupational annuity drawn, under the law in force from
+// 2019.
+#include "calculators/UAnnuity2019Calculator.h"
+
+#include <iterator>
+
+#include "calculators/UTaxYear.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "rules/USeparateTax2019Manager.h"
+
+const char* const AnnuityModeCaptions[5] = {"按月领取", "按季领取", "按年领取", "一次性领取(出境定居或继承)",
+                                            "一次性领取(其他原因)"};
+
+namespace {
+
+using namespace Annuity2019;
+
+// A way to draw is named by its short word or by the page's caption: the words first, so that an
+// empty field is the first way, monthly.
+constexpr const char* ModeWords[] = {"monthly", "quarterly", "annual", "lump-special", "lump-other"};
+constexpr std::size_t ModeCount = std::size(ModeWords);
+static_assert(std::size(AnnuityModeCaptions) == ModeCount);
+static_assert(static_cast<int>(TAnnuityMode::Monthly) == 0 && static_cast<int>(TAnnuityMode::Quarterly) == 1 &&
+              static_cast<int>(TAnnuityMode::Annual) == 2 && static_cast<int>(TAnnuityMode::LumpSpecial) == 3 &&
+              static_cast<int>(TAnnuityMode::LumpOther) == 4);
+
+std::vector<const char*> ModeItems()
+{
+    std::vector<const char*> items(std::begin(ModeWords), std::end(ModeWords));
+    items.insert(items.end(), std::begin(AnnuityModeCaptions), std::end(AnnuityModeCaptions));
+    return items;
+}
+
+void Run(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    TCalcReader read(Annuity2019Calculator(), texts, result);
+    if (!read.TaxYear(Year)) return;
+    const auto income = read.Amount(Income, AboveZero);
+    if (!income) return;
+    const auto item = read.Choice(Mode);
+    if (!item) return;
+    const auto deductible = read.Amount(Deductible, OptionalNotBelowZero);
+    if (!deductible) return;
+    const auto mode = static_cast<TAnnuityMode>(static_cast<std::size_t>(*item) % ModeCount);
+    const TAnnuity2019Info info = TSeparateTax2019Manager().Annuity(mode, *income, *deductible);
+    if (!read.RequireFinite(Income, {info.TaxableIncome, info.Tax, info.IncomeAfterTax})) return;
+    read.Show(FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax),
+              FormatMoney(info.IncomeAfterTax));
+    result.FocusAt = Income;
+}
+
+} // namespace
+
+const TCalculator& Annuity2019Calculator()
+{
+    static const TCalculator calculator{
+        .Name = "annuity-2019",
+        .Law = CurrentLaw,
+        .Summary = "退休后领取的企业年金、职业年金（不并入综合所得，按领取方式单独计税）",
+        .Inputs =
+            {{"income", "领取金额", "本次领取的年金金额", TInputKind::Amount, {"amount", "annuity", "年金", "领取额"}},
+             {"mode", "领取方式", "领取方式，默认按月领取", TInputKind::Choice, {"method", "方式"}, ModeItems()},
+             {"deductible",
+              "可扣除的已纳税缴费",
+              "2014年前缴付的年金个人缴费中已缴纳个人所得税的部分（可选）",
+              TInputKind::Amount,
+              {"taxed_contributions", "已纳税缴费"}},
+             TaxYearInput()},
+        .Outputs = {{"taxable_income", "应纳税所得额"},
+                    {"rate", "适用税率"},
+                    {"deduct", "速算扣除数"},
+                    {"tax", "应纳税额"},
+                    {"income_after_tax", "税后收入"}},
+        .Entries = {{"由领取金额计算", {Income, Mode, Deductible, Year}}},
+        .Example = "annuity-2019 --income 9000 --mode quarterly",
+        .Run = Run};
+    return calculator;
+}

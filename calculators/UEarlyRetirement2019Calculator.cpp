@@ -1,0 +1,65 @@
+// UEarlyRetirement2019Calculator: an early-retirement subsidy under the law in force from 2019.
+#include "calculators/UEarlyRetirement2019Calculator.h"
+
+#include <iterator>
+
+#include "calculators/UTaxYear.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "rules/USeparateTax2019Manager.h"
+
+namespace {
+
+using namespace EarlyRetirement2019;
+
+// The whole years from retirement to the statutory age that the page's list offers.
+constexpr const char* YearItems[] = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13",
+                                     "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26",
+                                     "27", "28", "29", "30", "31", "32", "33", "34", "35", "36", "37", "38", "39",
+                                     "40", "41", "42", "43", "44", "45", "46", "47", "48", "49", "50"};
+
+void Run(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    TCalcReader read(EarlyRetirement2019Calculator(), texts, result);
+    if (!read.TaxYear(Year)) return;
+    const auto income = read.Amount(Income, AboveZero);
+    if (!income) return;
+    const auto year = read.Choice(Years);
+    if (!year) return;
+    const TEarlyRetirement2019Info info = TSeparateTax2019Manager().EarlyRetirement(*income, *year + 1);
+    if (!read.RequireFinite(Income, {info.PerYear, info.TaxableIncome, info.Tax, info.IncomeAfterTax})) return;
+    read.Show(FormatMoney(info.PerYear), FormatMoney(info.TaxableIncome), FormatRate(info.Rate),
+              FormatMoney(info.Deduct), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
+    result.FocusAt = Income;
+}
+
+} // namespace
+
+const TCalculator& EarlyRetirement2019Calculator()
+{
+    static const TCalculator calculator{.Name = "early-retirement-2019",
+                                        .Law = CurrentLaw,
+                                        .Summary = "提前退休一次性补贴（按至法定退休年龄的年度数平均分摊，单独计税）",
+                                        .Inputs = {{"income",
+                                                    "一次性补贴收入",
+                                                    "办理提前退休手续取得的一次性补贴收入",
+                                                    TInputKind::Amount,
+                                                    {"subsidy", "补贴收入", "一次性补贴"}},
+                                                   {"years",
+                                                    "分摊年度数",
+                                                    "办理提前退休手续至法定退休年龄之间的实际年度数",
+                                                    TInputKind::Choice,
+                                                    {"year_count", "年度数", "实际年度数"},
+                                                    {std::begin(YearItems), std::end(YearItems)}},
+                                                   TaxYearInput()},
+                                        .Outputs = {{"per_year", "每年平均额"},
+                                                    {"taxable_income", "每年应纳税所得额"},
+                                                    {"rate", "适用税率"},
+                                                    {"deduct", "速算扣除数"},
+                                                    {"tax", "应纳税额"},
+                                                    {"income_after_tax", "税后收入"}},
+                                        .Entries = {{"由一次性补贴收入计算", {Income, Years, Year}}},
+                                        .Example = "early-retirement-2019 --income 200000 --years 2",
+                                        .Run = Run};
+    return calculator;
+}

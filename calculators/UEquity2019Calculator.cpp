@@ -1,0 +1,185 @@
+// UEquity2019Calculator: equity incentives of listed companies under the law in force from 2019.
+#include "calculators/UEquity2019Calculator.h"
+
+#include "calculators/UTaxYear.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "rules/USeparateTax2019Manager.h"
+
+namespace {
+
+using namespace Equity2019;
+
+// A price of 0 is possible (an award's exercise price), an empty field is not.
+const TAmountCheck RequiredNotBelowZero{
+    .AboveZero = false, .EmptyMessage = MsgEmpty, .InvalidMessage = MsgInvalid, .RangeMessage = MsgNotBelowZero};
+// A number of shares is a count, not money: it stays as it was typed.
+const TAmountCheck SharesCheck{
+    .EmptyMessage = MsgEmpty, .InvalidMessage = MsgInvalid, .RangeMessage = MsgAboveZero, .WriteBack = false};
+
+// The list's order is the rules' kinds.
+static_assert(static_cast<int>(TEquityKind::Option) == 0 && static_cast<int>(TEquityKind::AppreciationRight) == 1 &&
+              static_cast<int>(TEquityKind::RestrictedShare) == 2 && static_cast<int>(TEquityKind::ShareAward) == 3);
+
+void CalcForward(TInputTexts texts, TCalcResult& result)
+{
+    TCalcReader read(Equity2019Calculator(), texts, result);
+    if (!read.TaxYear(Year)) return;
+    const auto income = read.Amount(Income, AboveZero);
+    if (!income) return;
+    const auto priorIncome = read.Amount(PriorIncome, OptionalNotBelowZero);
+    if (!priorIncome) return;
+    const auto priorTax = read.Amount(PriorTax, OptionalNotBelowZero);
+    if (!priorTax) return;
+    const TEquity2019Info info = TSeparateTax2019Manager().Equity(*income, *priorIncome, *priorTax);
+    if (!read.RequireFinite(Income, {info.TotalIncome, info.TotalTax, info.Tax, info.IncomeAfterTax})) return;
+    // More paid before than the whole year's grants owe cannot be right.
+    if (*priorTax > info.TotalTax) {
+        read.Stop(PriorTax, MsgPriorTaxTooLarge);
+        return;
+    }
+    read.Show(FormatMoney(info.TotalIncome), FormatRate(info.Rate), FormatMoney(info.Deduct),
+              FormatMoney(info.TotalTax), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
+    result.FocusAt = Income;
+}
+
+// The fields each kind reads, in the page's order; the first is where a grant with no income stops.
+void CalcFromGrant(TInputTexts texts, TCalcResult& result)
+{
+    const TCalculator& calculator = Equity2019Calculator();
+    TCalcReader read(calculator, texts, result);
+    if (!read.TaxYear(Year)) return;
+    const auto kind = read.Choice(Kind);
+    if (!kind) return;
+    TEquityGrant grant;
+    grant.Kind = static_cast<TEquityKind>(*kind);
+    std::size_t first = Price;
+    const auto amount = [&](std::size_t input, const TAmountCheck& check, double& field) {
+        const auto value = read.Amount(input, check);
+        if (value) field = *value;
+        return value.has_value();
+    };
+    switch (grant.Kind) {
+    case TEquityKind::Option:
+    case TEquityKind::AppreciationRight:
+        if (!amount(Price, AboveZero, grant.Price) ||
+            !amount(ExercisePrice, RequiredNotBelowZero, grant.ExercisePrice) ||
+            !amount(Shares, SharesCheck, grant.Shares))
+            return;
+        break;
+    case TEquityKind::RestrictedShare:
+        first = RegistrationPrice;
+        if (!amount(RegistrationPrice, AboveZero, grant.RegistrationPrice) ||
+            !amount(ReleasePrice, AboveZero, grant.ReleasePrice) || !amount(Released, SharesCheck, grant.Released) ||
+            !amount(Paid, RequiredNotBelowZero, grant.Paid) || !amount(Granted, SharesCheck, grant.Granted))
+            return;
+        if (grant.Released > grant.Granted) {
+            read.Stop(Released, MsgReleasedAboveGranted);
+            return;
+        }
+        break;
+    case TEquityKind::ShareAward:
+        if (!amount(Price, AboveZero, grant.Price) || !amount(Shares, SharesCheck, grant.Shares)) return;
+        break;
+    }
+    const double income = TSeparateTax2019Manager().EquityIncome(grant);
+    if (!read.RequireFinite(first, {income})) return;
+    // An option under water, or a release below what was paid for it, yields nothing to tax.
+    if (!(income > 0)) {
+        read.Stop(first, MsgEquityNoIncome);
+        return;
+    }
+    RunForwardFrom(calculator, Income, income, texts, result);
+    if (!result.Refused()) result.FocusAt = static_cast<int>(first);
+}
+
+void Run(std::size_t entry, TInputTexts texts, TCalcResult& result)
+{
+    if (entry == Forward) return CalcForward(texts, result);
+    CalcFromGrant(texts, result);
+}
+
+} // namespace
+
+const TCalculator& Equity2019Calculator()
+{
+    static const TCalculator calculator{
+        .Name = "equity-2019",
+        .Law = CurrentLaw,
+        .Summary = "上市公司股权激励（股票期权、股票增值权、限制性股票、股权奖励，单独计税）",
+        .Inputs = {{"income",
+                    "本次股权激励所得",
+                    "本次股权激励的应纳税所得额",
+                    TInputKind::Amount,
+                    {"equity_income", "股权激励所得", "股权激励收入"}},
+                   {"prior_income",
+                    "本年此前股权激励所得",
+                    "本年度此前已取得的股权激励所得（可选）",
+                    TInputKind::Amount,
+                    {"previous_income", "此前所得"}},
+                   {"prior_tax",
+                    "此前已缴税额",
+                    "本年度此前股权激励已缴纳的税额（可选）",
+                    TInputKind::Amount,
+                    {"previous_tax", "已缴税额"}},
+                   {"kind",
+                    "激励方式",
+                    "由激励方式计算所得：激励方式",
+                    TInputKind::Choice,
+                    {"instrument", "激励类型"},
+                    {"股票期权", "股票增值权", "限制性股票", "股权奖励"}},
+                   {"price",
+                    "股票市价",
+                    "股票期权、股票增值权：行权日股票价格；股权奖励：取得股票时的市场价格",
+                    TInputKind::Amount,
+                    {"market_price", "行权日股票市价"}},
+                   {"exercise_price",
+                    "行权价",
+                    "股票期权：每股施权价；股票增值权：授权日股票价格",
+                    TInputKind::Amount,
+                    {"grant_price", "施权价", "授权日股票价格"}},
+                   {"shares",
+                    "股票数量",
+                    "行权或奖励的股票数量",
+                    TInputKind::Amount,
+                    {"quantity", "行权股票数量", "奖励股票数量"}},
+                   {"registration_price",
+                    "股票登记日收盘价",
+                    "限制性股票：股票登记日的股票收盘价",
+                    TInputKind::Amount,
+                    {"登记日收盘价"}},
+                   {"release_price",
+                    "解禁日收盘价",
+                    "限制性股票：本批次解禁当日的股票收盘价",
+                    TInputKind::Amount,
+                    {"解禁当日收盘价"}},
+                   {"released",
+                    "本批次解禁股票份数",
+                    "限制性股票：本批次解禁的股票份数",
+                    TInputKind::Amount,
+                    {"released_shares"}},
+                   {"paid",
+                    "实际支付资金总额",
+                    "限制性股票：被激励对象为获取限制性股票实际支付的资金总额",
+                    TInputKind::Amount,
+                    {"amount_paid", "支付资金总额"}},
+                   {"granted",
+                    "获授限制性股票总份数",
+                    "限制性股票：被激励对象获授的限制性股票总份数",
+                    TInputKind::Amount,
+                    {"granted_shares", "限制性股票总份数"}},
+                   TaxYearInput()},
+        .Outputs = {{"total_income", "本年合计所得"},
+                    {"rate", "适用税率"},
+                    {"deduct", "速算扣除数"},
+                    {"total_tax", "合计应纳税额"},
+                    {"tax", "本次应纳税额"},
+                    {"income_after_tax", "本次税后所得"}},
+        .Entries = {{"由本次股权激励所得计算", {Income, PriorIncome, PriorTax, Year}},
+                    {"由激励方式和股票价格计算所得，再计算税额",
+                     {Kind, Price, ExercisePrice, Shares, RegistrationPrice, ReleasePrice, Released, Paid, Granted,
+                      PriorIncome, PriorTax, Year}}},
+        .Example = "equity-2019 --income 100000",
+        .Run = Run};
+    return calculator;
+}

@@ -1,0 +1,217 @@
+// UPropertyIncome2019Calculator: rent, dividends, incidental income and the transfer of property
+// under the law in force from 2019.
+#include "calculators/UPropertyIncome2019Calculator.h"
+
+#include <iterator>
+
+#include "calculators/UTaxYear.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "rules/UPropertyIncome2019Manager.h"
+
+const char* const HoldingCaptions[4] = {"持股1个月以内(含1个月)", "持股1个月以上至1年(含1年)", "持股1年以上",
+                                        "非上市公司股息红利"};
+
+namespace {
+
+using namespace PropertyIncome2019;
+
+// The original value of what is sold may be 0, but not left out.
+const TAmountCheck OriginalCheck{
+    .AboveZero = false, .EmptyMessage = MsgEmpty, .InvalidMessage = MsgInvalid, .RangeMessage = MsgNotBelowZero};
+
+// A holding period is named by its short word or by the page's caption: the words first, so that an
+// empty field is the first period.
+constexpr const char* HoldingWords[] = {"1m", "1y", "over1y", "unlisted"};
+constexpr std::size_t HoldingCount = std::size(HoldingWords);
+static_assert(std::size(HoldingCaptions) == HoldingCount);
+static_assert(static_cast<int>(THolding::UpToAMonth) == 0 && static_cast<int>(THolding::UpToAYear) == 1 &&
+              static_cast<int>(THolding::OverAYear) == 2 && static_cast<int>(THolding::Unlisted) == 3);
+
+std::vector<const char*> HoldingItems()
+{
+    std::vector<const char*> items(std::begin(HoldingWords), std::end(HoldingWords));
+    items.insert(items.end(), std::begin(HoldingCaptions), std::end(HoldingCaptions));
+    return items;
+}
+
+// Every result finite, or the income is at fault; then the four texts.
+void Show(TCalcReader& read, const TPropertyIncome2019Info& info, TCalcResult& result)
+{
+    if (!read.RequireFinite(0, {info.TaxableIncome, info.Tax, info.IncomeAfterTax})) return;
+    read.Show(FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Tax),
+              FormatMoney(info.IncomeAfterTax));
+    result.FocusAt = 0;
+}
+
+void RunRent(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    using namespace Rent2019;
+    TCalcReader read(Rent2019Calculator(), texts, result);
+    if (!read.TaxYear(Year)) return;
+    const auto income = read.Amount(Income, AboveZero);
+    if (!income) return;
+    const auto taxes = read.Amount(Taxes, OptionalNotBelowZero);
+    if (!taxes) return;
+    const auto repair = read.Amount(Repair, OptionalNotBelowZero);
+    if (!repair) return;
+    const auto isHousing = read.Flag(Housing);
+    if (!isHousing) return;
+    Show(read, TPropertyIncome2019Manager().Rent(*income, *taxes, *repair, *isHousing), result);
+}
+
+void RunDividend(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    using namespace Dividend2019;
+    TCalcReader read(Dividend2019Calculator(), texts, result);
+    if (!read.TaxYear(Year)) return;
+    const auto income = read.Amount(Income, AboveZero);
+    if (!income) return;
+    const auto item = read.Choice(Holding);
+    if (!item) return;
+    const auto holding = static_cast<THolding>(static_cast<std::size_t>(*item) % HoldingCount);
+    Show(read, TPropertyIncome2019Manager().Dividend(*income, holding), result);
+}
+
+void RunIncidental(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    using namespace Incidental2019;
+    TCalcReader read(Incidental2019Calculator(), texts, result);
+    if (!read.TaxYear(Year)) return;
+    const auto income = read.Amount(Income, AboveZero);
+    if (!income) return;
+    const auto isLottery = read.Flag(Lottery);
+    if (!isLottery) return;
+    Show(read, TPropertyIncome2019Manager().Incidental(*income, *isLottery), result);
+}
+
+void RunTransfer(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    using namespace Transfer2019;
+    TCalcReader read(Transfer2019Calculator(), texts, result);
+    if (!read.TaxYear(Year)) return;
+    const auto income = read.Amount(Income, AboveZero);
+    if (!income) return;
+    const auto original = read.Amount(Original, OriginalCheck);
+    if (!original) return;
+    const auto fees = read.Amount(Fees, OptionalNotBelowZero);
+    if (!fees) return;
+    Show(read, TPropertyIncome2019Manager().Transfer(*income, *original, *fees), result);
+}
+
+std::vector<TCalcOutput> Outputs()
+{
+    return {{"taxable_income", "应纳税所得额"},
+            {"rate", "适用税率"},
+            {"tax", "应纳税额"},
+            {"income_after_tax", "税后收入"}};
+}
+
+} // namespace
+
+const TCalculator& Rent2019Calculator()
+{
+    using namespace Rent2019;
+    static const TCalculator calculator{
+        .Name = "rent-2019",
+        .Law = CurrentLaw,
+        .Summary = "财产租赁（按月，减除税费、修缮费用后减除800元或20%，税率20%，个人出租住房10%）",
+        .Inputs = {{"income",
+                    "月租金收入",
+                    "一个月内取得的租金收入",
+                    TInputKind::Amount,
+                    {"rent", "rental", "租金", "租金收入"}},
+                   {"taxes",
+                    "出租缴纳的税费",
+                    "出租财产时缴纳的税金和教育费附加等（可选）",
+                    TInputKind::Amount,
+                    {"taxes_paid", "税费"}},
+                   {"repair",
+                    "修缮费用",
+                    "本月由出租人负担的修缮费用，每月最多扣除800元（可选）",
+                    TInputKind::Amount,
+                    {"repairs", "修缮费"}},
+                   {"housing",
+                    "个人出租住房",
+                    "出租的是住房（税率10%），否则税率20%",
+                    TInputKind::Flag,
+                    {"is_housing", "residential", "住房出租", "住房"}},
+                   TaxYearInput()},
+        .Outputs = Outputs(),
+        .Entries = {{"由月租金收入计算", {Income, Taxes, Repair, Housing, Year}}},
+        .Example = "rent-2019 --income 5000 --taxes 200 --housing",
+        .Run = RunRent};
+    return calculator;
+}
+
+const TCalculator& Dividend2019Calculator()
+{
+    using namespace Dividend2019;
+    static const TCalculator calculator{.Name = "dividend-2019",
+                                        .Law = CurrentLaw,
+                                        .Summary = "股息、红利（上市公司、新三板按持股期限差别化计税，税率20%）",
+                                        .Inputs = {{"income",
+                                                    "股息红利金额",
+                                                    "取得的股息、红利",
+                                                    TInputKind::Amount,
+                                                    {"dividend", "dividends", "股息", "红利", "股息红利"}},
+                                                   {"holding",
+                                                    "持股期限",
+                                                    "持股期限，默认1个月以内",
+                                                    TInputKind::Choice,
+                                                    {"holding_period", "period", "持股时间"},
+                                                    HoldingItems()},
+                                                   TaxYearInput()},
+                                        .Outputs = Outputs(),
+                                        .Entries = {{"由股息红利金额计算", {Income, Holding, Year}}},
+                                        .Example = "dividend-2019 --income 10000 --holding 1y",
+                                        .Run = RunDividend};
+    return calculator;
+}
+
+const TCalculator& Incidental2019Calculator()
+{
+    using namespace Incidental2019;
+    static const TCalculator calculator{
+        .Name = "incidental-2019",
+        .Law = CurrentLaw,
+        .Summary = "偶然所得（中奖、中彩等，税率20%；福利彩票、体育彩票一次中奖不超过1万元免税）",
+        .Inputs = {{"income",
+                    "偶然所得",
+                    "每次取得的偶然所得（如中奖金额）",
+                    TInputKind::Amount,
+                    {"prize", "winnings", "中奖金额", "收入金额"}},
+                   {"lottery",
+                    "福利彩票、体育彩票中奖",
+                    "福利彩票、体育彩票中奖（一次中奖不超过10000元的免税）",
+                    TInputKind::Flag,
+                    {"is_lottery", "彩票"}},
+                   TaxYearInput()},
+        .Outputs = Outputs(),
+        .Entries = {{"由偶然所得计算", {Income, Lottery, Year}}},
+        .Example = "incidental-2019 --income 10000.01 --lottery",
+        .Run = RunIncidental};
+    return calculator;
+}
+
+const TCalculator& Transfer2019Calculator()
+{
+    using namespace Transfer2019;
+    static const TCalculator calculator{
+        .Name = "transfer-2019",
+        .Law = CurrentLaw,
+        .Summary = "财产转让（转让收入减除财产原值和合理费用后的余额，税率20%）",
+        .Inputs = {{"income", "转让收入", "转让财产取得的收入", TInputKind::Amount, {"proceeds", "转让收入额", "收入"}},
+                   {"original", "财产原值", "被转让财产的原值", TInputKind::Amount, {"original_value", "cost", "原值"}},
+                   {"fees",
+                    "合理费用",
+                    "转让时按规定支付的有关税费等合理费用（可选）",
+                    TInputKind::Amount,
+                    {"expenses", "合理税费"}},
+                   TaxYearInput()},
+        .Outputs = Outputs(),
+        .Entries = {{"由转让收入计算", {Income, Original, Fees, Year}}},
+        .Example = "transfer-2019 --income 1000000 --original 600000 --fees 50000",
+        .Run = RunTransfer};
+    return calculator;
+}

@@ -1,0 +1,69 @@
+// USeverance2019Calculator: severance under the law in force from 2019.
+#include "calculators/USeverance2019Calculator.h"
+
+#include "calculators/UTaxYear.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "rules/USeparateTax2019Manager.h"
+
+namespace {
+
+using namespace Severance2019;
+
+void Run(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    TCalcReader read(Severance2019Calculator(), texts, result);
+    if (!read.TaxYear(Year)) return;
+    const auto income = read.Amount(Income, AboveZero);
+    if (!income) return;
+    const auto average = read.Amount(Average, AboveZero);
+    if (!average) return;
+    const auto golds = read.Amount(Golds, OptionalNotBelowZero);
+    if (!golds) return;
+    // Contributions paid out of the payment cannot exceed it.
+    if (*golds > *income) {
+        read.Stop(Golds, MsgSeveranceGolds);
+        return;
+    }
+    const TSeverance2019Info info = TSeparateTax2019Manager().Severance(*income, *average, *golds);
+    if (!read.RequireFinite(Average, {info.Exempt, info.TaxableIncome, info.Tax, info.IncomeAfterTax})) return;
+    read.Show(FormatMoney(info.Exempt), FormatMoney(info.TaxableIncome), FormatRate(info.Rate),
+              FormatMoney(info.Deduct), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
+    result.FocusAt = Income;
+}
+
+} // namespace
+
+const TCalculator& Severance2019Calculator()
+{
+    static const TCalculator calculator{
+        .Name = "severance-2019",
+        .Law = CurrentLaw,
+        .Summary = "解除劳动关系一次性补偿收入（当地上年职工平均工资3倍以内免税，超过部分单独计税）",
+        .Inputs = {{"income",
+                    "一次性补偿收入",
+                    "解除劳动关系取得的一次性补偿收入（经济补偿金、生活补助费等）",
+                    TInputKind::Amount,
+                    {"compensation", "severance", "补偿收入", "补偿金额", "经济补偿金"}},
+                   {"average",
+                    "当地上年职工平均工资",
+                    "当地上年职工平均工资（全年）",
+                    TInputKind::Amount,
+                    {"average_wage", "average_salary", "平均工资", "上年平均工资"}},
+                   {"golds",
+                    "从补偿收入中缴纳的社保及公积金",
+                    "按规定从补偿收入中缴纳的住房公积金和基本养老、医疗、失业保险费（可选）",
+                    TInputKind::Amount,
+                    {"contributions", "insurance", "三险一金", "五险一金", "社保及公积金"}},
+                   TaxYearInput()},
+        .Outputs = {{"exempt", "免税部分"},
+                    {"taxable_income", "应纳税所得额"},
+                    {"rate", "适用税率"},
+                    {"deduct", "速算扣除数"},
+                    {"tax", "应纳税额"},
+                    {"income_after_tax", "税后收入"}},
+        .Entries = {{"由一次性补偿收入计算", {Income, Average, Golds, Year}}},
+        .Example = "severance-2019 --income 400000 --average 120000",
+        .Run = Run};
+    return calculator;
+}

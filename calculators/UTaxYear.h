@@ -1,0 +1,31 @@
+// UTaxYear: the tax year of a current-law calculator: its standard input, one for every such
+// calculator, and the year an empty text stands for, by the program's clock.
+#pragma once
+
+#include <string>
+
+#include "calculators/UCalculator.h"
+#include "rules/UWithholding2019Info.h"
+
+// Which year the input opens on: the current one, or the one before for the annual
+// reconciliation, which is made from March to June of the next year.
+enum class TDefaultYear { ThisYear, YearBefore };
+
+// Key "year", caption 纳税年度, items FirstTaxYear to LastTaxYear; empty is the default year, any
+// other text outside the list is refused with MsgTaxYearRange. A calculator lists it and reads it
+// first with TCalcReader::TaxYear, then hands the year to its rules.
+TCalcInput TaxYearInput(TDefaultYear opensOn = TDefaultYear::ThisYear);
+
+// The item of the default year by the clock, clamped into the list: a clock before the first year
+// opens on the first, after the last on the last.
+std::size_t ThisTaxYearItem();
+std::size_t YearBeforeTaxYearItem();
+
+// Whether an input is a TaxYearInput.
+bool IsTaxYearInput(const TCalcInput& input);
+
+// The two ways of deducting the basic deduction ahead of the months came later than cumulative
+// withholding itself; one from a month within a year applies that year to a first wage from that
+// month on. The refusal for a mode the year (with the month of joining) did not have, naming the
+// mode as `caption`; "" when it applies.
+std::string BasicModeRefusal(TBasicDeductionMode mode, const std::string& caption, int year, int joinMonth);

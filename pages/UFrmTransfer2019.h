@@ -1,0 +1,29 @@
+// UFrmTransfer2019: the transfer of property under the law in force from 2019.
+#pragma once
+
+#include <memory>
+
+#include "common/UPage.h"
+#include "pages/UCalcForm.h"
+#include "ui_UFrmTransfer2019.h"
+
+class TFrmTransfer2019 : public TPage
+{
+    Q_OBJECT
+
+public:
+    explicit TFrmTransfer2019(QWidget* parent = nullptr);
+
+    void BtnCalcClick();
+    void BtnResetClick();
+    void BtnCopyTaxClick();
+    void BtnCopyIncomeClick();
+    void BtnHelpClick();
+    void TxtIncomeKeyPress(QLineEdit* edit, char16_t& key);
+    void TxtIncomeKeyDown(QLineEdit* edit, int key);
+    void ClearMessages();
+
+private:
+    Ui::TFrmTransfer2019 ui;
+    std::unique_ptr<TCalcForm> Form;
+};
