@@ -207,4 +207,3 @@ void TBatchOutput::Discard()
     Temp.clear();
     PendingTemp[0] = 0;
 }
-

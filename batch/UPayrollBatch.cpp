@@ -1141,8 +1141,8 @@ bool IsRegularFile(std::FILE* file)
     return fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && std::fseek(file, 0, SEEK_CUR) == 0;
 }
 
-int SeveralMonths(std::FILE* in, const TPayrollRun& run, const TColumns& columns, TBatchInput& reader,
-                  TRowsOut& output, std::string& message)
+int SeveralMonths(std::FILE* in, const TPayrollRun& run, const TColumns& columns, TBatchInput& reader, TRowsOut& output,
+                  std::string& message)
 {
     // The second reading: the file again, or what the first reading kept of a pipe.
     const bool again = IsRegularFile(in);
@@ -1202,8 +1202,8 @@ int SeveralMonths(std::FILE* in, const TPayrollRun& run, const TColumns& columns
     return 0;
 }
 
-int OneMonth(std::FILE* in, const TPayrollRun& run, const TColumns& columns, TBatchInput& reader,
-             TRowsOut& output, std::string& message)
+int OneMonth(std::FILE* in, const TPayrollRun& run, const TColumns& columns, TBatchInput& reader, TRowsOut& output,
+             std::string& message)
 {
     TPrintTable prints;
     // The rows a file holds, from its size and the first block's rows, so that the table is made
@@ -1349,15 +1349,17 @@ int RunPayrollBatch(const std::vector<std::string>& args)
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
     std::FILE* in = inPath == "-" ? stdin : std::fopen(inPath.c_str(), "rb");
-    if (!in) return Refuse("cannot read " + (inPath == "-" ? std::string("standard input") : inPath) + ": " +
-                           std::strerror(errno));
+    if (!in)
+        return Refuse("cannot read " + (inPath == "-" ? std::string("standard input") : inPath) + ": " +
+                      std::strerror(errno));
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> inCloser(in == stdin ? nullptr : in, std::fclose);
     run.InputName = inPath == "-" ? "standard input" : inPath;
     if (const std::string same = OutputIsInput(in, inPath, outPath); !same.empty()) return Refuse(same);
     TBatchOutput out;
     std::string message;
     if (!out.Open(outPath, message)) return Refuse(message);
-    const int status = RunPayroll(in, [&](std::string_view text) { return out.Write(text); }, run, message);
+    const int status = RunPayroll(
+        in, [&](std::string_view text) { return out.Write(text); }, run, message);
     // The rows before a fault are not a result: the output file is left as it was.
     if (status == 2 && out.Ok()) return Refuse(message);
     if (!out.Finish(message)) return Refuse(message);

@@ -26,7 +26,7 @@ struct TPayrollRun
     bool Gbk = false;          // write GBK
     bool Bom = true;           // a UTF-8 BOM before the header
     unsigned Jobs = 1;
-    bool Notes = true; // the header notes on standard error
+    bool Notes = true;                        // the header notes on standard error
     std::string InputName = "standard input"; // for messages
 };
 

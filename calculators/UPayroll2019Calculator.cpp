@@ -297,8 +297,9 @@ bool ReadRow(TCalcReader& read, TPayrollRow& row)
         row.DeductMode = ReadDeductModeText(read.Text(DeductMode));
         if (!row.DeductMode) return read.Stop(DeductMode, MsgDeductMode);
         // Without a month of joining the row's own month is the latest the employee can have joined.
-        const std::string refusal = BasicModeRefusal(*row.DeductMode, DeductModeNames[static_cast<int>(*row.DeductMode)],
-                                                     row.Year, row.JoinMonth ? row.JoinMonth : row.Month);
+        const std::string refusal =
+            BasicModeRefusal(*row.DeductMode, DeductModeNames[static_cast<int>(*row.DeductMode)], row.Year,
+                             row.JoinMonth ? row.JoinMonth : row.Month);
         if (!refusal.empty()) return read.Stop(DeductMode, refusal);
     }
 

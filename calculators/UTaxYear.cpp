@@ -66,8 +66,9 @@ std::string BasicModeRefusal(TBasicDeductionMode mode, const std::string& captio
     const int fromMonth = rule->From / 100 % 100;
     if (year > fromYear || (year == fromYear && joinMonth >= fromMonth)) return "";
     // "2021年度起适用，", or "2020年7月起适用，" for a rule from within a year.
-    const std::string from = fromMonth == 1 ? std::to_string(fromYear) + MsgNotInYearUntil
-                                            : std::to_string(fromYear) + "年" + std::to_string(fromMonth) + "月起适用，";
+    const std::string from = fromMonth == 1
+                                 ? std::to_string(fromYear) + MsgNotInYearUntil
+                                 : std::to_string(fromYear) + "年" + std::to_string(fromMonth) + "月起适用，";
     return std::string(MsgNotInYearBefore) + caption + MsgNotInYearFrom + from + std::to_string(year) +
            MsgNotInYearAfter;
 }

@@ -145,7 +145,8 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     const auto mode = read.Choice(DeductMode);
     if (!mode) return;
     input.DeductMode = static_cast<TBasicDeductionMode>(*mode);
-    if (const std::string refusal = BasicModeRefusal(input.DeductMode, DeductModeItems[*mode], input.Year, input.JoinMonth);
+    if (const std::string refusal =
+            BasicModeRefusal(input.DeductMode, DeductModeItems[*mode], input.Year, input.JoinMonth);
         !refusal.empty()) {
         read.Stop(DeductMode, refusal);
         return;

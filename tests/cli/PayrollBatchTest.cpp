@@ -172,14 +172,14 @@ TEST(PayrollBatch, TaxYearColumn)
     ASSERT_EQ(records.size(), 8u);
     // A Chinese column in the header gives the results Chinese names.
     const std::size_t error = Column(records[0], "error"), deduction = Column(records[0], "累计减除费用");
-    EXPECT_EQ(records[1][error], "deduct_mode：“上年同一单位且全年工资不超过6万元”自2021年度起适用，2020年度不能选用。");
+    EXPECT_EQ(records[1][error],
+              "deduct_mode：“上年同一单位且全年工资不超过6万元”自2021年度起适用，2020年度不能选用。");
     EXPECT_EQ(records[2][error], "");
     EXPECT_EQ(records[2][deduction], "60000.00");
     EXPECT_EQ(records[3][error], "deduct_mode：“本年首次取得工资薪金”自2020年7月起适用，2020年度不能选用。");
     EXPECT_EQ(records[4][error], "");
     EXPECT_EQ(records[4][deduction], "35000.00");
-    EXPECT_EQ(records[5][error],
-              "累计3岁以下婴幼儿照护：“累计3岁以下婴幼儿照护”自2022年度起适用，2021年度不能选用。");
+    EXPECT_EQ(records[5][error], "累计3岁以下婴幼儿照护：“累计3岁以下婴幼儿照护”自2022年度起适用，2021年度不能选用。");
     EXPECT_EQ(records[6][error], "");
     EXPECT_EQ(records[7][error], "year：纳税年度须在2019至2027之间。");
 }
@@ -203,9 +203,10 @@ TEST(PayrollBatch, OddFilesAreReadWholeOrRefused)
 
     const TRun empty = Payroll("");
     EXPECT_EQ(empty.Exit, 0);
-    EXPECT_EQ(empty.Out.substr(0, empty.Out.find('\r')), "employee,month,income,ytd_income,ytd_exempt,ytd_deduction,"
-                                                         "ytd_golds,ytd_additional,ytd_other,ytd_taxable,rate,deduct,"
-                                                         "ytd_tax_due,ytd_relief,withheld_before,tax,ytd_tax,net_pay,error");
+    EXPECT_EQ(empty.Out.substr(0, empty.Out.find('\r')),
+              "employee,month,income,ytd_income,ytd_exempt,ytd_deduction,"
+              "ytd_golds,ytd_additional,ytd_other,ytd_taxable,rate,deduct,"
+              "ytd_tax_due,ytd_relief,withheld_before,tax,ytd_tax,net_pay,error");
     EXPECT_EQ(std::count(empty.Out.begin(), empty.Out.end(), '\n'), 1);
 
     QTemporaryDir folder;
@@ -214,9 +215,9 @@ TEST(PayrollBatch, OddFilesAreReadWholeOrRefused)
         std::ofstream(out.toStdString()) << "old\n";
     }
     // Both ways of carrying the year read the input alike.
-    for (const std::string& header : {std::string("employee,month,income"),
-                                      std::string("employee,month,income,ytd_income,ytd_exempt,ytd_deduction,"
-                                                  "ytd_golds,ytd_additional,ytd_other,ytd_tax")}) {
+    for (const std::string& header :
+         {std::string("employee,month,income"), std::string("employee,month,income,ytd_income,ytd_exempt,ytd_deduction,"
+                                                            "ytd_golds,ytd_additional,ytd_other,ytd_tax")}) {
         const TRun open = Payroll(header + "\nA,1,30000\nB,1,\"30000\nC,1,30000\n", {QStringLiteral("-o"), out});
         EXPECT_EQ(open.Exit, 2) << header;
         EXPECT_EQ(open.Err, "qingsuan-cli: unterminated quote in the record starting at line 3\n") << header;

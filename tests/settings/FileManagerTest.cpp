@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -204,14 +204,16 @@ INSTANTIATE_TEST_SUITE_P(
                  Lines("\r\n", {GbkHeader, "PMin=-5", "PMax=1500.004", "SMin=1e1", "PFund=\t 7.5  "}),
                  {.PMin = -5, .PMax = 1500.004, .SMin = 10, .PFund = 7.5}},
         ReadCase{"NamesInAnyCaseAndBlanks",
-                 Lines("\r\n", {"  [ " + GbkHeader.substr(1, 8) + " ]  ", "pfund=3", "PMIN = 100", "giveBIRTH=0.5"}),
+                 Lines("\r\n", {std::string("  [ ") + GbkHeader.substr(1, 8) + " ]  ", "pfund=3", "PMIN = 100",
+                                "giveBIRTH=0.5"}),
                  {.PMin = 100, .PFund = 3, .GiveBirth = 0.5}},
         ReadCase{"LineFeedsOnly", Lines("\n", {"[Other]", "PFund=99", GbkHeader, "PFund=7"}), {.PFund = 7}},
         ReadCase{"KeysOfOtherSectionsIgnored",
                  Lines("\r\n", {"PMin=1", "[Other]", "PFund=99", GbkHeader, "PMax=2", "[Later]", "SMin=3"}),
                  {.PMax = 2}},
         ReadCase{"SimilarSectionNameIgnored",
-                 Lines("\r\n", {"[" + GbkHeader.substr(1, 8) + "\xB1\xB8\xB7\xDD]", "PFund=99", GbkHeader, "PFund=1"}),
+                 Lines("\r\n", {std::string("[") + GbkHeader.substr(1, 8) + "\xB1\xB8\xB7\xDD]", "PFund=99", GbkHeader,
+                                "PFund=1"}),
                  {.PFund = 1}},
         ReadCase{"FirstOfRepeatedKey", Lines("\r\n", {GbkHeader, "PFund=1", "PFund=2"}), {.PFund = 1}},
         ReadCase{"NoSection", Lines("\r\n", {"[Other]", "PFund=7"}), {}}),
@@ -459,7 +461,9 @@ TEST_P(Placement, ReadsAndWritesTheChosenFolder)
         fs::create_directories(user);
         std::ofstream(user / "init.ini") << "x";
     }
-    const auto name = [&](const std::string& folder) { return folder == program ? "program" : folder == user ? "user" : "?"; };
+    const auto name = [&](const std::string& folder) {
+        return folder == program ? "program" : folder == user ? "user" : "?";
+    };
     EXPECT_STREQ(name(TFileManager::ReadFolder(program, user)), c.Read);
     EXPECT_STREQ(name(TFileManager::WriteFolder(program, c.Writable, user)), c.Write);
 }
