@@ -1,5 +1,5 @@
 // UCommands: a calculator on the command line: options by input key, the aligned Chinese lines by
-// result caption, or one JSON object keyed by result key.
+// result caption, or one JSON object keyed by result key; with --explain, the working after them.
 #include "cli/UCommands.h"
 
 #include <cstdio>
@@ -66,7 +66,7 @@ std::string JsonString(std::string_view text)
 
 std::string CommandHelp(const TCalculator& calculator)
 {
-    std::string text = std::string("用法：qingsuan-cli ") + calculator.Name + " [选项 ...] [--json]\n\n" +
+    std::string text = std::string("用法：qingsuan-cli ") + calculator.Name + " [选项 ...] [--explain] [--json]\n\n" +
                        calculator.Summary + "\n\n选项：\n";
     for (const TCalcInput& input : calculator.Inputs) {
         std::string name = OptionName(input);
@@ -81,7 +81,8 @@ std::string CommandHelp(const TCalculator& calculator)
         text += "  " + Padded(name, 24) + help + "\n";
     }
     if (calculator.Start) text += "  " + Padded("--settings-dir 目录", 24) + "读取该目录中init.ini的费率\n";
-    text += "  " + Padded("--json", 24) + "输出一个JSON对象，键为结果名\n";
+    text += "  " + Padded("--explain", 24) + "在结果之后列出计算过程，每步一行\n";
+    text += "  " + Padded("--json", 24) + "输出一个JSON对象，键为结果名；加--explain时计算过程在列表\"steps\"中\n";
     if (calculator.Entries.size() > 1) {
         text += "\n计算方式（由给出的第一个金额选定）：\n";
         for (const TCalcEntry& entry : calculator.Entries)
@@ -122,12 +123,17 @@ int RunCommand(const std::vector<std::string_view>& args)
         }
 
     bool json = false;
+    bool explain = false;
     std::vector<std::string> texts(calculator.Inputs.size());
     std::vector<bool> given(calculator.Inputs.size(), false);
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view word = args[i];
         if (word == "--json") {
             json = true;
+            continue;
+        }
+        if (word == "--explain") {
+            explain = true;
             continue;
         }
         if (word == "--settings-dir" && calculator.Start) {
@@ -185,6 +191,14 @@ int RunCommand(const std::vector<std::string_view>& args)
         out = "{";
         for (std::size_t i = 0; i < calculator.Outputs.size(); ++i)
             out += (i ? "," : "") + JsonString(calculator.Outputs[i].Key) + ":" + JsonString(result.Values[i]);
+        if (explain) {
+            out += ",\"steps\":[";
+            for (std::size_t i = 0; i < result.Steps.size(); ++i) {
+                if (i) out += ',';
+                out += JsonString(result.Steps[i]);
+            }
+            out += "]";
+        }
         out += "}\n";
     } else {
         std::size_t width = 0;
@@ -193,6 +207,11 @@ int RunCommand(const std::vector<std::string_view>& args)
         for (std::size_t i = 0; i < calculator.Outputs.size(); ++i)
             if (!result.Values[i].empty())
                 out += Padded(std::string(calculator.Outputs[i].Caption) + "：", width) + result.Values[i] + "\n";
+        // The working as the page shows it, line for line.
+        if (explain) {
+            out += "\n计算过程：\n";
+            for (const std::string& step : result.Steps) out += step + "\n";
+        }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
