@@ -34,6 +34,7 @@ void ScrollIntoView(QWidget* control)
 
 #include "common/UPage.h"
 #include "core/UNumberText.h"
+#include "pages/UStepsPanel.h"
 
 TCalcForm::TCalcForm(const TCalculator& calculator, std::initializer_list<TInputControl> inputs,
                      std::initializer_list<TOutputControl> outputs)
@@ -47,6 +48,7 @@ TCalcForm::TCalcForm(const TCalculator& calculator, std::initializer_list<TInput
     auto* marker = new QObject(page);
     marker->setObjectName(MarkerName);
     marker->setProperty("form", QVariant::fromValue(static_cast<void*>(this)));
+    if (qobject_cast<TPage*>(page)) Steps = TStepsPanel::Of(page);
 }
 
 std::vector<const TCalcForm*> TCalcForm::Of(const QWidget* page)
@@ -110,6 +112,7 @@ const TCalcResult& TCalcForm::Run(std::size_t entry)
         else if (auto* edit = qobject_cast<QLineEdit*>(output.Control))
             edit->setText(text);
     }
+    if (Steps) Steps->Show(Result.Steps);
     // The results in view: the lowest, then the highest, so a block taller than the view shows its top.
     QWidget* highest = nullptr;
     QWidget* lowest = nullptr;

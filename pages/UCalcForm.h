@@ -13,6 +13,7 @@
 class QLabel;
 class QWidget;
 class QButtonGroup;
+class TStepsPanel;
 
 struct TInputControl
 {
@@ -58,6 +59,8 @@ private:
     std::vector<TOutputControl> Outputs;
     std::vector<std::size_t> PageOutputs;
     TCalcResult Result;
+    // Where a calculator page shows the working; none in a dialog.
+    TStepsPanel* Steps = nullptr;
 };
 
 // The form a page keeps: make_unique cannot take the braced lists of its controls, this can.

@@ -92,13 +92,13 @@ TEST_F(Salary2019Page, KeyboardOrder)
     };
     EXPECT_EQ(tabOrder(), "CmbMonth TxtIncome TxtGolds CmbChildEdu chbChildEduHalf CmbInfantCare chbInfantCareHalf "
                           "chbDegreeEdu chbCertEdu CmbHousing CmbElderly TxtOther chbFullYearBasic BtnCalc BtnReset "
-                          "TxtTax BtnCopyTax TxtIncomeAfterTax BtnCopyIncome GridMonths BtnHelp");
+                          "TxtTax BtnCopyTax TxtIncomeAfterTax BtnCopyIncome GridMonths BtnHelp chbShowSteps");
     Check("chbCertEdu");
     Select("CmbElderly", 2);
     EXPECT_EQ(tabOrder(), "CmbMonth TxtIncome TxtGolds CmbChildEdu chbChildEduHalf CmbInfantCare chbInfantCareHalf "
                           "chbDegreeEdu chbCertEdu CmbCertMonth CmbHousing CmbElderly TxtElderlyShare TxtOther "
                           "chbFullYearBasic BtnCalc BtnReset TxtTax BtnCopyTax TxtIncomeAfterTax BtnCopyIncome "
-                          "GridMonths BtnHelp");
+                          "GridMonths BtnHelp chbShowSteps");
 }
 
 // The tax bureau's example in March: every figure of the month, the year and the twelve months.

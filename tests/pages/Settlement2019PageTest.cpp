@@ -301,7 +301,9 @@ TEST_F(Settlement2019Page, KeyboardOrder)
              << "BtnCopyPay"
              << "TxtRefund"
              << "BtnCopyRefund"
-             << "BtnHelp";
+             << "BtnHelp"
+             << "chbShowSteps"
+             << "TxtSteps";
     EXPECT_EQ(order, expected);
 }
 
