@@ -19,7 +19,11 @@ class StepsPanel : public PageTest
 protected:
     // Every test starts with the working hidden, as a new user's program does.
     void SetUp() override { TStepsPanel::Remember(false); }
-    void TearDown() override { TStepsPanel::Remember(false); }
+    void TearDown() override
+    {
+        TStepsPanel::RememberIn({});
+        TStepsPanel::Remember(false);
+    }
 
     bool Shown(const char* name) const
     {
@@ -106,7 +110,6 @@ TEST_F(StepsPanel, RememberedInTheUsersFile)
     TPageDriver next;
     next.Open("TFrmWriting");
     EXPECT_TRUE(next.Checked("chbShowSteps"));
-    TStepsPanel::RememberIn({});
 }
 
 // On every calculator page, shown or not, the toggle and the text lie under the page's controls
