@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calculators/UCalcSteps.h"
+#include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "rules/UBusiness2019Manager.h"
@@ -30,10 +31,12 @@ void Steps(TCalcResult& result, const TBusiness2019Info& info)
     steps.Level(BusinessAnnual, FindLevel(BusinessAnnual, info.TaxableIncome), "全年应纳税所得额", Rate, Deduct);
     steps.Formula(TaxBefore, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
     if (info.Relief > 0) steps.Fact(Relief2, "不超过减免前的应纳税额");
-    if (info.IsIndividualBusiness) {
+    const TDatedAmount* limit = FindForYear(HalvingLimit, info.Year);
+    if (info.IsIndividualBusiness && limit) {
         const std::string halfTaxable = FormatMoney(info.HalfTaxable);
         const int level = FindLevel(BusinessAnnual, info.HalfTaxable);
-        steps.Fact("减半征收的应纳税所得额", halfTaxable, "不超过" + std::to_string(HalvingLimit) + "元的部分");
+        steps.Fact("减半征收的应纳税所得额", halfTaxable,
+                   std::to_string(info.Year) + "年度不超过" + std::to_string(std::llround(limit->Value)) + "元的部分");
         const std::string halfTax = FormatMoney(info.HalfBaseTax);
         steps.Formula("其应纳税额",
                       Join(Minus, {Join(Times, {halfTaxable, FormatRate(BusinessAnnual.Rates[level])}),
@@ -49,6 +52,8 @@ void Steps(TCalcResult& result, const TBusiness2019Info& info)
                           "个体工商户减半征收，其他减免按比例分摊");
         else
             steps.Fact(HalfRelief, "其他减免已超过减半部分的应纳税额");
+    } else if (info.IsIndividualBusiness) {
+        steps.Fact(HalfRelief, std::to_string(info.Year) + "年度个体工商户不减半征收");
     } else {
         steps.Fact(HalfRelief, "个人独资企业、合伙企业等不减半征收");
     }
@@ -62,6 +67,8 @@ void Steps(TCalcResult& result, const TBusiness2019Info& info)
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     TCalcReader read(Business2019Calculator(), texts, result);
+    const auto year = read.TaxYear(Year);
+    if (!year) return;
     const auto income = read.Amount(Income, AboveZero);
     if (!income) return;
     const auto isOther = read.Flag(OtherBusiness);
@@ -75,7 +82,8 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!deductions) return;
     const auto relief = read.Amount(Relief, OptionalNotBelowZero);
     if (!relief) return;
-    const TBusiness2019Info info = TBusiness2019Manager().Calc(*income, !*isOther, *deductBasic, *deductions, *relief);
+    const TBusiness2019Info info =
+        TBusiness2019Manager().Calc(*year, *income, !*isOther, *deductBasic, *deductions, *relief);
     // Amounts each in range can still overflow in the tax or the income after it.
     for (const double value : {info.TaxableIncome, info.TaxBefore, info.HalfRelief, info.Tax, info.IncomeAfterTax})
         if (!std::isfinite(value)) {
@@ -123,7 +131,8 @@ const TCalculator& Business2019Calculator()
                     "其他政策减免税额",
                     "其他政策减免税额，如残疾人减征",
                     TInputKind::Amount,
-                    {"other_relief", "减免税额"}}},
+                    {"other_relief", "减免税额"}},
+                   TaxYearInput()},
         .Outputs = {{"income2", "年度经营所得"},
                     {"basic", "减除费用"},
                     {"deductions2", "专项扣除等"},
@@ -135,7 +144,7 @@ const TCalculator& Business2019Calculator()
                     {"half_relief", "减半征收减免税额"},
                     {"tax", "应纳税额"},
                     {"income_after_tax", "税后所得"}},
-        .Entries = {{"由年度经营所得计算", {Income, OtherBusiness, DeductBasic, Deductions, Relief}}},
+        .Entries = {{"由年度经营所得计算", {Income, OtherBusiness, DeductBasic, Deductions, Relief, Year}}},
         .Example = "business-2019 --income 2400000 --relief 6000",
         .Run = Run};
     return calculator;

@@ -173,7 +173,7 @@ TEST_F(NonResidentSalary2019Page, KeyboardOrder)
     } while (widget->objectName() != "TxtIncome");
     EXPECT_EQ(order,
               (QStringList{"TxtIncome", "TxtGolds", "chbGoldsDeductible", "BtnCalc", "BtnReset", "TxtTax", "BtnCopyTax",
-                           "TxtIncomeAfterTax", "BtnCopyIncome", "BtnHelp", "chbShowSteps", "TxtSteps"}));
+                           "TxtIncomeAfterTax", "BtnCopyIncome", "BtnHelp", "chbShowSteps", "TxtSteps", "CmbTaxYear"}));
 }
 
 } // namespace

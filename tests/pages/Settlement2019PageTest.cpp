@@ -303,7 +303,8 @@ TEST_F(Settlement2019Page, KeyboardOrder)
              << "BtnCopyRefund"
              << "BtnHelp"
              << "chbShowSteps"
-             << "TxtSteps";
+             << "TxtSteps"
+             << "CmbTaxYear"; // first on the page, so it closes the round from TxtWages
     EXPECT_EQ(order, expected);
 }
 
