@@ -4,8 +4,11 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -15,12 +18,15 @@
 
 #include "calculators/UCalcSteps.h"
 #include "calculators/UCalculators.h"
+#include "calculators/UYearPlan2019Calculator.h"
 #include "settings/UFileManager.h"
 
 namespace {
 
 // A command line after "qingsuan-cli " read as the subcommand reads it: options by input key, a
-// check box given alone, the calculation chosen by the first starting amount given.
+// check box given alone, the calculation chosen by the first starting amount given; the year
+// planner's --month N:income,exempt,golds,additional,other counting on to the next month given,
+// the first month given being the month of joining.
 struct TCommand
 {
     const TCalculator* Calculator = nullptr;
@@ -43,9 +49,22 @@ TCommand ReadCommand(std::string_view line)
     const TCalculator& calculator = *command.Calculator;
     command.Texts.assign(calculator.Inputs.size(), "");
     std::vector<bool> given(calculator.Inputs.size(), false);
+    std::map<int, std::vector<std::string>> months;
     for (std::size_t i = 1; i < words.size(); ++i) {
         if (words[i] == "--settings-dir") {
             ++i;
+            continue;
+        }
+        if (words[i] == "--month" && calculator.InputIndex("month") < 0) {
+            const std::string& value = words.at(++i);
+            const std::size_t colon = value.find(':');
+            std::vector<std::string>& amounts = months[std::stoi(value.substr(0, colon))];
+            for (std::size_t at = colon + 1;;) {
+                const std::size_t comma = value.find(',', at);
+                amounts.push_back(value.substr(at, comma == std::string::npos ? comma : comma - at));
+                if (comma == std::string::npos) break;
+                at = comma + 1;
+            }
             continue;
         }
         std::string key = words[i].substr(2);
@@ -57,6 +76,20 @@ TCommand ReadCommand(std::string_view line)
         given[input] = true;
         command.Texts[input] = calculator.Inputs[input].Kind == TInputKind::Flag ? "1" : words.at(++i);
     }
+    const char* const columns[] = {"income_", "exempt_", "golds_", "additional_", "other_"};
+    for (auto month = months.begin(); month != months.end(); ++month) {
+        const int until = std::next(month) == months.end() ? 12 : std::next(month)->first - 1;
+        for (int m = month->first; m <= until; ++m)
+            for (std::size_t k = 0; k < month->second.size(); ++k) {
+                const int input = calculator.InputIndex(columns[k] + std::to_string(m));
+                if (input < 0) ADD_FAILURE() << line << ": no month " << m;
+                if (input < 0) continue;
+                given[input] = true;
+                command.Texts[input] = month->second[k];
+            }
+    }
+    if (const int join = calculator.InputIndex("join_month"); !months.empty() && join >= 0 && !given[join])
+        command.Texts[join] = std::to_string(months.begin()->first);
     for (std::size_t e = 0; e < calculator.Entries.size(); ++e)
         if (given[calculator.Entries[e].Reads.front()]) {
             command.Entry = e;
@@ -401,6 +434,26 @@ const char* const Commands[] = {
     "incidental-2019 --income 500",
     "transfer-2019 --income 1000000 --original 600000 --fees 50000",
     "transfer-2019 --income 100 --original 200",
+    // The standards of the tax year.
+    "salary-2019 --year 2021 --month 12 --income 20000 --child-edu 1 --elderly 独生子女",
+    "settlement-2019 --year 2022 --wages 200000 --pension 15000 --paid 100",
+    "business-2019 --year 2020 --income 1200000 --relief 6000",
+    "business-2019 --year 2021 --income 1200000 --relief 6000",
+    "business-2019 --year 2023 --income 1200000 --relief 6000",
+    // The year planner: months of their own, a later month of joining, each way of deducting,
+    // the bonus each way, other income, a refund and a payment at the reconciliation.
+    "year-plan --month 1:10000",
+    "year-plan --month 4:10000",
+    "year-plan --month 4:10000 --deduct-mode 本年首次取得工资薪金",
+    "year-plan --month 1:5000 --deduct-mode 上年同一单位且全年工资不超过6万元",
+    "year-plan --month 1:3000",
+    "year-plan --month 1:10000 --month 7:12000,500,1200 --join-month 1",
+    "year-plan --month 1:20000,0,4500 --bonus 38000",
+    "year-plan --month 1:20000,0,4500 --bonus 60000 --bonus-mode 并入综合所得",
+    "year-plan --month 1:20000 --bonus 30000 --bonus-mode 单独计税 --bonus-month 6",
+    "year-plan --month 1:4000 --bonus 30000",
+    "year-plan --month 1:30000,1000,4500,3000,1000 --labour 50000 --author 20000 --royalty 10000 --other-withheld 9000",
+    "year-plan --year 2021 --month 1:15000,0,2000,2000 --bonus 50000",
 };
 
 class CalcSteps : public ::testing::Test
@@ -474,6 +527,45 @@ TEST_F(CalcSteps, SalaryReadsAsTheWorkingOnPaper)
     EXPECT_EQ(reverse.Steps[1], "税后收入减起征额 = 8455.00 − 3500.00 = 4955.00");
     EXPECT_EQ(reverse.Steps[3], "应纳税所得额 = (4955.00 − 555.00) ÷ (1 − 20%) = 5500.00");
     EXPECT_EQ(reverse.Steps[4], "收入金额 = 5500.00 + 1000.00 + 3500.00 = 10000.00");
+}
+
+// The year planner's working: each month's cumulative withholding, the bonus each way and the
+// choice between them, the reconciliation, and the result of every line a result the page shows.
+TEST_F(CalcSteps, YearPlanWorksEachMonthThenTheYear)
+{
+    const TCommand command = ReadCommand("year-plan --year 2024 --month 1:20000,0,4500 --bonus 38000");
+    const TCalcResult result = RunCommand(command);
+    const std::vector<std::string>& lines = result.Steps;
+    const auto has = [&](std::string_view line) { return std::ranges::find(lines, line) != lines.end(); };
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "纳税年度 2024（年度汇算的扣除标准与规定按该年度）");
+    EXPECT_TRUE(has("4月累计应纳税所得额 = 80000.00 − 20000.00 − 18000.00 − 0.00 − 0.00 = 42000.00"));
+    EXPECT_TRUE(has("4月预扣率 10%，4月速算扣除数 2520.00（累计预扣预缴应纳税所得额超过36000至144000元的部分）"));
+    EXPECT_TRUE(has("4月本月应预扣预缴税额 = 1680.00 − 945.00 = 735.00（减去此前各月已预扣预缴税额）"));
+    EXPECT_TRUE(has("年终奖单独计税税额 = 38000.00 × 10% − 210.00 = 3590.00"));
+    EXPECT_TRUE(has("并入综合所得全年税额 = 164000.00 × 20% − 16920.00 = 15880.00（年终奖并入12月工资预扣，全年按综合"
+                    "所得汇算：应纳税所得额 × 税率 − 速算扣除数）"));
+    EXPECT_TRUE(has("年终奖计税方式 单独计税（自动选优：单独计税全年税额不多于并入综合所得）"));
+    EXPECT_TRUE(has("年度汇算应纳税额 = 126000.00 × 10% − 2520.00 = 10080.00"));
+    EXPECT_TRUE(has("比当前方案少缴 = 13670.00 − 11360.00 = 2310.00"));
+    std::set<std::string> named;
+    CheckSteps(*command.Calculator, result, "", named);
+    using namespace YearPlan2019;
+    for (const std::size_t output :
+         {Wages, WageTax, BonusTax, AfterTax, TaxableIncome, YearTax, Paid, TotalTax, Cash, BestBonus, BestTax, Saving})
+        EXPECT_TRUE(named.contains(command.Calculator->Outputs[output].Caption))
+            << command.Calculator->Outputs[output].Caption;
+
+    // Merged, the bonus is part of its month's income, and its own tax is worked only to compare.
+    const TCalcResult merged =
+        RunCommand(ReadCommand("year-plan --year 2024 --month 1:20000,0,4500 --bonus 60000 --bonus-mode 并入综合所得"));
+    const auto mergedHas = [&](std::string_view line) {
+        return std::ranges::find(merged.Steps, line) != merged.Steps.end();
+    };
+    EXPECT_TRUE(mergedHas("12月累计应纳税所得额 = 300000.00 − 60000.00 − 54000.00 − 0.00 − 0.00 = 186000.00"
+                          "（本月收入含并入的年终奖60000.00）"));
+    EXPECT_TRUE(mergedHas("单独计税时年终奖税额 = 60000.00 × 10% − 210.00 = 5790.00"));
+    EXPECT_TRUE(mergedHas("全年税额合计 20280.00（即年度汇算应纳税额）"));
 }
 
 // A refused run has no working, even when the run before it had one.
