@@ -1,6 +1,7 @@
 // The working under every calculator page's results: the calculator's own lines in TxtSteps,
 // behind the toggle "显示计算过程", whose choice the program remembers per user.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QStatusBar>
@@ -66,6 +67,26 @@ TEST_F(StepsPanel, ShowsTheCalculatorsLinesUnderTheToggle)
     Click("BtnAntiIncomeAfterTax");
     EXPECT_TRUE(
         Text("TxtSteps").starts_with("反算：已知税后收入 8455.00\n税后收入减起征额 = 8455.00 − 3500.00 = 4955.00\n"));
+}
+
+// The year planner works each committed cell again, its working too; another tax year clears it
+// with the results, as it clears them on every page with a list of years.
+TEST_F(StepsPanel, YearPlannerFollowsItsGrid)
+{
+    Open("TFrmYearPlan2019");
+    Check("chbShowSteps");
+    Set("GridPlan[0,1]", "10000");
+    Click("BtnFill");
+    const std::string working = Text("TxtSteps");
+    EXPECT_NE(working.find("\n12月本月应预扣预缴税额 = 3480.00 − 2980.00 = 500.00（减去此前各月已预扣预缴税额）\n"),
+              std::string::npos)
+        << working;
+    EXPECT_NE(working.find("\n工资薪金预扣税额合计 = 150.00 + "), std::string::npos) << working;
+    Set("GridPlan[11,1]", "20000");
+    EXPECT_NE(Text("TxtSteps").find("12月累计应纳税所得额 = 130000.00 − 60000.00 − "), std::string::npos);
+    const int year = Driver.Root()->findChild<QComboBox*>("CmbTaxYear")->currentIndex();
+    Select("CmbTaxYear", year == 0 ? 1 : 0);
+    EXPECT_EQ(Text("TxtSteps"), "");
 }
 
 // The choice holds for the next page and the next start; the main window's page area grows with the
