@@ -568,6 +568,28 @@ TEST_F(CalcSteps, YearPlanWorksEachMonthThenTheYear)
     EXPECT_TRUE(mergedHas("全年税额合计 20280.00（即年度汇算应纳税额）"));
 }
 
+// A standard the tax year sets is that year's in the working, and says so.
+TEST_F(CalcSteps, StandardsAreTheTaxYears)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"salary-2019 --year 2021 --month 1 --income 20000 --child-edu 1 --elderly 独生子女",
+         "每月专项附加扣除 = 1000.00 + 2000.00 = 3000.00（子女教育、赡养老人，按2021年度标准）"},
+        {"salary-2019 --year 2023 --month 1 --income 20000 --child-edu 1 --elderly 独生子女",
+         "每月专项附加扣除 = 2000.00 + 3000.00 = 5000.00（子女教育、赡养老人，按2023年度标准）"},
+        {"settlement-2019 --year 2022 --wages 200000 --pension 15000",
+         "个人养老金扣除额 12000.00（2022年度最多扣除12000元）"},
+        {"business-2019 --year 2022 --income 1200000",
+         "减半征收的应纳税所得额 1000000.00（2022年度不超过1000000元的部分）"},
+        {"business-2019 --year 2023 --income 3000000",
+         "减半征收的应纳税所得额 2000000.00（2023年度不超过2000000元的部分）"},
+        {"business-2019 --year 2019 --income 100000", "减半征收减免税额 0.00（2019年度个体工商户不减半征收）"},
+    };
+    for (const auto& [line, expected] : cases) {
+        const TCalcResult result = RunCommand(ReadCommand(line));
+        EXPECT_NE(std::ranges::find(result.Steps, std::string(expected)), result.Steps.end()) << line;
+    }
+}
+
 // A refused run has no working, even when the run before it had one.
 TEST_F(CalcSteps, RefusedRunHasNone)
 {
