@@ -27,6 +27,7 @@
 
 #include "app/UFrmMain.h"
 #include "pages/UPageRegistry.h"
+#include "pages/UStepsPanel.h"
 
 namespace {
 
@@ -342,7 +343,7 @@ QString TPageDriver::Text(const QString& name) const
     if (auto* button = qobject_cast<QAbstractButton*>(object)) return button->text();
     if (auto* group = qobject_cast<QGroupBox*>(object)) return group->title();
     if (auto* list = qobject_cast<QComboBox*>(object)) return list->currentText();
-    if (auto* text = qobject_cast<QPlainTextEdit*>(object)) return text->toPlainText();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(object)) return TStepsPanel::TextOf(text);
     if (auto* statusBar = qobject_cast<QStatusBar*>(object)) {
         const auto* panel = statusBar->findChild<QLabel*>();
         return panel ? panel->text() : QString();

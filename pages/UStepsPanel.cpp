@@ -96,7 +96,7 @@ TStepsPanel::TStepsPanel(QWidget* page, QWidget* panel) : QObject(page), Page(pa
     // A reset clears the working with the results it explained.
     for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
         if (button->objectName().startsWith(QLatin1String("BtnReset")))
-            connect(button, &QAbstractButton::clicked, Text, &QPlainTextEdit::clear);
+            connect(button, &QAbstractButton::clicked, this, [this] { Show({}); });
     Place(Toggle->isChecked());
 }
 
@@ -104,11 +104,25 @@ void TStepsPanel::Show(const std::vector<std::string>& steps)
 {
     QStringList lines;
     for (const std::string& step : steps) lines << QString::fromStdString(step);
-    Text->setPlainText(lines.join(u'\n'));
+    Lines = lines.join(u'\n');
+    Pending = !Toggle->isChecked();
+    if (!Pending) Text->setPlainText(Lines);
+}
+
+QString TStepsPanel::TextOf(const QPlainTextEdit* text)
+{
+    for (const QObject* parent = text->parent(); parent; parent = parent->parent())
+        if (const QObject* found = parent->findChild<QObject*>(PanelName, Qt::FindDirectChildrenOnly))
+            if (const auto* panel = static_cast<const TStepsPanel*>(found); panel->Text == text) return panel->Lines;
+    return text->toPlainText();
 }
 
 void TStepsPanel::Place(bool shown)
 {
+    if (shown && Pending) {
+        Text->setPlainText(Lines);
+        Pending = false;
+    }
     // Hidden, the text takes no room, so nothing reaches below the panel.
     Text->resize(Text->width(), shown ? TextHeight : 0);
     Text->setVisible(shown);

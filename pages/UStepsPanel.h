@@ -20,8 +20,12 @@ public:
     // form without a Panel5 (a dialog).
     static TStepsPanel* Of(QWidget* page);
 
-    // The lines of a calculation, replacing those before.
+    // The lines of a calculation, replacing those before. TxtSteps takes them only while it is
+    // shown: laying out a long working in a hidden text would be most of a recalculation's time
+    // (the year planner's, on every committed cell).
     void Show(const std::vector<std::string>& steps);
+    // What TxtSteps shows, or will show once the working is shown.
+    static QString TextOf(const QPlainTextEdit* text);
 
     // Where the choice is kept: the user's window.ini, as the main window keeps its size. Without a
     // file (the headless driver, the tests) it lasts as long as the program runs.
@@ -42,4 +46,7 @@ private:
     int PanelHeight = 0;
     int TextHeight = 0;
     std::vector<std::pair<QWidget*, QRect>> Links;
+    // The last calculation's lines, and whether TxtSteps has yet to take them.
+    QString Lines;
+    bool Pending = false;
 };

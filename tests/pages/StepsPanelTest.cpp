@@ -69,6 +69,27 @@ TEST_F(StepsPanel, ShowsTheCalculatorsLinesUnderTheToggle)
         Text("TxtSteps").starts_with("反算：已知税后收入 8455.00\n税后收入减起征额 = 8455.00 − 3500.00 = 4955.00\n"));
 }
 
+// Calculated while hidden, the working is in the text as soon as it is shown; a reset while hidden
+// leaves nothing to show.
+TEST_F(StepsPanel, HiddenWorkingIsShownWhenToggledOn)
+{
+    Open("TFrmSalary");
+    const auto* text = Driver.Root()->findChild<QPlainTextEdit*>("TxtSteps");
+    Set("TxtIncome", "10000");
+    Set("TxtGolds", "1000");
+    Click("BtnCalc");
+    Check("chbShowSteps");
+    EXPECT_TRUE(text->toPlainText().endsWith("税后收入 = 10000.00 − 1000.00 − 545.00 = 8455.00"));
+    Driver.Apply({"uncheck", "chbShowSteps", {}});
+    Set("TxtIncome", "20000");
+    Click("BtnCalc");
+    EXPECT_TRUE(Text("TxtSteps").starts_with("应纳税所得额 = 20000.00 − 1000.00 − 3500.00 = 15500.00\n"));
+    Click("BtnReset");
+    Check("chbShowSteps");
+    EXPECT_EQ(text->toPlainText(), "");
+    EXPECT_EQ(Text("TxtSteps"), "");
+}
+
 // The year planner works each committed cell again, its working too; another tax year clears it
 // with the results, as it clears them on every page with a list of years.
 TEST_F(StepsPanel, YearPlannerFollowsItsGrid)
