@@ -1,5 +1,5 @@
 // UCommands: a calculator on the command line: options by input key, the aligned Chinese lines by
-// result caption, or one JSON object keyed by result key.
+// result caption, or one JSON object keyed by result key; with --explain, the working after them.
 #include "cli/UCommands.h"
 
 #include <cerrno>
@@ -70,7 +70,7 @@ std::string JsonString(std::string_view text)
 
 std::string CommandHelp(const TCalculator& calculator)
 {
-    std::string text = std::string("用法：qingsuan-cli ") + calculator.Name + " [选项 ...] [--json]\n\n" +
+    std::string text = std::string("用法：qingsuan-cli ") + calculator.Name + " [选项 ...] [--explain] [--json]\n\n" +
                        calculator.Summary + "\n\n选项：\n";
     for (const TCalcInput& input : calculator.Inputs) {
         std::string name = OptionName(input);
@@ -86,7 +86,8 @@ std::string CommandHelp(const TCalculator& calculator)
     }
     if (&calculator == &YearPlan2019Calculator()) text += YearPlanOptionsHelp();
     if (calculator.Start) text += "  " + Padded("--settings-dir 目录", 24) + "读取该目录中init.ini的费率\n";
-    text += "  " + Padded("--json", 24) + "输出一个JSON对象，键为结果名\n";
+    text += "  " + Padded("--explain", 24) + "在结果之后列出计算过程，每步一行\n";
+    text += "  " + Padded("--json", 24) + "输出一个JSON对象，键为结果名；加--explain时计算过程在列表\"steps\"中\n";
     if (calculator.Entries.size() > 1) {
         text += "\n计算方式（由给出的第一个金额选定）：\n";
         for (const TCalcEntry& entry : calculator.Entries)
@@ -193,12 +194,17 @@ int RunCommand(const std::vector<std::string_view>& words)
         }
 
     bool json = false;
+    bool explain = false;
     std::vector<std::string> texts(calculator.Inputs.size());
     std::vector<bool> given(calculator.Inputs.size(), false);
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view word = args[i];
         if (word == "--json") {
             json = true;
+            continue;
+        }
+        if (word == "--explain") {
+            explain = true;
             continue;
         }
         if (word == "--settings-dir" && calculator.Start) {
@@ -271,6 +277,14 @@ int RunCommand(const std::vector<std::string_view>& words)
             out += JsonString(result.Values[i]);
         }
         if (!result.Table.empty() && &calculator == &YearPlan2019Calculator()) out += TableJson(result);
+        if (explain) {
+            out += ",\"steps\":[";
+            for (std::size_t i = 0; i < result.Steps.size(); ++i) {
+                if (i) out += ',';
+                out += JsonString(result.Steps[i]);
+            }
+            out += "]";
+        }
         out += "}\n";
     } else {
         std::size_t width = 0;
@@ -280,6 +294,11 @@ int RunCommand(const std::vector<std::string_view>& words)
             if (!result.Values[i].empty())
                 out += Padded(std::string(calculator.Outputs[i].Caption) + "：", width) + result.Values[i] + "\n";
         if (!result.Table.empty() && &calculator == &YearPlan2019Calculator()) out += TableLines(result);
+        // The working as the page shows it, line for line.
+        if (explain) {
+            out += "\n计算过程：\n";
+            for (const std::string& step : result.Steps) out += step + "\n";
+        }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout))

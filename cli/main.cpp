@@ -17,7 +17,7 @@
 
 namespace {
 
-const char* const Usage = R"(用法：qingsuan-cli 子命令 [选项 ...] [--json]
+const char* const Usage = R"(用法：qingsuan-cli 子命令 [选项 ...] [--explain] [--json]
       qingsuan-cli 子命令 --help
       qingsuan-cli batch 类别 [输入.csv|-] [-o 输出.csv|-] [选项 ...]
       qingsuan-cli payroll 工资表.csv [--employee 工号] [--json]

@@ -36,6 +36,7 @@ void ScrollIntoView(QWidget* control)
 #include "calculators/UTaxYear.h"
 #include "common/UPage.h"
 #include "core/UNumberText.h"
+#include "pages/UStepsPanel.h"
 
 TCalcForm::TCalcForm(const TCalculator& calculator, std::vector<TInputControl> inputs,
                      std::initializer_list<TOutputControl> outputs)
@@ -56,6 +57,7 @@ TCalcForm::TCalcForm(const TCalculator& calculator, std::vector<TInputControl> i
         auto* marker = new QObject(page);
         marker->setObjectName(MarkerName);
         marker->setProperty("form", QVariant::fromValue(static_cast<void*>(this)));
+        if (qobject_cast<TPage*>(page)) Steps = TStepsPanel::Of(page);
     }
     if (!YearList) return;
     // The items are the calculator's, so the page and the command line offer the same years.
@@ -105,6 +107,7 @@ void TCalcForm::ClearResults()
         else if (auto* edit = qobject_cast<QLineEdit*>(Outputs[k].Control))
             edit->setText(InitialTexts[k]);
     }
+    if (Steps) Steps->Show({});
 }
 
 std::vector<const TCalcForm*> TCalcForm::Of(const QWidget* page)
@@ -188,6 +191,7 @@ const TCalcResult& TCalcForm::Run(std::size_t entry)
         else if (auto* edit = qobject_cast<QLineEdit*>(output.Control))
             edit->setText(text);
     }
+    if (Steps) Steps->Show(Result.Steps);
     // The results in view: the lowest, then the highest, so a block taller than the view shows its top.
     QWidget* highest = nullptr;
     QWidget* lowest = nullptr;

@@ -16,6 +16,7 @@
 class QLabel;
 class QWidget;
 class QButtonGroup;
+class TStepsPanel;
 
 struct TInputControl
 {
@@ -80,6 +81,8 @@ private:
     const TInputControl* YearList = nullptr;
     std::vector<QString> InitialTexts; // per output control
     std::function<void()> YearChanged;
+    // Where a calculator page shows the working; none in a dialog.
+    TStepsPanel* Steps = nullptr;
 };
 
 // The form a page keeps: make_unique cannot take the braced lists of its controls, this can.
