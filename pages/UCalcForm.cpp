@@ -34,6 +34,7 @@ void ScrollIntoView(QWidget* control)
 
 #include "common/UPage.h"
 #include "core/UNumberText.h"
+#include "pages/UPageTools.h"
 
 TCalcForm::TCalcForm(const TCalculator& calculator, std::initializer_list<TInputControl> inputs,
                      std::initializer_list<TOutputControl> outputs)
@@ -47,6 +48,7 @@ TCalcForm::TCalcForm(const TCalculator& calculator, std::initializer_list<TInput
     auto* marker = new QObject(page);
     marker->setObjectName(MarkerName);
     marker->setProperty("form", QVariant::fromValue(static_cast<void*>(this)));
+    if (auto* calculatorPage = qobject_cast<TPage*>(page)) AttachPageTools(calculatorPage);
 }
 
 std::vector<const TCalcForm*> TCalcForm::Of(const QWidget* page)
@@ -68,7 +70,7 @@ QString TCalcForm::InputText(const QWidget* control)
     return {};
 }
 
-const TCalcResult& TCalcForm::Run(std::size_t entry)
+std::vector<std::string> TCalcForm::ReadTexts() const
 {
     std::vector<std::string> texts(Calc.Inputs.size());
     for (const TInputControl& input : Inputs) {
@@ -76,6 +78,12 @@ const TCalcResult& TCalcForm::Run(std::size_t entry)
         const QString text = !input.Radios ? InputText(input.Control) : checked ? checked->text() : QString();
         texts[input.Input] = text.toStdString();
     }
+    return texts;
+}
+
+const TCalcResult& TCalcForm::Run(std::size_t entry)
+{
+    const std::vector<std::string> texts = ReadTexts();
     const std::vector<std::string_view> views(texts.begin(), texts.end());
     Calc.Run(entry, views, Result);
 
@@ -126,5 +134,8 @@ const TCalcResult& TCalcForm::Run(std::size_t entry)
             input.Control->setFocus();
             if (auto* edit = qobject_cast<QLineEdit*>(input.Control)) edit->selectAll();
         }
+    static unsigned long long runs = 0;
+    Last = {entry, Result, ReadTexts(), ++runs};
+    for (const auto& handler : RunHandlers) handler();
     return Result;
 }

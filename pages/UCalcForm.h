@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "calculators/UCalculator.h"
@@ -52,12 +54,30 @@ public:
     const std::vector<TInputControl>& InputControls() const { return Inputs; }
     const std::vector<TOutputControl>& OutputControls() const { return Outputs; }
 
+    // The last run that was not refused, for the tools that copy, print or chart what the page
+    // shows: its entry, its result, the inputs' texts as shown after it, and its place among the
+    // runs of every form (0: none yet).
+    struct TLastRun
+    {
+        std::size_t Entry = 0;
+        TCalcResult Result;
+        std::vector<std::string> Texts;
+        unsigned long long Order = 0;
+    };
+    const TLastRun& LastRun() const { return Last; }
+    // Called after each run that was not refused.
+    void OnRun(std::function<void()> handler) { RunHandlers.push_back(std::move(handler)); }
+
 private:
+    std::vector<std::string> ReadTexts() const;
+
     const TCalculator& Calc;
     std::vector<TInputControl> Inputs;
     std::vector<TOutputControl> Outputs;
     std::vector<std::size_t> PageOutputs;
     TCalcResult Result;
+    TLastRun Last;
+    std::vector<std::function<void()>> RunHandlers;
 };
 
 // The form a page keeps: make_unique cannot take the braced lists of its controls, this can.
