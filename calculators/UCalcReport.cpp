@@ -50,7 +50,7 @@ std::string HtmlRow(std::span<const std::string> cells, const char* tag = "td")
 
 std::string HtmlRow(const TReportRow& row) { return HtmlRow(std::vector<std::string>{row.Caption, row.Value}); }
 
-// A printed cell: figures right-aligned, so their decimal points line up down a column.
+// A cell of the printed table: figures right-aligned, so their decimal points line up down a column.
 std::string PrintCell(std::string_view text)
 {
     return std::string(ChartValue(text) ? "<td align=\"right\">" : "<td>") + Escape(text) + "</td>";
@@ -166,7 +166,7 @@ std::string ReportPrintHtml(const TCalcReport& report, std::string_view date)
         html += std::string("<h3>") + heading + "</h3>\n";
         html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n";
         for (const TReportRow& row : rows)
-            html += "<tr><td width=\"60%\">" + Escape(row.Caption) + "</td>" + PrintCell(row.Value) + "</tr>\n";
+            html += "<tr><td width=\"45%\">" + Escape(row.Caption) + "</td><td>" + Escape(row.Value) + "</td></tr>\n";
         html += "</table>\n";
     };
     rows(InputsHeading, report.Inputs);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <set>
+#include <tuple>
 
 #include "calculators/USalary2019Calculator.h"
 #include "calculators/USalaryCalculator.h"
@@ -47,6 +48,19 @@ private:
 };
 
 int64_t ToCents(double value) { return std::llround(value * 100); }
+
+// A range widened to round numbers, 1, 2 or 5 times a power of ten apart, about six steps across,
+// so an axis's labels read as amounts a user would pick.
+std::pair<double, double> RoundRange(double low, double high)
+{
+    const double rough = (high - low) / 6;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    const double step = rough <= power       ? power
+                        : rough <= 2 * power ? 2 * power
+                        : rough <= 5 * power ? 5 * power
+                                             : 10 * power;
+    return {std::max(0.0, std::floor(low / step) * step), std::ceil(high / step) * step};
+}
 
 double Number(const TCalcResult& result, std::size_t output)
 {
@@ -116,11 +130,16 @@ TChartData BonusChart(TSweep& sweep, double award, std::span<const TBlindZone> z
             if (zone.Upper + margin > high) high = zone.Upper + margin, widened = true;
         }
     }
+    std::tie(low, high) = RoundRange(low, high);
+    // The calculator takes a bonus above 0 only.
+    low = std::max(low, 0.01);
     TChartData chart;
     chart.Title = std::string("税后年终奖随年终奖金额的变化（") + law + "）";
     chart.XTitle = "年终奖金额（元）";
     chart.YTitle = "税后年终奖（元）";
     chart.BandName = "盲区：多发反而税后更少";
+    // The drop at a zone is a few per cent of the bonus: an axis from 0 would flatten it.
+    chart.LeftFromZero = false;
     TChartSeries curve{.Name = "税后年终奖"};
     for (const int64_t cents : CurveAmounts(sweep, ToCents(low), ToCents(high), rate))
         if (const TCalcResult* run = sweep.At(cents))
@@ -174,7 +193,7 @@ struct TWageOutputs
 
 TChartData WageChart(TSweep& sweep, double income, const TWageOutputs& out)
 {
-    const double high = std::max(income * 2, income + 10000);
+    const double high = RoundRange(0, std::max(income * 2, income + 10000)).second;
     TChartSeries tax{.Name = "应纳税额"};
     TChartSeries afterTax{.Name = "税后收入"};
     TChartSeries marginal{.Name = "边际税率", .RightAxis = true};
@@ -183,6 +202,8 @@ TChartData WageChart(TSweep& sweep, double income, const TWageOutputs& out)
         const TCalcResult* run = sweep.At(cents);
         if (!run) continue;
         const double x = static_cast<double>(cents) / 100;
+        // An income below the contributions it pays leaves less than nothing: not drawn.
+        if (Number(*run, out.AfterTax) < 0) continue;
         const double taxValue = Number(*run, out.Tax);
         tax.Points.push_back({x, taxValue});
         afterTax.Points.push_back({x, Number(*run, out.AfterTax)});

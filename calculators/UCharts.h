@@ -49,6 +49,7 @@ struct TChartData
     std::string YTitle = {};
     std::string RightTitle = {}; // empty: no second axis
     std::string BandName = {};   // the legend's name of the bands
+    bool LeftFromZero = true;    // the left axis starts at 0; else it spans the values only
     std::vector<TChartSeries> Series = {};
     std::vector<TChartBand> Bands = {};
     std::vector<TChartMark> Marks = {};

@@ -46,12 +46,15 @@ struct TRange
     }
 };
 
-// A value axis from 0 (or below, for a negative value) to a round number above the data.
-QValueAxis* ValueAxis(const TRange& range, const QString& title, const QString& format)
+// A value axis across the data, from 0 (or below, for a negative value) when asked, with round
+// numbers at both ends.
+QValueAxis* ValueAxis(const TRange& range, const QString& title, const QString& format, bool fromZero = true)
 {
     auto* axis = new QValueAxis;
-    const double low = std::min(0.0, range.Any ? range.Min : 0.0);
-    double high = range.Any ? range.Max : 1;
+    const double lowest = range.Any ? range.Min : 0.0;
+    const double low = fromZero ? std::min(0.0, lowest) : lowest;
+    // Room above the highest value, so a line along it stays clear of the frame.
+    double high = range.Any ? range.Max + (range.Max - low) * 0.04 : 1;
     if (high <= low) high = low + 1;
     axis->setRange(low, high);
     axis->applyNiceNumbers();
@@ -127,11 +130,11 @@ void TFrmChart::ShowChart(const TChartData& data)
         auto* axis = new QValueAxis;
         axis->setRange(xRange.Any ? xRange.Min : 0, xRange.Any && xRange.Max > xRange.Min ? xRange.Max : 1);
         axis->setLabelFormat(QStringLiteral("%.0f"));
-        axis->setTickCount(7);
+        axis->applyNiceNumbers();
         xAxis = axis;
     }
     xAxis->setTitleText(QString::fromStdString(data.XTitle));
-    QValueAxis* yAxis = ValueAxis(left, QString::fromStdString(data.YTitle), QStringLiteral("%.0f"));
+    QValueAxis* yAxis = ValueAxis(left, QString::fromStdString(data.YTitle), QStringLiteral("%.0f"), data.LeftFromZero);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
     QValueAxis* rightAxis = nullptr;
@@ -209,23 +212,25 @@ void TFrmChart::ShowChart(const TChartData& data)
 
 bool TFrmChart::SaveImage(const QString& path) const
 {
+    const QRect shown = View->viewport()->rect();
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         QSvgGenerator svg;
         svg.setFileName(path);
-        svg.setSize(View->size());
-        svg.setViewBox(QRect(QPoint(), View->size()));
+        svg.setSize(shown.size());
+        svg.setViewBox(shown);
         svg.setTitle(windowTitle());
         QPainter painter;
         if (!painter.begin(&svg)) return false;
-        View->render(&painter);
+        View->render(&painter, QRectF(shown), shown);
         return painter.end();
     }
     // Twice the window's pixels, so the picture stays sharp in a document or on a fine screen.
-    QImage image(View->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    QImage image(shown.size() * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
     image.fill(Qt::white);
     QPainter painter(&image);
-    View->render(&painter);
+    // In the view's own units: the picture's pixel ratio doubles them.
+    View->render(&painter, QRectF(shown), shown);
     painter.end();
     return image.save(path, "PNG");
 }

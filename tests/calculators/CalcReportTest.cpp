@@ -74,12 +74,11 @@ TEST(CalcReport, TextIsOneCellPerCaptionAndValue)
 TEST(CalcReport, PrintedPageNamesProgramDateAndThatItIsForReference)
 {
     const std::string html = ReportPrintHtml(Sample(), "2026-01-15");
-    for (const char* part :
-         {"青算个税计算器 1.9.2", "日期：2026-01-15", "<h2>工资、薪金所得(月薪)</h2>",
-          "<td width=\"60%\">收入金额</td><td align=\"right\">10000.00</td>", "第一步<br>第二步", "仅供参考"})
+    for (const char* part : {"青算个税计算器 1.9.2", "日期：2026-01-15", "<h2>工资、薪金所得(月薪)</h2>",
+                             "<td width=\"45%\">收入金额</td><td>10000.00</td>",
+                             "<td>1月</td><td align=\"right\">10.00</td>", "第一步<br>第二步", "仅供参考"})
         EXPECT_NE(html.find(part), std::string::npos) << part;
     EXPECT_EQ(html.find("a<b"), std::string::npos);
-    EXPECT_NE(html.find("<td>a&lt;b"), std::string::npos) << "words are not aligned as figures";
     // Without steps or a table, no empty headings.
     TCalcReport bare = Sample();
     bare.Steps.clear();

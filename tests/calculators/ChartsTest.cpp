@@ -136,6 +136,7 @@ struct WageCase
     std::vector<std::string_view> Texts;
     double Income;
     double Periods; // the tax drawn is of this many months of the income
+    double Start;   // the lowest income drawn: below the contributions nothing is left
     // Where the marginal rate steps up (the first cent at the new rate) and the rates it takes.
     std::vector<double> Steps;
     std::vector<double> Rates;
@@ -160,7 +161,9 @@ TEST_P(WageChart, RatesStepAtTheBoundsAndTheAverageStaysBelow)
     EXPECT_FALSE(chart->RightTitle.empty());
     ASSERT_EQ(marginal.size(), tax.size());
     ASSERT_EQ(afterTax.size(), tax.size());
-    EXPECT_LE(tax.front().X, 0.01);
+    // From the start, within one of the 300 steps across the range.
+    EXPECT_NEAR(tax.front().X, c.Start, tax.back().X / 300);
+    for (const TChartPoint& point : afterTax) EXPECT_GE(point.Y, 0) << point.X;
     EXPECT_GE(tax.back().X, 2 * c.Income);
 
     std::vector<double> steps, rates;
@@ -196,6 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"10000.00", "1000.00", "0", "545.00", "8455.00"},
                  10000,
                  1,
+                 0.01,
                  {4500.01, 6000.01, 9000.01, 13500.01},
                  {0.03, 0.10, 0.20, 0.25}},
         // The year at this wage: 60000 and twelve months of 1000 deducted, then the annual table.
@@ -204,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"3", "10000", "1000", "", "", "", "", "", "", "", "", "", "", "", ""},
                  10000,
                  12,
+                 1000,
                  {6000.01, 9000.01, 18000.01},
                  {0.03, 0.10, 0.20}}),
     [](const auto& p) { return std::string(p.param.Name); });
