@@ -65,8 +65,9 @@ public:
         unsigned long long Order = 0;
     };
     const TLastRun& LastRun() const { return Last; }
-    // Called after each run that was not refused.
-    void OnRun(std::function<void()> handler) { RunHandlers.push_back(std::move(handler)); }
+    // Called after each run that was not refused. Const: watching a form's runs changes nothing
+    // of what it reads or shows, and the forms of a page are found as const.
+    void OnRun(std::function<void()> handler) const { RunHandlers.push_back(std::move(handler)); }
 
 private:
     std::vector<std::string> ReadTexts() const;
@@ -77,7 +78,7 @@ private:
     std::vector<std::size_t> PageOutputs;
     TCalcResult Result;
     TLastRun Last;
-    std::vector<std::function<void()>> RunHandlers;
+    mutable std::vector<std::function<void()>> RunHandlers;
 };
 
 // The form a page keeps: make_unique cannot take the braced lists of its controls, this can.

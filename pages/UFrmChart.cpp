@@ -167,6 +167,9 @@ void TFrmChart::ShowChart(const TChartData& data)
         area->setBrush(BandColour);
         area->setPen(Qt::NoPen);
         attach(area, false);
+        // The chart owns the area once added; the area never owns the lines it spans.
+        upper->setParent(area);
+        lower->setParent(area);
         if (bandNamed)
             for (QLegendMarker* marker : chart->legend()->markers(area)) marker->setVisible(false);
         bandNamed = true;

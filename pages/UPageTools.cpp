@@ -1,13 +1,11 @@
 // UPageTools: copy, print, PDF and chart of a page's last result, from its title bar.
 #include "pages/UPageTools.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -234,7 +232,7 @@ void ShowChart(QWidget* page)
     if (!window) {
         window = new TFrmChart(page, PageTitle(page));
         for (const TCalcForm* each : TCalcForm::Of(page))
-            const_cast<TCalcForm*>(each)->OnRun([page, window] {
+            each->OnRun([page, window] {
                 if (!window->isVisible()) return;
                 const TCalcForm* shown = ShownForm(page);
                 if (!shown || !HasChart(shown->Calculator())) return;
