@@ -68,6 +68,7 @@ TFrmMain::TFrmMain(const QString& sizeFile, QWidget* parent) : QMainWindow(paren
     BindPage(ui.N19, "TFrmMakeUp", ui.N19);
     BindPage(ui.N22, "TFrmFiveGolds", ui.N22);
     BindPage(ui.MSalary2019, "TFrmSalary2019", ui.MSalary2019);
+    BindPage(ui.MYearPlan2019, "TFrmYearPlan2019", ui.MYearPlan2019);
     BindPage(ui.MYearAward2019, "TFrmYearAward2019", ui.MYearAward2019);
     BindPage(ui.MRemuneration2019, "TFrmRemuneration2019", ui.MRemuneration2019);
     BindPage(ui.MSettlement2019, "TFrmSettlement2019", ui.MSettlement2019);

@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "rules/USeparateTax2019Manager.h"
@@ -34,6 +35,7 @@ std::vector<const char*> ModeItems()
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     TCalcReader read(Annuity2019Calculator(), texts, result);
+    if (!read.TaxYear(Year)) return;
     const auto income = read.Amount(Income, AboveZero);
     if (!income) return;
     const auto item = read.Choice(Mode);
@@ -63,13 +65,14 @@ const TCalculator& Annuity2019Calculator()
               "可扣除的已纳税缴费",
               "2014年前缴付的年金个人缴费中已缴纳个人所得税的部分（可选）",
               TInputKind::Amount,
-              {"taxed_contributions", "已纳税缴费"}}},
+              {"taxed_contributions", "已纳税缴费"}},
+             TaxYearInput()},
         .Outputs = {{"taxable_income", "应纳税所得额"},
                     {"rate", "适用税率"},
                     {"deduct", "速算扣除数"},
                     {"tax", "应纳税额"},
                     {"income_after_tax", "税后收入"}},
-        .Entries = {{"由领取金额计算", {Income, Mode, Deductible}}},
+        .Entries = {{"由领取金额计算", {Income, Mode, Deductible, Year}}},
         .Example = "annuity-2019 --income 9000 --mode quarterly",
         .Run = Run};
     return calculator;

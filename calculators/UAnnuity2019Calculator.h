@@ -5,7 +5,7 @@
 #include "calculators/UCalculator.h"
 
 namespace Annuity2019 {
-enum Input : std::size_t { Income, Mode, Deductible };
+enum Input : std::size_t { Income, Mode, Deductible, Year };
 enum Output : std::size_t { TaxableIncome, Rate, Deduct, Tax, IncomeAfterTax };
 enum Entry : std::size_t { Forward };
 } // namespace Annuity2019

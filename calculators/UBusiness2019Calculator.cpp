@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "rules/UBusiness2019Manager.h"
@@ -14,6 +15,8 @@ using namespace Business2019;
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     TCalcReader read(Business2019Calculator(), texts, result);
+    const auto year = read.TaxYear(Year);
+    if (!year) return;
     const auto income = read.Amount(Income, AboveZero);
     if (!income) return;
     const auto isOther = read.Flag(OtherBusiness);
@@ -27,7 +30,8 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!deductions) return;
     const auto relief = read.Amount(Relief, OptionalNotBelowZero);
     if (!relief) return;
-    const TBusiness2019Info info = TBusiness2019Manager().Calc(*income, !*isOther, *deductBasic, *deductions, *relief);
+    const TBusiness2019Info info =
+        TBusiness2019Manager().Calc(*year, *income, !*isOther, *deductBasic, *deductions, *relief);
     // Amounts each in range can still overflow in the tax or the income after it.
     for (const double value : {info.TaxableIncome, info.TaxBefore, info.HalfRelief, info.Tax, info.IncomeAfterTax})
         if (!std::isfinite(value)) {
@@ -74,7 +78,8 @@ const TCalculator& Business2019Calculator()
                     "其他政策减免税额",
                     "其他政策减免税额，如残疾人减征",
                     TInputKind::Amount,
-                    {"other_relief", "减免税额"}}},
+                    {"other_relief", "减免税额"}},
+                   TaxYearInput()},
         .Outputs = {{"income2", "年度经营所得"},
                     {"basic", "减除费用"},
                     {"deductions2", "专项扣除等"},
@@ -86,7 +91,7 @@ const TCalculator& Business2019Calculator()
                     {"half_relief", "减半征收减免税额"},
                     {"tax", "应纳税额"},
                     {"income_after_tax", "税后所得"}},
-        .Entries = {{"由年度经营所得计算", {Income, OtherBusiness, DeductBasic, Deductions, Relief}}},
+        .Entries = {{"由年度经营所得计算", {Income, OtherBusiness, DeductBasic, Deductions, Relief, Year}}},
         .Example = "business-2019 --income 2400000 --relief 6000",
         .Run = Run};
     return calculator;

@@ -5,7 +5,7 @@
 #include "calculators/UCalculator.h"
 
 namespace Business2019 {
-enum Input : std::size_t { Income, OtherBusiness, DeductBasic, Deductions, Relief };
+enum Input : std::size_t { Income, OtherBusiness, DeductBasic, Deductions, Relief, Year };
 enum Output : std::size_t {
     Income2,
     Basic,

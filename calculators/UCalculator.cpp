@@ -51,22 +51,43 @@ std::optional<bool> TCalcReader::Flag(std::size_t input)
     const std::optional<bool> on = ReadFlagText(Texts[input], captions.size() == 2 ? captions[0] : nullptr,
                                                 captions.size() == 2 ? captions[1] : nullptr);
     if (!on) Stop(input, MsgInvalid);
+    if (on && *on && !Applies(input)) return std::nullopt;
     return on;
 }
 
 std::optional<int> TCalcReader::Choice(std::size_t input)
 {
+    const TCalcInput& list = Calculator.Inputs[input];
     const std::string_view trimmed = TrimView(Texts[input]);
-    if (trimmed.empty()) return 0;
-    const std::vector<const char*>& items = Calculator.Inputs[input].Items;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (trimmed == items[i]) return static_cast<int>(i);
+    if (trimmed.empty()) return static_cast<int>(list.DefaultItem ? list.DefaultItem() : 0);
+    const auto chosen = [&](std::size_t i) -> std::optional<int> {
+        if (i != 0 && !Applies(input)) return std::nullopt;
+        return static_cast<int>(i);
+    };
+    for (std::size_t i = 0; i < list.Items.size(); ++i)
+        if (trimmed == list.Items[i]) return chosen(i);
     // A list of numbers also takes the number without its leading zeros ("05" for "5").
     if (const std::optional<int32_t> number = ParseWholeNumber(trimmed))
-        for (std::size_t i = 0; i < items.size(); ++i)
-            if (ParseWholeNumber(items[i]) == number) return static_cast<int>(i);
-    Stop(input, MsgInvalid);
+        for (std::size_t i = 0; i < list.Items.size(); ++i)
+            if (ParseWholeNumber(list.Items[i]) == number) return chosen(i);
+    Stop(input, list.NotListedMessage ? list.NotListedMessage : MsgInvalid);
     return std::nullopt;
+}
+
+std::optional<int> TCalcReader::TaxYear(std::size_t input)
+{
+    const std::optional<int> item = Choice(input);
+    if (!item) return std::nullopt;
+    Year = ParseWholeNumber(Calculator.Inputs[input].Items[*item]).value_or(0);
+    return Year;
+}
+
+bool TCalcReader::NotInYear(std::size_t input)
+{
+    const TCalcInput& given = Calculator.Inputs[input];
+    return Stop(input, std::string(MsgNotInYearBefore) + given.Caption + MsgNotInYearFrom +
+                           std::to_string(given.Applies->From / 10000) + MsgNotInYearUntil + std::to_string(Year) +
+                           MsgNotInYearAfter);
 }
 
 std::optional<std::optional<std::chrono::sys_days>>

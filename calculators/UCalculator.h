@@ -13,6 +13,7 @@
 
 #include "core/UAmountCheck.h"
 #include "core/UMessages.h"
+#include "rules/UTaxTable.h"
 
 enum class TInputKind {
     Amount, // a numeric edit, read by the amount rule
@@ -33,6 +34,15 @@ struct TCalcInput
     std::vector<const char*> Items = {};
     // An amount written back in its shortest form (FormatGeneral) rather than with "0.00".
     bool WriteBackGeneral = false;
+    // Choice: the item an empty text stands for when it is not the first, chosen as it is read (the
+    // tax year by today's date).
+    std::size_t (*DefaultItem)() = nullptr;
+    // Choice: the message for a text that is none of the items, in place of MsgInvalid; a
+    // subcommand then leaves the check to the run, as the batch does.
+    const char* NotListedMessage = nullptr;
+    // The tax years the input applies in (a deduction introduced later): in another year it must be
+    // empty, 0, off or on the first item. Checked once the run has read its tax year.
+    const TDatedRule* Applies = nullptr;
 
     bool Names(std::string_view name) const;
 };
@@ -96,8 +106,9 @@ struct TCalculator
     // One run of entry `entry` on texts aligned with Inputs (an input the entry does not read is
     // ignored). The result is cleared first; reused across rows, it keeps its capacity.
     void (*Run)(std::size_t entry, TInputTexts texts, TCalcResult& result);
-    // Once before the first run where a calculator reads what every run shares (settings).
-    void (*Start)() = nullptr;
+    // Once before the first run where a calculator reads what every run shares (settings). Returns
+    // what keeps every run from calculating (settings that cannot be read), empty when nothing does.
+    std::string (*Start)() = nullptr;
 
     int InputIndex(std::string_view key) const;
     int OutputIndex(std::string_view key) const;
@@ -122,6 +133,9 @@ public:
     std::optional<bool> Flag(std::size_t input);
     // The index of the chosen item.
     std::optional<int> Choice(std::size_t input);
+    // The tax year of a list of years (TaxYearInput); inputs read after it are checked against the
+    // years they apply in.
+    std::optional<int> TaxYear(std::size_t input);
     // Empty gives no date.
     std::optional<std::optional<std::chrono::sys_days>> Date(std::size_t input, std::chrono::year_month_day first,
                                                              std::chrono::year_month_day last);
@@ -146,9 +160,18 @@ public:
                        bool select = true);
 
 private:
+    // Whether an input given a value applies in the tax year read; stops at it when not.
+    bool Applies(std::size_t input)
+    {
+        const TDatedRule* rule = Calculator.Inputs[input].Applies;
+        return !rule || Year == 0 || AppliesIn(*rule, Year) || NotInYear(input);
+    }
+    bool NotInYear(std::size_t input);
+
     const TCalculator& Calculator;
     TInputTexts Texts;
     TCalcResult& Result;
+    int Year = 0; // none read yet
 };
 
 // Inline: a batch reads millions of rows through these.
@@ -175,6 +198,7 @@ inline std::optional<double> TCalcReader::Amount(std::size_t input, const TAmoun
         Stop(input, reading.Message, check.SelectOnStop);
         return std::nullopt;
     }
+    if (reading.Value != 0 && !Applies(input)) return std::nullopt;
     return reading.Value;
 }
 

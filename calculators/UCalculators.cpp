@@ -24,12 +24,14 @@
 #include "calculators/UTransferCalculator.h"
 #include "calculators/UYearAward2019Calculator.h"
 #include "calculators/UYearAwardCalculator.h"
+#include "calculators/UYearPlan2019Calculator.h"
 
 const std::vector<const TCalculator*>& Calculators()
 {
     static const std::vector<const TCalculator*> calculators{
         // The law in force since 2019.
         &Salary2019Calculator(),
+        &YearPlan2019Calculator(),
         &YearAward2019Calculator(),
         &Remuneration2019Calculator(),
         &Settlement2019Calculator(),

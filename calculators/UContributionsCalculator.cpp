@@ -11,16 +11,22 @@ using namespace Contributions;
 
 // Read once when a run of calculations starts, so that every row of a batch uses the same rates.
 TGoldsSetupInfo Settings;
+// What is wrong with the settings file, when it cannot be used.
+std::string Problem;
 
-void Start() { Settings = TFileManager().ReadGoldsSetup(); }
+std::string Start()
+{
+    Settings = TFileManager().CheckGoldsSetup(Problem);
+    return Problem;
+}
 
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     TCalcReader read(ContributionsCalculator(), texts, result);
     const TGoldsSetupInfo& setup = Settings;
     // Zeros here are no result: they would pass for the amounts of someone who pays nothing.
-    if (NothingSet(setup)) {
-        read.Refuse(MsgSetupMissing);
+    if (*ContributionSettingsHint()) {
+        read.Refuse(ContributionSettingsHint());
         return;
     }
     const auto income = read.Amount(Income, AboveZero);
@@ -89,3 +95,8 @@ const TCalculator& ContributionsCalculator()
 }
 
 const TGoldsSetupInfo& ContributionSettings() { return Settings; }
+
+const char* ContributionSettingsHint()
+{
+    return !Problem.empty() ? MsgSetupFaulty : NothingSet(Settings) ? MsgSetupMissing : "";
+}

@@ -29,3 +29,6 @@ enum Output : std::size_t {
 const TCalculator& ContributionsCalculator();
 // The settings the last Start read, for a page to show beside the amounts.
 const TGoldsSetupInfo& ContributionSettings();
+// Why those settings give no amounts (nothing set, or a file that cannot be used), for the page's
+// hint and every run's refusal; empty when they can be used.
+const char* ContributionSettingsHint();

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "rules/USeparateTax2019Manager.h"
@@ -20,6 +21,7 @@ constexpr const char* YearItems[] = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     TCalcReader read(EarlyRetirement2019Calculator(), texts, result);
+    if (!read.TaxYear(Year)) return;
     const auto income = read.Amount(Income, AboveZero);
     if (!income) return;
     const auto year = read.Choice(Years);
@@ -48,14 +50,15 @@ const TCalculator& EarlyRetirement2019Calculator()
                                                     "办理提前退休手续至法定退休年龄之间的实际年度数",
                                                     TInputKind::Choice,
                                                     {"year_count", "年度数", "实际年度数"},
-                                                    {std::begin(YearItems), std::end(YearItems)}}},
+                                                    {std::begin(YearItems), std::end(YearItems)}},
+                                                   TaxYearInput()},
                                         .Outputs = {{"per_year", "每年平均额"},
                                                     {"taxable_income", "每年应纳税所得额"},
                                                     {"rate", "适用税率"},
                                                     {"deduct", "速算扣除数"},
                                                     {"tax", "应纳税额"},
                                                     {"income_after_tax", "税后收入"}},
-                                        .Entries = {{"由一次性补贴收入计算", {Income, Years}}},
+                                        .Entries = {{"由一次性补贴收入计算", {Income, Years, Year}}},
                                         .Example = "early-retirement-2019 --income 200000 --years 2",
                                         .Run = Run};
     return calculator;

@@ -5,7 +5,7 @@
 #include "calculators/UCalculator.h"
 
 namespace EarlyRetirement2019 {
-enum Input : std::size_t { Income, Years };
+enum Input : std::size_t { Income, Years, Year };
 enum Output : std::size_t { PerYear, TaxableIncome, Rate, Deduct, Tax, IncomeAfterTax };
 enum Entry : std::size_t { Forward };
 } // namespace EarlyRetirement2019

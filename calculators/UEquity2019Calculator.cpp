@@ -1,6 +1,7 @@
 // UEquity2019Calculator: equity incentives of listed companies under the law in force from 2019.
 #include "calculators/UEquity2019Calculator.h"
 
+#include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "rules/USeparateTax2019Manager.h"
@@ -23,6 +24,7 @@ static_assert(static_cast<int>(TEquityKind::Option) == 0 && static_cast<int>(TEq
 void CalcForward(TInputTexts texts, TCalcResult& result)
 {
     TCalcReader read(Equity2019Calculator(), texts, result);
+    if (!read.TaxYear(Year)) return;
     const auto income = read.Amount(Income, AboveZero);
     if (!income) return;
     const auto priorIncome = read.Amount(PriorIncome, OptionalNotBelowZero);
@@ -46,6 +48,7 @@ void CalcFromGrant(TInputTexts texts, TCalcResult& result)
 {
     const TCalculator& calculator = Equity2019Calculator();
     TCalcReader read(calculator, texts, result);
+    if (!read.TaxYear(Year)) return;
     const auto kind = read.Choice(Kind);
     if (!kind) return;
     TEquityGrant grant;
@@ -164,17 +167,18 @@ const TCalculator& Equity2019Calculator()
                     "获授限制性股票总份数",
                     "限制性股票：被激励对象获授的限制性股票总份数",
                     TInputKind::Amount,
-                    {"granted_shares", "限制性股票总份数"}}},
+                    {"granted_shares", "限制性股票总份数"}},
+                   TaxYearInput()},
         .Outputs = {{"total_income", "本年合计所得"},
                     {"rate", "适用税率"},
                     {"deduct", "速算扣除数"},
                     {"total_tax", "合计应纳税额"},
                     {"tax", "本次应纳税额"},
                     {"income_after_tax", "本次税后所得"}},
-        .Entries = {{"由本次股权激励所得计算", {Income, PriorIncome, PriorTax}},
+        .Entries = {{"由本次股权激励所得计算", {Income, PriorIncome, PriorTax, Year}},
                     {"由激励方式和股票价格计算所得，再计算税额",
                      {Kind, Price, ExercisePrice, Shares, RegistrationPrice, ReleasePrice, Released, Paid, Granted,
-                      PriorIncome, PriorTax}}},
+                      PriorIncome, PriorTax, Year}}},
         .Example = "equity-2019 --income 100000",
         .Run = Run};
     return calculator;

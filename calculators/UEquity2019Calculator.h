@@ -18,7 +18,8 @@ enum Input : std::size_t {
     ReleasePrice,
     Released,
     Paid,
-    Granted
+    Granted,
+    Year
 };
 enum Output : std::size_t { TotalIncome, Rate, Deduct, TotalTax, Tax, IncomeAfterTax };
 enum Entry : std::size_t { Forward, FromGrant };

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "rules/UNonResidentSalary2019Manager.h"
@@ -14,10 +15,17 @@ using namespace NonResidentSalary2019;
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     TCalcReader read(NonResidentSalary2019Calculator(), texts, result);
+    // The same rules in every tax year; the year is checked all the same.
+    if (!read.TaxYear(Year)) return;
     const auto income = read.Amount(Income, AboveZero);
     if (!income) return;
     const auto golds = read.Amount(Golds, OptionalNotBelowZero);
     if (!golds) return;
+    // The employee's own contributions are paid out of the wage.
+    if (*golds > *income) {
+        read.Stop(Golds, MsgGoldsAboveIncome);
+        return;
+    }
     const auto deductible = read.Flag(GoldsDeductible);
     if (!deductible) return;
     const TNonResidentSalary2019Info info = TNonResidentSalary2019Manager().Calc(*income, *golds, *deductible);
@@ -55,7 +63,8 @@ const TCalculator& NonResidentSalary2019Calculator()
                                                     "三险一金在税前扣除",
                                                     "三险一金在税前扣除（默认不扣除）",
                                                     TInputKind::Flag,
-                                                    {"deductible", "税前扣除"}}},
+                                                    {"deductible", "税前扣除"}},
+                                                   TaxYearInput()},
                                         .Outputs = {{"income2", "收入金额"},
                                                     {"golds2", "税前扣除的三险一金"},
                                                     {"basic", "减除费用"},
@@ -64,7 +73,7 @@ const TCalculator& NonResidentSalary2019Calculator()
                                                     {"deduct", "速算扣除数"},
                                                     {"tax", "应纳税额"},
                                                     {"income_after_tax", "税后收入"}},
-                                        .Entries = {{"由月工资薪金收入计算", {Income, Golds, GoldsDeductible}}},
+                                        .Entries = {{"由月工资薪金收入计算", {Income, Golds, GoldsDeductible, Year}}},
                                         .Example = "non-resident-2019 --income 30000 --golds 3150",
                                         .Run = Run};
     return calculator;

@@ -5,7 +5,7 @@
 #include "calculators/UCalculator.h"
 
 namespace NonResidentSalary2019 {
-enum Input : std::size_t { Income, Golds, GoldsDeductible };
+enum Input : std::size_t { Income, Golds, GoldsDeductible, Year };
 enum Output : std::size_t { Income2, Golds2, Basic, TaxableIncome, Rate, Deduct, Tax, IncomeAfterTax };
 enum Entry : std::size_t { Forward };
 } // namespace NonResidentSalary2019

@@ -2,6 +2,7 @@
 // law in force from 2019.
 #include "calculators/UPension2019Calculator.h"
 
+#include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "rules/ULaw2018.h"
@@ -17,6 +18,7 @@ void RunPension(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     using namespace Pension2019;
     TCalcReader read(Pension2019Calculator(), texts, result);
+    if (!read.TaxYear(Year)) return;
     const auto income = read.Amount(Income, AboveZero);
     if (!income) return;
     const TPension2019Info info = TSeparateTax2019Manager().Pension(*income);
@@ -29,12 +31,14 @@ void RunSaving(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     using namespace PensionSaving2019;
     TCalcReader read(PensionSaving2019Calculator(), texts, result);
+    const auto year = read.TaxYear(Year);
+    if (!year) return;
     const auto taxable = read.Amount(Taxable, TaxableCheck);
     if (!taxable) return;
     const auto contribution = read.Amount(Contribution, AboveZero);
     if (!contribution) return;
     // No more can be paid in a year than is deductible.
-    if (*contribution > PensionCap) {
+    if (*contribution > AmountIn(PensionCap, *year)) {
         read.Stop(Contribution, MsgPensionContributionCap);
         return;
     }
@@ -45,52 +49,63 @@ void RunSaving(std::size_t, TInputTexts texts, TCalcResult& result)
     result.FocusAt = Taxable;
 }
 
+// The private pension exists from its first year: its amounts are refused in a year before.
+TCalculator FromPensionYear(TCalculator calculator, std::initializer_list<std::size_t> amounts)
+{
+    for (const std::size_t input : amounts) calculator.Inputs[input].Applies = &PensionRule;
+    return calculator;
+}
+
 } // namespace
 
 const TCalculator& Pension2019Calculator()
 {
     using namespace Pension2019;
-    static const TCalculator calculator{
-        .Name = "pension-2019",
-        .Law = CurrentLaw,
-        .Summary = "领取的个人养老金（不并入综合所得，按3%单独计税）",
-        .Inputs = {{"income",
-                    "领取金额",
-                    "本次领取的个人养老金",
-                    TInputKind::Amount,
-                    {"amount", "pension", "个人养老金", "领取额"}}},
-        .Outputs = {{"rate", "适用税率"}, {"tax", "应纳税额"}, {"income_after_tax", "税后收入"}},
-        .Entries = {{"由领取金额计算", {Income}}},
-        .Example = "pension-2019 --income 12000",
-        .Run = RunPension};
+    static const TCalculator calculator =
+        FromPensionYear({.Name = "pension-2019",
+                         .Law = CurrentLaw,
+                         .Summary = "领取的个人养老金（不并入综合所得，按3%单独计税）",
+                         .Inputs = {{"income",
+                                     "领取金额",
+                                     "本次领取的个人养老金",
+                                     TInputKind::Amount,
+                                     {"amount", "pension", "个人养老金", "领取额"}},
+                                    TaxYearInput()},
+                         .Outputs = {{"rate", "适用税率"}, {"tax", "应纳税额"}, {"income_after_tax", "税后收入"}},
+                         .Entries = {{"由领取金额计算", {Income, Year}}},
+                         .Example = "pension-2019 --income 12000",
+                         .Run = RunPension},
+                        {Income});
     return calculator;
 }
 
 const TCalculator& PensionSaving2019Calculator()
 {
     using namespace PensionSaving2019;
-    static const TCalculator calculator{.Name = "pension-saving-2019",
-                                        .Law = CurrentLaw,
-                                        .Summary =
-                                            "个人养老金缴费节税测算（扣除缴费前后的综合所得税额，对比领取时3%的税额）",
-                                        .Inputs = {{"taxable",
-                                                    "全年综合所得应纳税所得额",
-                                                    "扣除个人养老金缴费前的全年综合所得应纳税所得额",
-                                                    TInputKind::Amount,
-                                                    {"annual_taxable", "taxable_income", "应纳税所得额"}},
-                                                   {"contribution",
-                                                    "本年个人养老金缴费",
-                                                    "本年缴纳的个人养老金，每年不超过12000元",
-                                                    TInputKind::Amount,
-                                                    {"pension_contribution", "缴费", "个人养老金缴费"}}},
-                                        .Outputs = {{"tax_without", "扣除前应纳税额"},
-                                                    {"taxable_with", "扣除后应纳税所得额"},
-                                                    {"tax_with", "扣除后应纳税额"},
-                                                    {"saving", "当年少缴税额"},
-                                                    {"withdrawal_tax", "领取时应纳税额"},
-                                                    {"net_saving", "净节税额"}},
-                                        .Entries = {{"由全年应纳税所得额和缴费计算", {Taxable, Contribution}}},
-                                        .Example = "pension-saving-2019 --taxable 200000 --contribution 12000",
-                                        .Run = RunSaving};
+    static const TCalculator calculator =
+        FromPensionYear({.Name = "pension-saving-2019",
+                         .Law = CurrentLaw,
+                         .Summary = "个人养老金缴费节税测算（扣除缴费前后的综合所得税额，对比领取时3%的税额）",
+                         .Inputs = {{"taxable",
+                                     "全年综合所得应纳税所得额",
+                                     "扣除个人养老金缴费前的全年综合所得应纳税所得额",
+                                     TInputKind::Amount,
+                                     {"annual_taxable", "taxable_income", "应纳税所得额"}},
+                                    {"contribution",
+                                     "本年个人养老金缴费",
+                                     "本年缴纳的个人养老金，每年不超过12000元",
+                                     TInputKind::Amount,
+                                     {"pension_contribution", "缴费", "个人养老金缴费"}},
+                                    TaxYearInput()},
+                         .Outputs = {{"tax_without", "扣除前应纳税额"},
+                                     {"taxable_with", "扣除后应纳税所得额"},
+                                     {"tax_with", "扣除后应纳税额"},
+                                     {"saving", "当年少缴税额"},
+                                     {"withdrawal_tax", "领取时应纳税额"},
+                                     {"net_saving", "净节税额"}},
+                         .Entries = {{"由全年应纳税所得额和缴费计算", {Taxable, Contribution, Year}}},
+                         .Example = "pension-saving-2019 --taxable 200000 --contribution 12000",
+                         .Run = RunSaving},
+                        {Contribution});
     return calculator;
 }

@@ -5,13 +5,13 @@
 #include "calculators/UCalculator.h"
 
 namespace Pension2019 {
-enum Input : std::size_t { Income };
+enum Input : std::size_t { Income, Year };
 enum Output : std::size_t { Rate, Tax, IncomeAfterTax };
 enum Entry : std::size_t { Forward };
 } // namespace Pension2019
 
 namespace PensionSaving2019 {
-enum Input : std::size_t { Taxable, Contribution };
+enum Input : std::size_t { Taxable, Contribution, Year };
 enum Output : std::size_t { TaxWithout, TaxableWith, TaxWith, Saving, WithdrawalTax, NetSaving };
 enum Entry : std::size_t { Forward };
 } // namespace PensionSaving2019

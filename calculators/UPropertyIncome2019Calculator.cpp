@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "rules/UPropertyIncome2019Manager.h"
@@ -47,6 +48,7 @@ void RunRent(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     using namespace Rent2019;
     TCalcReader read(Rent2019Calculator(), texts, result);
+    if (!read.TaxYear(Year)) return;
     const auto income = read.Amount(Income, AboveZero);
     if (!income) return;
     const auto taxes = read.Amount(Taxes, OptionalNotBelowZero);
@@ -62,6 +64,7 @@ void RunDividend(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     using namespace Dividend2019;
     TCalcReader read(Dividend2019Calculator(), texts, result);
+    if (!read.TaxYear(Year)) return;
     const auto income = read.Amount(Income, AboveZero);
     if (!income) return;
     const auto item = read.Choice(Holding);
@@ -74,6 +77,7 @@ void RunIncidental(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     using namespace Incidental2019;
     TCalcReader read(Incidental2019Calculator(), texts, result);
+    if (!read.TaxYear(Year)) return;
     const auto income = read.Amount(Income, AboveZero);
     if (!income) return;
     const auto isLottery = read.Flag(Lottery);
@@ -85,6 +89,7 @@ void RunTransfer(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     using namespace Transfer2019;
     TCalcReader read(Transfer2019Calculator(), texts, result);
+    if (!read.TaxYear(Year)) return;
     const auto income = read.Amount(Income, AboveZero);
     if (!income) return;
     const auto original = read.Amount(Original, OriginalCheck);
@@ -130,9 +135,10 @@ const TCalculator& Rent2019Calculator()
                     "个人出租住房",
                     "出租的是住房（税率10%），否则税率20%",
                     TInputKind::Flag,
-                    {"is_housing", "residential", "住房出租", "住房"}}},
+                    {"is_housing", "residential", "住房出租", "住房"}},
+                   TaxYearInput()},
         .Outputs = Outputs(),
-        .Entries = {{"由月租金收入计算", {Income, Taxes, Repair, Housing}}},
+        .Entries = {{"由月租金收入计算", {Income, Taxes, Repair, Housing, Year}}},
         .Example = "rent-2019 --income 5000 --taxes 200 --housing",
         .Run = RunRent};
     return calculator;
@@ -154,9 +160,10 @@ const TCalculator& Dividend2019Calculator()
                                                     "持股期限，默认1个月以内",
                                                     TInputKind::Choice,
                                                     {"holding_period", "period", "持股时间"},
-                                                    HoldingItems()}},
+                                                    HoldingItems()},
+                                                   TaxYearInput()},
                                         .Outputs = Outputs(),
-                                        .Entries = {{"由股息红利金额计算", {Income, Holding}}},
+                                        .Entries = {{"由股息红利金额计算", {Income, Holding, Year}}},
                                         .Example = "dividend-2019 --income 10000 --holding 1y",
                                         .Run = RunDividend};
     return calculator;
@@ -178,9 +185,10 @@ const TCalculator& Incidental2019Calculator()
                     "福利彩票、体育彩票中奖",
                     "福利彩票、体育彩票中奖（一次中奖不超过10000元的免税）",
                     TInputKind::Flag,
-                    {"is_lottery", "彩票"}}},
+                    {"is_lottery", "彩票"}},
+                   TaxYearInput()},
         .Outputs = Outputs(),
-        .Entries = {{"由偶然所得计算", {Income, Lottery}}},
+        .Entries = {{"由偶然所得计算", {Income, Lottery, Year}}},
         .Example = "incidental-2019 --income 10000.01 --lottery",
         .Run = RunIncidental};
     return calculator;
@@ -199,9 +207,10 @@ const TCalculator& Transfer2019Calculator()
                     "合理费用",
                     "转让时按规定支付的有关税费等合理费用（可选）",
                     TInputKind::Amount,
-                    {"expenses", "合理税费"}}},
+                    {"expenses", "合理税费"}},
+                   TaxYearInput()},
         .Outputs = Outputs(),
-        .Entries = {{"由转让收入计算", {Income, Original, Fees}}},
+        .Entries = {{"由转让收入计算", {Income, Original, Fees, Year}}},
         .Example = "transfer-2019 --income 1000000 --original 600000 --fees 50000",
         .Run = RunTransfer};
     return calculator;

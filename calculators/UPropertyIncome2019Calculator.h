@@ -10,16 +10,16 @@ enum Entry : std::size_t { Forward };
 } // namespace PropertyIncome2019
 
 namespace Rent2019 {
-enum Input : std::size_t { Income, Taxes, Repair, Housing };
+enum Input : std::size_t { Income, Taxes, Repair, Housing, Year };
 }
 namespace Dividend2019 {
-enum Input : std::size_t { Income, Holding };
+enum Input : std::size_t { Income, Holding, Year };
 }
 namespace Incidental2019 {
-enum Input : std::size_t { Income, Lottery };
+enum Input : std::size_t { Income, Lottery, Year };
 }
 namespace Transfer2019 {
-enum Input : std::size_t { Income, Original, Fees };
+enum Input : std::size_t { Income, Original, Fees, Year };
 }
 
 const TCalculator& Rent2019Calculator();

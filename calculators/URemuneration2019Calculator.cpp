@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "rules/URemuneration2019Manager.h"
@@ -23,6 +24,8 @@ static_assert(KindLabour == 0 && KindAuthor == 1 && KindRoyalty == 2);
 void CalcForward(const TCalculator& calculator, TInputTexts texts, TCalcResult& result)
 {
     TCalcReader read(calculator, texts, result);
+    // The same rules in every tax year; the year is checked all the same.
+    if (!read.TaxYear(Year)) return;
     const auto income = read.Amount(Income, AboveZero);
     if (!income) return;
     const auto kind = read.Choice(Kind);
@@ -48,6 +51,7 @@ void Run(std::size_t entry, TInputTexts texts, TCalcResult& result)
     const TCalculator& calculator = Remuneration2019Calculator();
     if (entry == Forward) return CalcForward(calculator, texts, result);
     TCalcReader read(calculator, texts, result);
+    if (!read.TaxYear(Year)) return;
     const auto afterTax = read.Amount(AfterTax, AfterTaxCheck);
     if (!afterTax) return;
     const auto kind = read.Choice(Kind);
@@ -86,7 +90,8 @@ const TCalculator& Remuneration2019Calculator()
               TInputKind::Flag,
               {"nonresident", "非居民个人"},
               {"居民个人(预扣预缴)", "非居民个人(代扣代缴)"}},
-             {"after_tax", "税后收入", "反算：由税后收入求每次收入", TInputKind::Amount, {"net", "income_after_tax"}}},
+             {"after_tax", "税后收入", "反算：由税后收入求每次收入", TInputKind::Amount, {"net", "income_after_tax"}},
+             TaxYearInput()},
         .Outputs = {{"income2", "收入金额"},
                     {"fee", "减除费用"},
                     {"author_cut", "稿酬减除30%"},
@@ -95,8 +100,8 @@ const TCalculator& Remuneration2019Calculator()
                     {"deduct", "速算扣除数"},
                     {"tax", "应扣缴税额"},
                     {"income_after_tax", "税后收入"}},
-        .Entries = {{"由每次收入计算", {Income, Kind, NonResident}},
-                    {"由税后收入反算每次收入", {AfterTax, Kind, NonResident}}},
+        .Entries = {{"由每次收入计算", {Income, Kind, NonResident, Year}},
+                    {"由税后收入反算每次收入", {AfterTax, Kind, NonResident, Year}}},
         .Example = "remuneration-2019 --income 10000 --kind 稿酬所得",
         .Run = Run};
     return calculator;

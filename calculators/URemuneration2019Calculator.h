@@ -6,7 +6,7 @@
 #include "calculators/UCalculator.h"
 
 namespace Remuneration2019 {
-enum Input : std::size_t { Income, Kind, NonResident, AfterTax };
+enum Input : std::size_t { Income, Kind, NonResident, AfterTax, Year };
 enum Output : std::size_t { Income2, Fee, AuthorCut, TaxableIncome, Rate, Deduct, Tax, IncomeAfterTax };
 enum Entry : std::size_t { Forward, FromAfterTax };
 } // namespace Remuneration2019

@@ -1,6 +1,9 @@
 // USalary2019Calculator: cumulative withholding of a month's wages and the twelve months of the year.
 #include "calculators/USalary2019Calculator.h"
 
+#include <string>
+
+#include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "rules/USalary2019Manager.h"
@@ -20,7 +23,7 @@ std::vector<TCalcInput> Inputs()
 {
     const std::vector<const char*> monthItems = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
     const std::vector<const char*> countItems = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-    return {
+    std::vector<TCalcInput> inputs = {
         {"month", "计算月份", "计算第几个月的预扣税额，空为1月", TInputKind::Choice, {"月份"}, monthItems},
         {"income", "本月工资", "本月税前工资", TInputKind::Amount, {"wage", "salary", "工资"}},
         {"golds",
@@ -28,9 +31,19 @@ std::vector<TCalcInput> Inputs()
          "本月个人缴纳的基本养老保险、基本医疗保险、失业保险和住房公积金",
          TInputKind::Amount,
          {"contributions", "五险一金", "三险一金"}},
-        {"child_edu", "子女教育", "子女教育的子女个数，每个每月2000元", TInputKind::Choice, {"children"}, countItems},
+        {"child_edu",
+         "子女教育",
+         "子女教育的子女个数，每个每月按纳税年度的标准扣除",
+         TInputKind::Choice,
+         {"children"},
+         countItems},
         {"child_edu_half", "子女教育夫妻各扣50%", "子女教育由夫妻各扣50%", TInputKind::Flag, {"children_half"}},
-        {"infant_care", "婴幼儿照护", "3岁以下婴幼儿个数，每个每月2000元", TInputKind::Choice, {"infants"}, countItems},
+        {"infant_care",
+         "婴幼儿照护",
+         "3岁以下婴幼儿个数，每个每月按纳税年度的标准扣除；设立该项扣除以前的年度须为0",
+         TInputKind::Choice,
+         {"infants"},
+         countItems},
         {"infant_care_half", "婴幼儿照护夫妻各扣50%", "婴幼儿照护由夫妻各扣50%", TInputKind::Flag, {"infants_half"}},
         {"degree_edu", "学历(学位)继续教育", "学历(学位)继续教育，每月400元", TInputKind::Flag, {"学历继续教育"}},
         {"cert_edu",
@@ -54,7 +67,7 @@ std::vector<TCalcInput> Inputs()
         {"elderly", "赡养老人", "赡养老人，空为无", TInputKind::Choice, {}, {"无", "独生子女", "非独生子女"}},
         {"elderly_share",
          "本人分摊额",
-         "赡养老人为非独生子女时必填：本人每月分摊额，不超过1500元",
+         "赡养老人为非独生子女时必填：本人每月分摊额，不超过纳税年度的上限",
          TInputKind::Amount,
          {"share", "赡养老人分摊额"}},
         {"other", "其他扣除", "本月其他扣除，如个人养老金、商业健康保险", TInputKind::Amount, {"其他"}},
@@ -63,7 +76,11 @@ std::vector<TCalcInput> Inputs()
          "自1月起一次扣除全年减除费用60000元（国家税务总局公告2020年第19号）",
          TInputKind::Flag,
          {"全年减除费用"}},
+        TaxYearInput(),
     };
+    for (const Input input : {InfantCare, InfantCareHalf}) inputs[input].Applies = &InfantCareRule;
+    inputs[FullYearBasic].Applies = &FullYearBasicRule;
+    return inputs;
 }
 
 std::vector<TCalcOutput> Outputs()
@@ -95,12 +112,20 @@ std::vector<std::string> TableRow(const TSalary2019Info& month)
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     TCalcReader read(Salary2019Calculator(), texts, result);
+    // First: the inputs after it are checked against the year.
+    const auto taxYear = read.TaxYear(Year);
+    if (!taxYear) return;
     const auto month = read.Choice(Month);
     if (!month) return;
     const auto income = read.Amount(Income, AboveZero);
     if (!income) return;
     const auto golds = read.Amount(Golds, OptionalNotBelowZero);
     if (!golds) return;
+    // The employee's own contributions are paid out of the wage.
+    if (*golds > *income) {
+        read.Stop(Golds, MsgGoldsAboveIncome);
+        return;
+    }
     const auto children = read.Choice(ChildEdu);
     if (!children) return;
     const auto childHalf = read.Flag(ChildEduHalf);
@@ -128,8 +153,8 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     if (*elderly == ElderlyShareKind) {
         const auto typed = read.Amount(ElderlyShare, ShareCheck);
         if (!typed) return;
-        if (*typed > ElderlyShareMax) {
-            read.Stop(ElderlyShare, MsgElderlyShareMost);
+        if (const double most = AmountIn(ElderlyShareMax, *taxYear); *typed > most) {
+            read.Stop(ElderlyShare, MsgElderlyShareMost + FormatGeneral(most) + MsgLimitAfter);
             return;
         }
         read.WriteBack(ElderlyShare, *typed);
@@ -141,7 +166,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!fullYearBasic) return;
 
     const TSpecialDeduction2019Info special = TSpecialDeduction2019Manager().Calc(
-        *children, *childHalf, *infants, *infantHalf, *degree, *cert, *housing, *elderly, share);
+        *taxYear, *children, *childHalf, *infants, *infantHalf, *degree, *cert, *housing, *elderly, share);
     const TSalary2019YearInfo year = TSalary2019Manager().CalcYear(*income, *golds, special.Monthly, special.Once,
                                                                    onceMonth, *other, *fullYearBasic);
     // December holds the largest cumulative amounts: an amount too large for a double shows there first.
@@ -173,7 +198,7 @@ const TCalculator& Salary2019Calculator()
         .Outputs = Outputs(),
         .Entries = {{"由本月工资计算",
                      {Income, Month, Golds, ChildEdu, ChildEduHalf, InfantCare, InfantCareHalf, DegreeEdu, CertEdu,
-                      CertMonth, Housing, Elderly, ElderlyShare, Other, FullYearBasic}}},
+                      CertMonth, Housing, Elderly, ElderlyShare, Other, FullYearBasic, Year}}},
         .Example = "salary-2019 --month 3 --income 30000 --golds 4500 --child-edu 1",
         .Run = Run};
     return calculator;

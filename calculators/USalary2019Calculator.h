@@ -20,7 +20,8 @@ enum Input : std::size_t {
     Elderly,
     ElderlyShare,
     Other,
-    FullYearBasic
+    FullYearBasic,
+    Year
 };
 enum Output : std::size_t {
     SpecialMonthly,

@@ -2,6 +2,7 @@
 // and the filing case in words.
 #include "calculators/USettlement2019Calculator.h"
 
+#include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "rules/USettlement2019Manager.h"
@@ -25,6 +26,8 @@ struct TSettlementField
     double TSettlement2019Input::*Value;
     int32_t Cap = 0;
     const char* CapMessage = nullptr; // none: no cap
+    // The cap is the tax year's; CapMessage then goes before it.
+    int32_t (*CapIn)(int year) = nullptr;
 };
 
 // Top to bottom, as the page reads them.
@@ -38,7 +41,7 @@ constexpr TSettlementField Fields[] = {
     {InfantCare, &TSettlement2019Input::InfantCare},
     {ContEdu, &TSettlement2019Input::ContEdu, ContEduCap, MsgContEduCap},
     {Housing, &TSettlement2019Input::Housing, HousingCap, MsgHousingCap},
-    {Elderly, &TSettlement2019Input::Elderly, ElderlyCap, MsgElderlyCap},
+    {Elderly, &TSettlement2019Input::Elderly, 0, MsgElderlyCap, ElderlyCap},
     {Medical, &TSettlement2019Input::MedicalExpense},
     {Pension, &TSettlement2019Input::PensionPaid},
     {Other, &TSettlement2019Input::Other},
@@ -49,12 +52,18 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     TCalcReader read(Settlement2019Calculator(), texts, result);
     TSettlement2019Input input;
+    // First: the amounts after it are checked against the year.
+    const auto year = read.TaxYear(Year);
+    if (!year) return;
+    input.Year = *year;
     for (const TSettlementField& field : Fields) {
         const auto value = read.Amount(field.Key, field.CapMessage ? CappedCheck : OptionalNotBelowZero);
         if (!value) return;
         if (field.CapMessage) {
-            if (*value > field.Cap) {
-                read.Stop(field.Key, field.CapMessage);
+            const int32_t cap = field.CapIn ? field.CapIn(*year) : field.Cap;
+            if (*value > cap) {
+                read.Stop(field.Key, field.CapIn ? field.CapMessage + std::to_string(cap) + MsgLimitAfter
+                                                 : std::string(field.CapMessage));
                 return;
             }
             read.WriteBack(field.Key, *value);
@@ -80,66 +89,103 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     result.FocusAt = Wages;
 }
 
+std::vector<TCalcInput> Inputs()
+{
+    std::vector<TCalcInput> inputs = {
+        {"wages", "工资薪金收入", "全年工资薪金收入（税前）", TInputKind::Amount, {"income", "工资薪金"}},
+        {"labour", "劳务报酬收入", "全年劳务报酬收入，不减费用", TInputKind::Amount, {"劳务报酬"}},
+        {"author", "稿酬收入", "全年稿酬收入，不减费用", TInputKind::Amount, {"writing", "稿酬"}},
+        {"royalty",
+         "特许权使用费收入",
+         "全年特许权使用费收入，不减费用",
+         TInputKind::Amount,
+         {"license", "特许权使用费"}},
+        {"golds",
+         "专项扣除(三险一金)",
+         "全年个人缴纳的基本养老保险、基本医疗保险、失业保险和住房公积金",
+         TInputKind::Amount,
+         {"contributions", "三险一金"}},
+        {"child_edu", "子女教育", "全年子女教育扣除", TInputKind::Amount},
+        {"infant_care", "婴幼儿照护", "全年3岁以下婴幼儿照护扣除；设立该项扣除以前的年度须为0", TInputKind::Amount},
+        {"cont_edu", "继续教育", "全年继续教育扣除，不超过8400元", TInputKind::Amount},
+        {"housing",
+         "住房贷款利息或住房租金",
+         "全年住房贷款利息或住房租金扣除，不超过18000元",
+         TInputKind::Amount,
+         {"住房"}},
+        {"elderly", "赡养老人", "全年赡养老人扣除，不超过纳税年度标准的12个月", TInputKind::Amount},
+        {"medical",
+         "大病医疗自付金额",
+         "全年医保目录内自付的医药费用；超过15000元的部分在80000元内扣除",
+         TInputKind::Amount,
+         {"大病医疗"}},
+        {"pension",
+         "个人养老金缴费",
+         "全年个人养老金缴费，最多扣除12000元；2022、2023年度仅限先行城市，设立以前的年度须为0",
+         TInputKind::Amount,
+         {"个人养老金"}},
+        {"other", "其他扣除", "全年其他扣除", TInputKind::Amount},
+        {"paid", "已预缴税额", "全年已预扣预缴的税额", TInputKind::Amount, {"prepaid"}},
+        TaxYearInput(TDefaultYear::YearBefore),
+    };
+    inputs[InfantCare].Applies = &InfantCareRule;
+    inputs[Pension].Applies = &PensionRule;
+    return inputs;
+}
+
 } // namespace
+
+std::string Settlement2019::StandardsNote(int year)
+{
+    const auto yuan = [](double value) { return FormatGeneral(value); };
+    const double child = AmountIn(ChildEduPerChild, year);
+    const double infant = AmountIn(InfantCarePerChild, year);
+    std::string note = "标准：";
+    if (!AppliesIn(InfantCareRule, year))
+        note += "子女教育每个子女每月" + yuan(child) + "元；";
+    else if (infant == child)
+        note += "子女教育、婴幼儿照护每个子女每月" + yuan(child) + "元；";
+    else
+        note += "子女教育每个子女每月" + yuan(child) + "元、婴幼儿照护每个子女每月" + yuan(infant) + "元；";
+    note += "继续教育学历每月" + yuan(DegreeEduMonthly) + "元、职业资格当年" + yuan(CertEduOnce) +
+            "元；住房贷款利息每月" + yuan(HousingAmounts[1]) + "元或住房租金每月" + yuan(HousingAmounts[5]) + "/" +
+            yuan(HousingAmounts[4]) + "/" + yuan(HousingAmounts[3]) + "元；赡养老人每月" +
+            yuan(AmountIn(ElderlyOnlyChild, year)) + "元(非独生子女本人不超过" + yuan(AmountIn(ElderlyShareMax, year)) +
+            "元)；大病医疗自付超过" + yuan(MedicalThreshold) + "元的部分在" + yuan(MedicalCap) + "元内扣除";
+    if (AppliesIn(PensionRule, year)) note += "；个人养老金每年最多扣除" + yuan(AmountIn(PensionCap, year)) + "元";
+    return note + "。";
+}
+
+std::string Settlement2019::PensionNote(int year) { return AppliesIn(PensionPilotRule, year) ? PensionPilotNote : ""; }
 
 const TCalculator& Settlement2019Calculator()
 {
-    static const TCalculator calculator{
-        .Name = "settlement-2019",
-        .Law = CurrentLaw,
-        .Summary = "综合所得年度汇算：全年应纳税额、应补或应退税额，以及是否需要办理",
-        .Inputs =
-            {{"wages", "工资薪金收入", "全年工资薪金收入（税前）", TInputKind::Amount, {"income", "工资薪金"}},
-             {"labour", "劳务报酬收入", "全年劳务报酬收入，不减费用", TInputKind::Amount, {"劳务报酬"}},
-             {"author", "稿酬收入", "全年稿酬收入，不减费用", TInputKind::Amount, {"writing", "稿酬"}},
-             {"royalty",
-              "特许权使用费收入",
-              "全年特许权使用费收入，不减费用",
-              TInputKind::Amount,
-              {"license", "特许权使用费"}},
-             {"golds",
-              "专项扣除(三险一金)",
-              "全年个人缴纳的基本养老保险、基本医疗保险、失业保险和住房公积金",
-              TInputKind::Amount,
-              {"contributions", "三险一金"}},
-             {"child_edu", "子女教育", "全年子女教育扣除", TInputKind::Amount},
-             {"infant_care", "婴幼儿照护", "全年3岁以下婴幼儿照护扣除", TInputKind::Amount},
-             {"cont_edu", "继续教育", "全年继续教育扣除，不超过8400元", TInputKind::Amount},
-             {"housing",
-              "住房贷款利息或住房租金",
-              "全年住房贷款利息或住房租金扣除，不超过18000元",
-              TInputKind::Amount,
-              {"住房"}},
-             {"elderly", "赡养老人", "全年赡养老人扣除，不超过36000元", TInputKind::Amount},
-             {"medical",
-              "大病医疗自付金额",
-              "全年医保目录内自付的医药费用；超过15000元的部分在80000元内扣除",
-              TInputKind::Amount,
-              {"大病医疗"}},
-             {"pension", "个人养老金缴费", "全年个人养老金缴费，最多扣除12000元", TInputKind::Amount, {"个人养老金"}},
-             {"other", "其他扣除", "全年其他扣除", TInputKind::Amount},
-             {"paid", "已预缴税额", "全年已预扣预缴的税额", TInputKind::Amount, {"prepaid"}}},
-        .Outputs = {{"gross_income", "综合所得收入合计"},
-                    {"income_amount", "综合所得收入额"},
-                    {"basic", "减除费用"},
-                    {"golds2", "专项扣除"},
-                    {"medical_deduction", "大病医疗扣除额"},
-                    {"special_total", "专项附加扣除合计"},
-                    {"pension_deduction", "个人养老金扣除额"},
-                    {"other2", "其他扣除"},
-                    {"taxable_income", "应纳税所得额"},
-                    {"rate", "适用税率"},
-                    {"deduct", "速算扣除数"},
-                    {"tax", "全年应纳税额"},
-                    {"paid2", "已预缴税额"},
-                    {"pay", "应补税额"},
-                    {"refund", "应退税额"},
-                    {"filing", "是否需办理汇算"}},
-        .Entries = {{"由全年收入计算",
-                     {Wages, Labour, Author, Royalty, Golds, ChildEdu, InfantCare, ContEdu, Housing, Elderly, Medical,
-                      Pension, Other, Paid},
-                     true}}, // any income column will do
-        .Example = "settlement-2019 --wages 72000 --golds 6000 --cont-edu 3600 --paid 165",
-        .Run = Run};
+    static const TCalculator calculator{.Name = "settlement-2019",
+                                        .Law = CurrentLaw,
+                                        .Summary = "综合所得年度汇算：全年应纳税额、应补或应退税额，以及是否需要办理",
+                                        .Inputs = Inputs(),
+                                        .Outputs = {{"gross_income", "综合所得收入合计"},
+                                                    {"income_amount", "综合所得收入额"},
+                                                    {"basic", "减除费用"},
+                                                    {"golds2", "专项扣除"},
+                                                    {"medical_deduction", "大病医疗扣除额"},
+                                                    {"special_total", "专项附加扣除合计"},
+                                                    {"pension_deduction", "个人养老金扣除额"},
+                                                    {"other2", "其他扣除"},
+                                                    {"taxable_income", "应纳税所得额"},
+                                                    {"rate", "适用税率"},
+                                                    {"deduct", "速算扣除数"},
+                                                    {"tax", "全年应纳税额"},
+                                                    {"paid2", "已预缴税额"},
+                                                    {"pay", "应补税额"},
+                                                    {"refund", "应退税额"},
+                                                    {"filing", "是否需办理汇算"}},
+                                        .Entries = {{"由全年收入计算",
+                                                     {Wages, Labour, Author, Royalty, Golds, ChildEdu, InfantCare,
+                                                      ContEdu, Housing, Elderly, Medical, Pension, Other, Paid, Year},
+                                                     true}}, // any income column will do
+                                        .Example =
+                                            "settlement-2019 --wages 72000 --golds 6000 --cont-edu 3600 --paid 165",
+                                        .Run = Run};
     return calculator;
 }

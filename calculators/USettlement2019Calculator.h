@@ -2,6 +2,8 @@
 // the payment or refund, and whether the taxpayer must file.
 #pragma once
 
+#include <string>
+
 #include "calculators/UCalculator.h"
 
 namespace Settlement2019 {
@@ -19,7 +21,8 @@ enum Input : std::size_t {
     Medical,
     Pension,
     Other,
-    Paid
+    Paid,
+    Year
 };
 enum Output : std::size_t {
     GrossIncome,
@@ -42,3 +45,10 @@ enum Output : std::size_t {
 } // namespace Settlement2019
 
 const TCalculator& Settlement2019Calculator();
+
+namespace Settlement2019 {
+// The page's note on the standards of the tax year, in its words; the note on the private pension
+// where it applied in the pilot cities only, else empty. Year FirstTaxYear to LastTaxYear.
+std::string StandardsNote(int year);
+std::string PensionNote(int year);
+} // namespace Settlement2019

@@ -1,6 +1,7 @@
 // USeverance2019Calculator: severance under the law in force from 2019.
 #include "calculators/USeverance2019Calculator.h"
 
+#include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "rules/USeparateTax2019Manager.h"
@@ -12,6 +13,7 @@ using namespace Severance2019;
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     TCalcReader read(Severance2019Calculator(), texts, result);
+    if (!read.TaxYear(Year)) return;
     const auto income = read.Amount(Income, AboveZero);
     if (!income) return;
     const auto average = read.Amount(Average, AboveZero);
@@ -52,14 +54,15 @@ const TCalculator& Severance2019Calculator()
                     "从补偿收入中缴纳的社保及公积金",
                     "按规定从补偿收入中缴纳的住房公积金和基本养老、医疗、失业保险费（可选）",
                     TInputKind::Amount,
-                    {"contributions", "insurance", "三险一金", "五险一金", "社保及公积金"}}},
+                    {"contributions", "insurance", "三险一金", "五险一金", "社保及公积金"}},
+                   TaxYearInput()},
         .Outputs = {{"exempt", "免税部分"},
                     {"taxable_income", "应纳税所得额"},
                     {"rate", "适用税率"},
                     {"deduct", "速算扣除数"},
                     {"tax", "应纳税额"},
                     {"income_after_tax", "税后收入"}},
-        .Entries = {{"由一次性补偿收入计算", {Income, Average, Golds}}},
+        .Entries = {{"由一次性补偿收入计算", {Income, Average, Golds, Year}}},
         .Example = "severance-2019 --income 400000 --average 120000",
         .Run = Run};
     return calculator;

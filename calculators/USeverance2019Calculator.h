@@ -5,7 +5,7 @@
 #include "calculators/UCalculator.h"
 
 namespace Severance2019 {
-enum Input : std::size_t { Income, Average, Golds };
+enum Input : std::size_t { Income, Average, Golds, Year };
 enum Output : std::size_t { Exempt, TaxableIncome, Rate, Deduct, Tax, IncomeAfterTax };
 enum Entry : std::size_t { Forward };
 } // namespace Severance2019

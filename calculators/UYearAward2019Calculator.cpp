@@ -2,6 +2,7 @@
 // year's comprehensive income, which leaves less tax, and the advice for a bonus in a blind zone.
 #include "calculators/UYearAward2019Calculator.h"
 
+#include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "rules/UYearAward2019Manager.h"
@@ -34,6 +35,8 @@ bool NothingToCompare(TInputTexts texts)
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     TCalcReader read(YearAward2019Calculator(), texts, result);
+    // Every tax year taxes the bonus on its own (SeparateBonusPeriods); the year is checked all the same.
+    if (!read.TaxYear(Year)) return;
     const auto yearAward = read.Amount(YearAward, AboveZero);
     if (!yearAward) return;
     // Without a comparison the four stay unread: nothing is written back into them, so a page
@@ -90,7 +93,8 @@ const TCalculator& YearAward2019Calculator()
               "比较用（可不填）：全年专项附加扣除合计",
               TInputKind::Amount,
               {"special"}},
-             {"annual_other", "全年其他扣除", "比较用（可不填）：全年其他扣除", TInputKind::Amount, {"other"}}},
+             {"annual_other", "全年其他扣除", "比较用（可不填）：全年其他扣除", TInputKind::Amount, {"other"}},
+             TaxYearInput()},
         .Outputs = {{"year_award2", "年终奖金额"},
                     {"average", "月均额(奖金÷12)"},
                     {"rate", "适用税率"},
@@ -107,7 +111,7 @@ const TCalculator& YearAward2019Calculator()
                     {"combined_total", "并入计税全年税额合计"},
                     {"better", "比较结论"},
                     {"blind_zone", "盲区提示"}},
-        .Entries = {{"由全年一次性奖金计算", {YearAward, AnnualIncome, AnnualGolds, AnnualSpecial, AnnualOther}}},
+        .Entries = {{"由全年一次性奖金计算", {YearAward, AnnualIncome, AnnualGolds, AnnualSpecial, AnnualOther, Year}}},
         .Example = "year-award-2019 --year-award 38000 --annual-income 240000 --annual-golds 54000",
         .Run = Run};
     return calculator;

@@ -5,7 +5,7 @@
 #include "calculators/UCalculator.h"
 
 namespace YearAward2019 {
-enum Input : std::size_t { YearAward, AnnualIncome, AnnualGolds, AnnualSpecial, AnnualOther };
+enum Input : std::size_t { YearAward, AnnualIncome, AnnualGolds, AnnualSpecial, AnnualOther, Year };
 enum Output : std::size_t {
     YearAward2,
     Average,

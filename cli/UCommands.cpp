@@ -2,10 +2,14 @@
 // result caption, or one JSON object keyed by result key.
 #include "cli/UCommands.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "calculators/UCalculators.h"
+#include "calculators/UYearPlan2019Calculator.h"
+#include "cli/UYearPlanCommand.h"
 #include "settings/UFileManager.h"
 
 namespace {
@@ -80,6 +84,7 @@ std::string CommandHelp(const TCalculator& calculator)
         if (input.Kind == TInputKind::Date) help += "，格式YYYY-MM-DD";
         text += "  " + Padded(name, 24) + help + "\n";
     }
+    if (&calculator == &YearPlan2019Calculator()) text += YearPlanOptionsHelp();
     if (calculator.Start) text += "  " + Padded("--settings-dir 目录", 24) + "读取该目录中init.ini的费率\n";
     text += "  " + Padded("--json", 24) + "输出一个JSON对象，键为结果名\n";
     if (calculator.Entries.size() > 1) {
@@ -89,9 +94,65 @@ std::string CommandHelp(const TCalculator& calculator)
     }
     text += "\n结果（--json的键）：\n";
     for (const TCalcOutput& output : calculator.Outputs) text += "  " + Padded(output.Key, 24) + output.Caption + "\n";
+    if (&calculator == &YearPlan2019Calculator()) {
+        text += "  " + Padded("months", 24) + "各月（1月起）：";
+        for (std::size_t k = 0; k < std::size(YearPlan2019::TableKeys); ++k)
+            text += std::string(k ? "、" : "") + YearPlan2019::TableColumns[k] + " " + YearPlan2019::TableKeys[k];
+        text += "\n";
+    }
     text += std::string("\n示例：\n  qingsuan-cli ") + calculator.Example + "\n";
-    text += "\n退出状态：0 计算完成；1 输入有误（提示信息写到标准错误）；2 用法错误。\n";
+    text += calculator.Start
+                ? "\n退出状态：0 计算完成；1 输入有误（提示信息写到标准错误）；2 用法错误或设置无法读取。\n"
+                : "\n退出状态：0 计算完成；1 输入有误（提示信息写到标准错误）；2 用法错误。\n";
     return text;
+}
+
+// The twelve months of the year planner after its results: aligned lines, or a "months" array
+// whose objects carry the table's keys.
+std::string TableLines(const TCalcResult& result)
+{
+    using namespace YearPlan2019;
+    std::vector<std::size_t> widths;
+    for (const char* caption : TableColumns) widths.push_back(DisplayWidth(caption));
+    for (const std::vector<std::string>& row : result.Table)
+        for (std::size_t k = 0; k < row.size(); ++k) widths[k] = std::max(widths[k], DisplayWidth(row[k]));
+    const auto line = [&](const auto& cells) {
+        std::string text;
+        for (std::size_t k = 0; k < widths.size(); ++k) {
+            const std::string cell = cells[k];
+            // Amounts to the right, as a spreadsheet shows them; the month to the left.
+            const std::size_t pad = widths[k] - DisplayWidth(cell);
+            if (k == 0) {
+                text += Padded(cell, widths[k]);
+            } else {
+                text.append(2 + pad, ' ');
+                text += cell;
+            }
+        }
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text + "\n";
+    };
+    std::string text(1, '\n');
+    text += line(TableColumns);
+    for (const std::vector<std::string>& row : result.Table) text += line(row);
+    return text;
+}
+
+std::string TableJson(const TCalcResult& result)
+{
+    using namespace YearPlan2019;
+    std::string text = ",\"months\":[";
+    for (std::size_t r = 0; r < result.Table.size(); ++r) {
+        text += r ? ",{" : "{";
+        for (std::size_t k = 0; k < result.Table[r].size(); ++k) {
+            if (k) text += ',';
+            text += JsonString(TableKeys[k]);
+            text += ':';
+            text += JsonString(result.Table[r][k]);
+        }
+        text += "}";
+    }
+    return text + "]";
 }
 
 } // namespace
@@ -108,8 +169,18 @@ std::string CommandList()
     return text;
 }
 
-int RunCommand(const std::vector<std::string_view>& args)
+int RunCommand(const std::vector<std::string_view>& words)
 {
+    // The year planner's months come as --month options or a file; they become its own options.
+    std::vector<std::string> expanded;
+    std::vector<std::string_view> args = words;
+    if (FindCalculator(words.at(0)) == &YearPlan2019Calculator()) {
+        bool help = false;
+        for (const std::string_view word : words) help = help || word == "--help" || word == "-h";
+        std::string error;
+        if (!help && !ExpandYearPlanOptions(words, expanded, error)) return Usage("year-plan: " + error);
+        if (!help) args.assign(expanded.begin(), expanded.end());
+    }
     const TCalculator* found = FindCalculator(args.at(0));
     if (!found) return Usage("unknown subcommand " + std::string(args[0]) + " (see qingsuan-cli --help)");
     const TCalculator& calculator = *found;
@@ -147,7 +218,8 @@ int RunCommand(const std::vector<std::string_view>& args)
         }
         if (i + 1 >= args.size()) return Usage(std::string(word) + " needs a value");
         texts[input] = args[++i];
-        if (option.Kind == TInputKind::Choice) {
+        // A list with a message of its own (the tax year) refuses a text outside it in the run.
+        if (option.Kind == TInputKind::Choice && !option.NotListedMessage) {
             bool listed = false;
             std::string items;
             for (const char* item : option.Items) {
@@ -172,19 +244,33 @@ int RunCommand(const std::vector<std::string_view>& args)
         entry = e;
     }
 
-    if (calculator.Start) calculator.Start();
+    // Settings that cannot be read are no input of this command: it stops, as the batch does.
+    if (calculator.Start)
+        if (const std::string problem = calculator.Start(); !problem.empty()) return Usage(problem);
     const std::vector<std::string_view> views(texts.begin(), texts.end());
     TCalcResult result;
     calculator.Run(entry, views, result);
     if (result.Refused()) {
-        std::fprintf(stderr, "%s\n", result.Message.c_str());
+        // The page shows a message beside its field; here it names the option.
+        if (result.MessageAt >= 0)
+            std::fprintf(stderr, "%s: %s\n",
+                         OptionName(calculator.Inputs[static_cast<std::size_t>(result.MessageAt)]).c_str(),
+                         result.Message.c_str());
+        else
+            std::fprintf(stderr, "%s\n", result.Message.c_str());
         return 1;
     }
     std::string out;
     if (json) {
         out = "{";
-        for (std::size_t i = 0; i < calculator.Outputs.size(); ++i)
-            out += (i ? "," : "") + JsonString(calculator.Outputs[i].Key) + ":" + JsonString(result.Values[i]);
+        // Appended piece by piece: a C string joined in front of a string trips a false warning of GCC 12.
+        for (std::size_t i = 0; i < calculator.Outputs.size(); ++i) {
+            if (i) out += ',';
+            out += JsonString(calculator.Outputs[i].Key);
+            out += ':';
+            out += JsonString(result.Values[i]);
+        }
+        if (!result.Table.empty() && &calculator == &YearPlan2019Calculator()) out += TableJson(result);
         out += "}\n";
     } else {
         std::size_t width = 0;
@@ -193,7 +279,10 @@ int RunCommand(const std::vector<std::string_view>& args)
         for (std::size_t i = 0; i < calculator.Outputs.size(); ++i)
             if (!result.Values[i].empty())
                 out += Padded(std::string(calculator.Outputs[i].Caption) + "：", width) + result.Values[i] + "\n";
+        if (!result.Table.empty() && &calculator == &YearPlan2019Calculator()) out += TableLines(result);
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return Usage(std::string("cannot write standard output: ") + std::strerror(errno));
     return 0;
 }

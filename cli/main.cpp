@@ -1,5 +1,6 @@
 // qingsuan-cli: the calculators and the batch run here, without the toolkit, so that they start at
 // once; `page` is handed to qingsuan-pages beside this program.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +30,8 @@ page 在屏幕外打开程序的页面或对话框（如主窗口所示），从
 动作：
   --set 名称=文本        把文本粘贴到编辑框（适用长度限制，不经按键过滤）
   --type 名称=文本       逐键输入文本（\n 为回车键）
+                         表格的单元格写作“表格名[行,列]”（从0起）：--set 与 --type 在单元格中
+                         输入文本后按回车确认，如 --set GridPlan[0,1]=10000
   --key 名称=Enter       在控件中按回车键
   --click 名称           点击按钮、链接标签、图片、菜单项或工具栏按钮
   --check 名称           选中单选按钮或复选框
@@ -52,6 +55,17 @@ page 在屏幕外打开程序的页面或对话框（如主窗口所示），从
 
 int main(int argc, char* argv[])
 {
+    // A standard stream the caller closed is held open on /dev/null the wrong way round, so that a
+    // file opened later cannot take its number (the batch's input file written as its output) and
+    // writing to it fails with an error that is reported.
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) {
+            const int held = open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+            if (held >= 0 && held != fd) {
+                dup2(held, fd);
+                close(held);
+            }
+        }
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "batch") return RunBatch({argv + 2, argv + argc});
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {

@@ -39,6 +39,9 @@ inline constexpr const char* MsgEmployeeRates = "个人部分缴费比例合计�
 inline constexpr const char* MsgEmployerRates = "单位部分缴费比例合计不能大于100%。";
 // Nothing saved yet (a fresh install ships no init.ini): no contribution can be calculated.
 inline constexpr const char* MsgSetupMissing = "尚未设置当地缴费基数和比例，请点击“参数设置”。";
+// The settings file is there but cannot be read, or holds a value that is not a number or is below 0.
+inline constexpr const char* MsgSetupFaulty = "缴费基数和比例的设置无法读取或有误，请点击“参数设置”重新保存。";
+inline constexpr const char* MsgSetupNegative = "缴费基数和比例不能小于0。";
 // The toolkit's own conversion error, the edit's text in place of %1.
 inline constexpr const char* MsgNotFloat = "'%1' is not a valid floating point value";
 
@@ -63,8 +66,22 @@ inline constexpr const char* Law2011Note =
 inline constexpr const char* Law2008Note =
     "  本页按2008年3月1日至2011年8月31日施行的税法计算；现行税法请用“新税法(2019起)”菜单。";
 
-// Cumulative wage withholding.
-inline constexpr const char* MsgElderlyShareMost = "非独生子女每月分摊额不能超过1500元，请重新输入。";
+// Current-law calculators: the tax year, and an input the chosen year did not have, worded
+// “婴幼儿照护”自2022年度起适用，2021年度不能选用。
+inline constexpr const char* MsgTaxYearRange = "纳税年度须在2019至2027之间。";
+inline constexpr const char* MsgNotInYearBefore = "“";
+inline constexpr const char* MsgNotInYearFrom = "”自";
+inline constexpr const char* MsgNotInYearUntil = "年度起适用，";
+inline constexpr const char* MsgNotInYearAfter = "年度不能选用。";
+// After the year's limit in yuan: "…不能超过1500元，请重新输入。"
+inline constexpr const char* MsgLimitAfter = "元，请重新输入。";
+// The private pension of 2022 and 2023, in the pilot cities only.
+inline constexpr const char* PensionPilotNote = "注：该年度个人养老金仅在先行城市实施。";
+
+// Cumulative wage withholding: before the year's limit.
+inline constexpr const char* MsgElderlyShareMost = "非独生子女每月分摊额不能超过";
+// Current-law wages: an employee's own contributions come out of the wage and cannot exceed it.
+inline constexpr const char* MsgGoldsAboveIncome = "三险一金不能大于收入，请重新输入。";
 
 // Year-end bonus under the current law (2019 on).
 inline constexpr const char* BetterSeparate = "单独计税更省税，全年少缴";
@@ -83,7 +100,8 @@ inline constexpr const char* AdviceEnd = "元。";
 // Annual reconciliation (2019 on).
 inline constexpr const char* MsgContEduCap = "继续教育全年扣除不能超过8400元，请重新输入。";
 inline constexpr const char* MsgHousingCap = "住房贷款利息或住房租金全年扣除不能超过18000元，请重新输入。";
-inline constexpr const char* MsgElderlyCap = "赡养老人全年扣除不能超过36000元，请重新输入。";
+// Before the year's limit.
+inline constexpr const char* MsgElderlyCap = "赡养老人全年扣除不能超过";
 inline constexpr const char* MsgIncomeTotal = "收入合计应大于0，请重新输入。";
 // By filing case, 0 to 4.
 inline constexpr const char* FilingTexts[] = {
@@ -100,6 +118,33 @@ inline constexpr const char* MsgPriorTaxTooLarge = "此前已缴税额不能大�
 inline constexpr const char* MsgReleasedAboveGranted = "本批次解禁股票份数不能大于获授限制性股票总份数，请重新输入。";
 inline constexpr const char* MsgEquityNoIncome = "按所填数据计算的股权激励所得不大于0，无需纳税。";
 inline constexpr const char* MsgPensionContributionCap = "个人养老金缴费每年不能超过12000元，请重新输入。";
+// Year planner of wages: the two rules to 2027-12-31 it applies, after GetStatusText.
+inline constexpr const char* YearPlanRuleNote = "  本页年终奖单独计税政策和免于办理年度汇算的限额执行至2027年12月31日";
+// A cell's fault: its month ("3" + MonthSuffix), its column, CellSeparator, then the message.
+inline constexpr const char* MonthSuffix = "月";
+inline constexpr const char* CellSeparator = "：";
+inline constexpr const char* MsgExemptAboveIncome = "不能大于本月工资薪金收入，请重新输入。";
+inline constexpr const char* MsgBonusBeforeJoining = "奖金发放月份不能早于入职月份，请重新选择。";
+// The bonus's way: none, or the way taken (after AutoWay when the planner chose it) and both ways' totals.
+inline constexpr const char* NoBonus = "无年终奖";
+inline constexpr const char* AutoWay = "自动选优：";
+inline constexpr const char* SeparateTotalText = "；单独计税全年税额";
+inline constexpr const char* MergedTotalText = "元，并入综合所得全年税额";
+inline constexpr const char* TotalsEnd = "元。";
+// The best bonus in words: a bonus and the wages beside it, or all as wages; then its tax and the saving.
+inline constexpr const char* BestBonusBefore = "年终奖发放";
+inline constexpr const char* BestBonusMiddle = "元单独计税、其余";
+inline constexpr const char* BestBonusAfter = "元作为工资薪金时，全年税额最少：";
+inline constexpr const char* BestWagesBefore = "全部";
+inline constexpr const char* BestWagesAfter = "元作为工资薪金（不单独计税）时，全年税额最少：";
+inline constexpr const char* BestSavingBefore = "元，比当前方案少缴";
+inline constexpr const char* BestSavingAfter = "元。";
+inline constexpr const char* BestSame = "元，与当前方案相同。";
+// Exporting the plan: the save dialog, and what a failed write says (the file's path in place of %1).
+inline constexpr const char* ExportTitle = "导出CSV";
+inline constexpr const char* ExportFilter = "CSV文件 (*.csv)";
+inline constexpr const char* ExportName = "全年工资规划.csv";
+inline constexpr const char* MsgCannotWrite = "无法写入文件：%1\n请换一个位置保存。";
 
 // Late fee: the unit after the day count shown.
 inline constexpr const char* DaysUnit = "天";

@@ -10,9 +10,14 @@
 // Comma or tab: the one the first line holds more of (a comma on a tie).
 char GuessSeparator(std::string_view firstLine);
 
-// One record of text at pos: quoted fields may hold separators, quotes ("") and line ends; CR LF
-// and LF both end a record. Unquoted fields are views of the text; a quoted one is copied out into
-// the parser, so the fields hold until the next Parse. Returns where the next record starts.
+// The line ends in text as a text editor counts them: LF, CR LF and a lone CR each end a line.
+// lastCr: whether the text before ended with a CR (its LF may start this text); updated.
+std::size_t CountLineEnds(std::string_view text, bool& lastCr);
+
+// One record of text at pos: quoted fields may hold separators, quotes ("") and line ends. A line
+// ends with LF, CR LF or a CR alone (spreadsheets' "Macintosh" exports), and outside quotes it ends
+// the record. Unquoted fields are views of the text; a quoted one is copied out into the parser, so
+// the fields hold until the next Parse. Returns where the next record starts.
 class TRecordParser
 {
 public:
@@ -20,6 +25,9 @@ public:
 
     // Whether the record Parse last read ended with its line end (else with the text).
     bool LineEnded = false;
+    // Whether it was a blank line: one empty field, not quoted. A quoted empty field ("") is a
+    // record with one empty field.
+    bool Blank = false;
 
     std::size_t Parse(std::string_view text, std::size_t pos, std::vector<std::string_view>& fields);
 
@@ -37,8 +45,51 @@ private:
     std::string Scratch;
 };
 
+// Where records end in a text that arrives piece by piece, as the parser reads it. Each byte is
+// looked at once: what is known of the record not yet ended (where it starts, whether the text
+// stops inside quotes or after a CR that an LF may follow, its line) is kept from piece to piece,
+// so that a long record costs no more than its length.
+class TRecordScanner
+{
+public:
+    explicit TRecordScanner(char separator) : Separator(separator) {}
+
+    // Scans what was added to text since the last call: text is the text scanned before, less what
+    // Drop took off its front, followed by the new bytes. Returns where the last whole record ends
+    // (just past its line end), npos when none does. With complete (nothing more will come), the end
+    // of the text ends the last record too, unless it stops inside quotes.
+    std::size_t Scan(std::string_view text, bool complete);
+    // The text's first `bytes`, ending where Scan said a record ends, were taken off its front.
+    void Drop(std::size_t bytes);
+
+    // Whether the text scanned stops inside a quoted field.
+    bool InQuotes() const { return State == TState::Quoted; }
+    // The line (from 1; LF, CR LF and a lone CR each end one) on which the record not yet ended starts.
+    std::size_t RecordLine() const { return Line; }
+    // The bytes of the record not yet ended, as far as scanned.
+    std::size_t RecordBytes() const { return Scanned - RecordStart; }
+
+private:
+    enum class TState : unsigned char {
+        FieldStart,
+        Plain,         // in an unquoted field, or after a quoted field's closing quote
+        Quoted,        // inside quotes
+        QuoteInQuotes, // a quote inside quotes: closing, or the first of a doubled one
+        AfterCr,       // a CR ended the record; an LF right after it belongs to the same line end
+    };
+
+    char Separator;
+    TState State = TState::FieldStart;
+    std::size_t Scanned = 0;
+    std::size_t RecordStart = 0;
+    std::size_t End = std::string_view::npos;
+    std::size_t Lines = 0; // line ends passed
+    std::size_t Line = 1;
+};
+
 // Where the last whole record of text ends (just past its line end), npos when none does. The text
-// starts at a record's start; a block cut there holds whole records, and the rest starts the next.
+// starts at a record's start and more may follow it; a block cut there holds whole records, and the
+// rest starts the next.
 std::size_t LastRecordEnd(std::string_view text, char separator);
 
 // CSV text written byte by byte into a string grown ahead: most fields are a few characters, for
@@ -48,8 +99,9 @@ class TCsvWriter
 public:
     TCsvWriter(std::string& text, char separator) : Text(text), Separator(separator) {}
 
-    // A field, quoted when it holds a separator, a quote or a line end.
-    void Field(std::string_view field)
+    // A field, quoted when it holds a separator, a quote or a line end. Inlined wherever it is used:
+    // the batch writes every field of millions of rows through it.
+    [[gnu::always_inline]] void Field(std::string_view field)
     {
         Room(2 * field.size() + 2);
         char* p = Text.data() + Used;
@@ -60,7 +112,7 @@ public:
         Used = static_cast<std::size_t>(p - Text.data());
     }
     // A separator or a line end.
-    void Put(char c)
+    [[gnu::always_inline]] void Put(char c)
     {
         Room(1);
         Text[Used++] = c;

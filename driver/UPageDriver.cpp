@@ -21,6 +21,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <optional>
+#include <tuple>
 
 #include "app/UFrmMain.h"
 #include "pages/UPageRegistry.h"
@@ -99,6 +101,15 @@ bool IsReported(const QObject* object)
     return !object->objectName().isEmpty() && !object->objectName().startsWith(QLatin1String("qt_"));
 }
 
+// "GRID[r,c]": the grid's name, row and column; nothing for a control's own name.
+std::optional<std::tuple<QString, int, int>> ParseCellName(const QString& name)
+{
+    static const QRegularExpression cellPattern(QStringLiteral("^(\\w+)\\[(\\d+),(\\d+)\\]$"));
+    const QRegularExpressionMatch cell = cellPattern.match(name);
+    if (!cell.hasMatch()) return std::nullopt;
+    return std::tuple{cell.captured(1), cell.captured(2).toInt(), cell.captured(3).toInt()};
+}
+
 } // namespace
 
 TPageDriver::TPageDriver() : Override(Recorder) {}
@@ -165,10 +176,55 @@ QObject* TPageDriver::Find(const QString& name) const
     Fail(QStringLiteral("unknown control %1").arg(name));
 }
 
+// A cell is typed into as a user does: the cell is made current, its editor opened, the text
+// pasted (set) or typed key by key (type, up to a "\n"), and Enter commits it.
+void TPageDriver::EditCell(const QString& name, const QString& grid, int row, int column, bool typed,
+                           const QString& text)
+{
+    auto* table = As<QTableWidget>(Find(grid), grid, "a grid");
+    if (row >= table->rowCount() || column >= table->columnCount()) Fail(QStringLiteral("no cell %1").arg(name));
+    const QModelIndex index = table->model()->index(row, column);
+    if (!(table->model()->flags(index) & Qt::ItemIsEditable) ||
+        table->editTriggers() == QAbstractItemView::NoEditTriggers)
+        Fail(QStringLiteral("cell %1 cannot be edited").arg(name));
+    table->setFocus(Qt::OtherFocusReason);
+    table->setCurrentCell(row, column);
+    table->edit(index);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor || !table->isAncestorOf(editor)) Fail(QStringLiteral("cell %1 opens no editor").arg(name));
+    if (typed) {
+        QString keys = text;
+        keys.replace(QLatin1String("\\n"), QLatin1String("\n"));
+        for (const QChar c : keys) {
+            if (c == u'\n') break;
+            SendKey(editor, KeyOf(c), QString(c));
+        }
+    } else {
+        editor->selectAll();
+        editor->insert(text);
+    }
+    // What Enter does in a cell's editor, at once rather than queued: the text is committed and
+    // the editor closed.
+    QAbstractItemDelegate* delegate = table->itemDelegateForIndex(index);
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+}
+
 void TPageDriver::Apply(const TDriverAction& action)
 {
-    QObject* target = Find(action.Name);
     const QString& kind = action.Kind;
+    if (kind == QLatin1String("set") || kind == QLatin1String("type"))
+        if (const auto cell = ParseCellName(action.Name)) {
+            const auto& [grid, row, column] = *cell;
+            EditCell(action.Name, grid, row, column, kind == QLatin1String("type"), action.Value);
+            if (!QApplication::activeWindow() && RootWidget->window()->isVisible()) Activate(RootWidget->window());
+            return;
+        }
+    QObject* target = Find(action.Name);
+    // A user can neither type into, pick from nor click a control the page has disabled (an item
+    // the chosen tax year does not have).
+    if (const auto* widget = qobject_cast<QWidget*>(target); widget && !widget->isEnabled())
+        Fail(QStringLiteral("control %1 is disabled").arg(action.Name));
     if (kind == QLatin1String("set")) {
         // A paste: it replaces the text, the input limit applies, the key filter does not.
         auto* edit = As<QLineEdit>(target, action.Name, "an edit");
@@ -273,11 +329,9 @@ QJsonObject TPageDriver::RunAll(const std::vector<TDriverAction>& actions)
 
 QString TPageDriver::Text(const QString& name) const
 {
-    static const QRegularExpression cellPattern(QStringLiteral("^(\\w+)\\[(\\d+),(\\d+)\\]$"));
-    if (const QRegularExpressionMatch cell = cellPattern.match(name); cell.hasMatch()) {
-        const auto* grid = As<QTableWidget>(Find(cell.captured(1)), cell.captured(1), "a grid");
-        const int row = cell.captured(2).toInt();
-        const int column = cell.captured(3).toInt();
+    if (const auto cell = ParseCellName(name)) {
+        const auto& [gridName, row, column] = *cell;
+        const auto* grid = As<QTableWidget>(Find(gridName), gridName, "a grid");
         if (row >= grid->rowCount() || column >= grid->columnCount()) Fail(QStringLiteral("no cell %1").arg(name));
         return CellText(grid, row, column);
     }

@@ -54,7 +54,7 @@ public:
     void Check(const QString& name) { Apply({"check", name, {}}); }
     void Select(const QString& name, int index) { Apply({"select", name, QString::number(index)}); }
 
-    // Also a grid's cell, by the name "GRID[r,c]".
+    // Also a grid's cell, by the name "GRID[r,c]"; set and type also reach an editable cell so.
     QString Text(const QString& name) const;
     // The selected row of a grid; -1 for none.
     int Row(const QString& name) const;
@@ -72,6 +72,7 @@ public:
 
 private:
     QObject* Find(const QString& name) const;
+    void EditCell(const QString& name, const QString& grid, int row, int column, bool typed, const QString& text);
     static void Activate(QWidget* window);
     QWidget* Top() const;
 

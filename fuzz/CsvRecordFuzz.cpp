@@ -1,7 +1,9 @@
 // Fuzz target: the CSV record reader and writer. Random bytes as a CSV text: every record has at
-// least one field and no more than its separators allow; the text cut into blocks where
-// LastRecordEnd says, fed in pieces as the batch reads, gives the same records as read whole; and
-// those records written by the CSV writer read back the same, whole and in blocks.
+// least one field and no more than its separators allow, and is blank only when it is a line end
+// alone; the text fed in pieces to one record scanner, as the batch reads it, is cut into blocks
+// where a scanner that starts afresh on the block would cut too, and the blocks (with what an
+// unclosed quote leaves at the end) give the same records as the text read whole; and those records written by the CSV
+// writer read back the same, whole and in blocks.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -56,9 +58,12 @@ TRead ReadWhole(std::string_view text, char separator, std::size_t pieceBytes, s
         pos = parser.Parse(text, pos, fields);
         if (pos <= start || pos > text.size())
             Fail("Parse did not move on within the text", text, separator, pieceBytes);
-        // A record ends with its line feed, or with the text (an unclosed quote runs to the end).
-        if (parser.LineEnded ? text[pos - 1] != '\n' : pos != text.size())
-            Fail("a record ends neither with its line feed nor with the text", text, separator, pieceBytes);
+        // A record ends with its line end, or with the text (an unclosed quote runs to the end).
+        if (parser.LineEnded ? text[pos - 1] != '\n' && text[pos - 1] != '\r' : pos != text.size())
+            Fail("a record ends neither with its line end nor with the text", text, separator, pieceBytes);
+        const std::string_view record = text.substr(start, pos - start);
+        if (parser.Blank != (record == "\n" || record == "\r" || record == "\r\n"))
+            Fail("a record is blank but not a line end alone, or the other way round", text, separator, pieceBytes);
         const auto separators =
             static_cast<std::size_t>(std::count(text.begin() + start, text.begin() + pos, separator));
         if (fields.empty() || fields.size() > separators + 1)
@@ -83,29 +88,54 @@ TRead ReadWhole(std::string_view text, char separator, std::size_t pieceBytes, s
     return read;
 }
 
-// As the batch reads: pieces are added until a block of whole records ends, the block is read and the
-// rest kept; the last piece ends the last block. Each block must end where the whole text's last
-// record ending within it does.
+// As the batch reads: pieces are added and scanned by one scanner until a block of whole records
+// ends, the block is read and the rest kept; the last piece ends the last block. Each block must end
+// where the whole text's last record ending within it does (one ending with a CR at the end of the
+// text so far waits: an LF may follow), and where a scanner that starts afresh on the text says.
 std::string ReadInBlocks(std::string_view text, char separator, std::size_t pieceBytes, const TRead& whole)
 {
     std::string records;
     std::string pending;
     std::size_t consumed = 0; // where pending starts in text
+    TRecordScanner scanner(separator);
     for (std::size_t at = 0; at < text.size();) {
         pending += text.substr(at, pieceBytes);
         at = std::min(at + pieceBytes, text.size());
         const bool more = at < text.size();
-        const std::size_t end = more ? LastRecordEnd(pending, separator) : pending.size();
+        const std::size_t end = scanner.Scan(pending, !more);
         if (more) {
-            const auto last = std::upper_bound(whole.LineEnds.begin(), whole.LineEnds.end(), at);
-            const bool none = last == whole.LineEnds.begin() || *(last - 1) <= consumed;
-            if (none ? end != std::string::npos : end != *(last - 1) - consumed)
+            std::size_t expected = std::string::npos;
+            for (auto last = std::upper_bound(whole.LineEnds.begin(), whole.LineEnds.end(), at);
+                 last != whole.LineEnds.begin() && *(last - 1) > consumed; --last)
+                if (*(last - 1) < at || text[*(last - 1) - 1] != '\r') {
+                    expected = *(last - 1) - consumed;
+                    break;
+                }
+            if (end != expected)
                 Fail("a block does not end where the last whole record does", text, separator, pieceBytes);
+            if (end != LastRecordEnd(pending, separator))
+                Fail("the scanner kept across pieces ends a block elsewhere than one started afresh", text, separator,
+                     pieceBytes);
         }
         if (end == std::string::npos) continue;
         records += ReadWhole(std::string_view(pending).substr(0, end), separator, pieceBytes).Records;
         pending.erase(0, end);
+        scanner.Drop(end);
         consumed += end;
+    }
+    // The line the scanner names is the one the last record starts on: the unclosed one, or the one
+    // after the last line end that ended a record.
+    std::size_t lines = 0;
+    const std::size_t upTo = !pending.empty() ? consumed : whole.LineEnds.empty() ? 0 : whole.LineEnds.back();
+    for (std::size_t k = 0; k < upTo; ++k)
+        lines += text[k] == '\r' || (text[k] == '\n' && (k == 0 || text[k - 1] != '\r'));
+    if (scanner.RecordLine() != lines + 1)
+        Fail("the scanner names another line than the one its record starts on", text, separator, pieceBytes);
+    // What is left is a record whose quote is not closed (the batch refuses it); the parser runs
+    // it to the end of the text.
+    if (!pending.empty()) {
+        if (!scanner.InQuotes()) Fail("text is left after the last block, outside quotes", text, separator, pieceBytes);
+        records += ReadWhole(pending, separator, pieceBytes).Records;
     }
     return records;
 }
@@ -119,8 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto piece = input.ConsumeIntegralInRange<std::size_t>(1, 64);
     const bool crlf = input.ConsumeBool();
     const std::string text = input.ConsumeRemainingBytesAsString();
-    // At most 64 pieces: with quotes, a block's text is read again from its start for every piece.
-    const std::size_t pieceBytes = std::max(piece, text.size() / 64 + 1);
+    // Comparing with a scanner started afresh reads each block's text again for every piece: at most
+    // 256 pieces.
+    const std::size_t pieceBytes = std::max(piece, text.size() / 256 + 1);
 
     std::string written;
     const TRead whole = ReadWhole(text, separator, pieceBytes, &written, crlf);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QTableWidget>
 #include <QVariant>
 #include <string>
 
@@ -32,23 +33,82 @@ void ScrollIntoView(QWidget* control)
 
 } // namespace
 
+#include "calculators/UTaxYear.h"
 #include "common/UPage.h"
 #include "core/UNumberText.h"
 #include "pages/UPageTools.h"
 
-TCalcForm::TCalcForm(const TCalculator& calculator, std::initializer_list<TInputControl> inputs,
+TCalcForm::TCalcForm(const TCalculator& calculator, std::vector<TInputControl> inputs,
                      std::initializer_list<TOutputControl> outputs)
-    : Calc(calculator), Inputs(inputs), Outputs(outputs)
+    : Calc(calculator), Inputs(std::move(inputs)), Outputs(outputs)
 {
+    for (const TOutputControl& output : Outputs) {
+        const auto* label = qobject_cast<const QLabel*>(output.Control);
+        InitialTexts.push_back(label ? label->text() : InputText(output.Control));
+    }
+    for (const TInputControl& input : Inputs)
+        if (IsTaxYearInput(Calc.Inputs[input.Input]) && qobject_cast<QComboBox*>(input.Control)) YearList = &input;
     // The page holds a marker that leads back here, found by name as the key bindings are.
     QWidget* page = Inputs.empty() ? nullptr : Inputs.front().Control;
     while (page && !qobject_cast<TPage*>(page) && !qobject_cast<QDialog*>(page) && page->parentWidget())
         page = page->parentWidget();
-    if (!page) return;
-    auto* marker = new QObject(page);
-    marker->setObjectName(MarkerName);
-    marker->setProperty("form", QVariant::fromValue(static_cast<void*>(this)));
-    if (auto* calculatorPage = qobject_cast<TPage*>(page)) AttachPageTools(calculatorPage);
+    Page = page;
+    if (page) {
+        auto* marker = new QObject(page);
+        marker->setObjectName(MarkerName);
+        marker->setProperty("form", QVariant::fromValue(static_cast<void*>(this)));
+        if (auto* calculatorPage = qobject_cast<TPage*>(page)) AttachPageTools(calculatorPage);
+    }
+    if (!YearList) return;
+    // The items are the calculator's, so the page and the command line offer the same years.
+    auto* years = static_cast<QComboBox*>(YearList->Control);
+    const TCalcInput& input = Calc.Inputs[YearList->Input];
+    years->clear();
+    for (const char* item : input.Items) years->addItem(QString::fromUtf8(item));
+    years->setMaxVisibleItems(static_cast<int>(input.Items.size()));
+    years->setCurrentIndex(static_cast<int>(input.DefaultItem()));
+    FollowYear();
+    QObject::connect(years, &QComboBox::currentIndexChanged, years, [this] {
+        FollowYear();
+        ClearResults();
+        if (YearChanged) YearChanged();
+    });
+}
+
+int TCalcForm::TaxYear() const { return YearList ? InputText(YearList->Control).toInt() : 0; }
+
+void TCalcForm::FollowYear()
+{
+    const int year = TaxYear();
+    for (const TInputControl& input : Inputs) {
+        const TDatedRule* rule = Calc.Inputs[input.Input].Applies;
+        if (!rule) continue;
+        const bool applies = AppliesIn(*rule, year);
+        if (!applies) {
+            // Emptied as a reset leaves it, so that nothing the year does not have is calculated.
+            if (auto* edit = qobject_cast<QLineEdit*>(input.Control))
+                edit->clear();
+            else if (auto* list = qobject_cast<QComboBox*>(input.Control))
+                list->setCurrentIndex(0);
+            else if (auto* box = qobject_cast<QAbstractButton*>(input.Control); box && !input.Radios)
+                box->setChecked(false);
+            if (input.Message) input.Message->clear();
+        }
+        input.Control->setEnabled(applies);
+    }
+}
+
+void TCalcForm::ClearResults()
+{
+    // A run of another year is no longer on the page: nothing to copy, print or chart.
+    Last = {};
+    if (Page) ClearMessages(Page);
+    for (std::size_t k = 0; k < Outputs.size(); ++k) {
+        if (auto* label = qobject_cast<QLabel*>(Outputs[k].Control))
+            label->setText(InitialTexts[k]);
+        else if (auto* edit = qobject_cast<QLineEdit*>(Outputs[k].Control))
+            edit->setText(InitialTexts[k]);
+    }
 }
 
 std::vector<const TCalcForm*> TCalcForm::Of(const QWidget* page)
@@ -70,14 +130,23 @@ QString TCalcForm::InputText(const QWidget* control)
     return {};
 }
 
+QString TCalcForm::InputText(const TInputControl& input)
+{
+    if (input.Radios) {
+        const QAbstractButton* checked = input.Radios->checkedButton();
+        return checked ? checked->text() : QString();
+    }
+    if (const auto* grid = qobject_cast<const QTableWidget*>(input.Control); grid && input.Row >= 0) {
+        const QTableWidgetItem* item = grid->item(input.Row, input.Column);
+        return item ? item->text() : QString();
+    }
+    return InputText(input.Control);
+}
+
 std::vector<std::string> TCalcForm::ReadTexts() const
 {
     std::vector<std::string> texts(Calc.Inputs.size());
-    for (const TInputControl& input : Inputs) {
-        const QAbstractButton* checked = input.Radios ? input.Radios->checkedButton() : nullptr;
-        const QString text = !input.Radios ? InputText(input.Control) : checked ? checked->text() : QString();
-        texts[input.Input] = text.toStdString();
-    }
+    for (const TInputControl& input : Inputs) texts[input.Input] = InputText(input).toStdString();
     return texts;
 }
 
@@ -89,18 +158,29 @@ const TCalcResult& TCalcForm::Run(std::size_t entry)
 
     for (const TInputControl& input : Inputs) {
         const std::optional<double>& value = Result.WriteBack[input.Input];
-        auto* edit = qobject_cast<QLineEdit*>(input.Control);
-        if (!value || !edit) continue;
-        edit->setText(QString::fromStdString(Calc.Inputs[input.Input].WriteBackGeneral ? FormatGeneral(*value)
-                                                                                       : FormatMoney(*value)));
+        if (!value) continue;
+        const QString text = QString::fromStdString(Calc.Inputs[input.Input].WriteBackGeneral ? FormatGeneral(*value)
+                                                                                              : FormatMoney(*value));
+        if (auto* edit = qobject_cast<QLineEdit*>(input.Control))
+            edit->setText(text);
+        else if (auto* grid = qobject_cast<QTableWidget*>(input.Control); grid && input.Row >= 0)
+            if (QTableWidgetItem* item = grid->item(input.Row, input.Column); item && item->text() != text)
+                item->setText(text);
     }
     if (Result.Refused()) {
         for (const TInputControl& input : Inputs)
             if (static_cast<int>(input.Input) == Result.MessageAt) {
                 const QString message = QString::fromStdString(Result.Message);
+                auto* grid = qobject_cast<QTableWidget*>(input.Control);
                 if (auto* edit = qobject_cast<QLineEdit*>(input.Control); edit && input.Message)
                     StopAt(edit, input.Message, message, Result.SelectOnStop);
-                else {
+                else if (grid && input.Row >= 0) {
+                    // The cell at fault becomes the current one, in view, with the grid focused.
+                    if (input.Message) input.Message->setText(message);
+                    grid->setFocus();
+                    grid->setCurrentCell(input.Row, input.Column);
+                    if (const QTableWidgetItem* item = grid->item(input.Row, input.Column)) grid->scrollToItem(item);
+                } else {
                     if (input.Message) input.Message->setText(message);
                     input.Control->setFocus();
                 }

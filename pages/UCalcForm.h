@@ -1,6 +1,8 @@
 // UCalcForm: carries texts between a page's controls and its calculator: reads the inputs' texts,
 // runs the calculator, then shows what it returned: write-backs, the first fault's message and
-// focus, or the results by key.
+// focus, or the results by key. A page that names a list for the tax year (TaxYearInput) gets it
+// filled, opened on the default year, and followed: inputs the year does not have are emptied and
+// disabled, and the results are cleared as a reset would.
 #pragma once
 
 #include <QString>
@@ -19,10 +21,13 @@ class QButtonGroup;
 struct TInputControl
 {
     std::size_t Input;
-    QWidget* Control;          // an edit, a check box or radio button, a list, a date picker
+    QWidget* Control;          // an edit, a check box or radio button, a list, a date picker, a grid
     QLabel* Message = nullptr; // where a fault of this input is shown
     // A group of radio buttons gives the checked one's caption, Control being one of them.
     QButtonGroup* Radios = nullptr;
+    // A grid's cell (Control a QTableWidget): its text is the input, a fault selects it.
+    int Row = -1;
+    int Column = -1;
 };
 
 struct TOutputControl
@@ -34,7 +39,7 @@ struct TOutputControl
 class TCalcForm
 {
 public:
-    TCalcForm(const TCalculator& calculator, std::initializer_list<TInputControl> inputs,
+    TCalcForm(const TCalculator& calculator, std::vector<TInputControl> inputs,
               std::initializer_list<TOutputControl> outputs);
 
     // Reads every input, runs the entry and shows its result; the result is returned for what a
@@ -43,6 +48,13 @@ public:
     // The text a control gives its input: an edit's text, "1"/"0" for a check box or radio
     // button, a list's current item, a date as YYYY-MM-DD.
     static QString InputText(const QWidget* control);
+    static QString InputText(const TInputControl& input);
+
+    // What the page clears or shows besides, after the form has followed a change of the tax year
+    // (a grid of results, a note on the year's standards).
+    void OnYearChanged(std::function<void()> handler) { YearChanged = std::move(handler); }
+    // The tax year chosen; 0 when the page has no list of years.
+    int TaxYear() const;
 
     // Results the page shows itself, in its own words (a box, an amount with its rate).
     void ShownByPage(std::initializer_list<std::size_t> outputs) { PageOutputs.assign(outputs); }
@@ -71,12 +83,20 @@ public:
 
 private:
     std::vector<std::string> ReadTexts() const;
+    // Enables the inputs the chosen year has, empties and disables the others.
+    void FollowYear();
+    // Every result control back to what it showed when the page was made, its messages cleared.
+    void ClearResults();
 
     const TCalculator& Calc;
     std::vector<TInputControl> Inputs;
     std::vector<TOutputControl> Outputs;
     std::vector<std::size_t> PageOutputs;
     TCalcResult Result;
+    QWidget* Page = nullptr;
+    const TInputControl* YearList = nullptr;
+    std::vector<QString> InitialTexts; // per output control
+    std::function<void()> YearChanged;
     TLastRun Last;
     mutable std::vector<std::function<void()>> RunHandlers;
 };
@@ -86,5 +106,12 @@ inline std::unique_ptr<TCalcForm> MakeCalcForm(const TCalculator& calculator,
                                                std::initializer_list<TInputControl> inputs,
                                                std::initializer_list<TOutputControl> outputs)
 {
-    return std::make_unique<TCalcForm>(calculator, inputs, outputs);
+    return std::make_unique<TCalcForm>(calculator, std::vector<TInputControl>(inputs), outputs);
+}
+
+// The same for inputs made in a loop (a grid's cells).
+inline std::unique_ptr<TCalcForm> MakeCalcForm(const TCalculator& calculator, std::vector<TInputControl> inputs,
+                                               std::initializer_list<TOutputControl> outputs)
+{
+    return std::make_unique<TCalcForm>(calculator, std::move(inputs), outputs);
 }

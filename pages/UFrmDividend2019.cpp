@@ -18,12 +18,13 @@ TFrmDividend2019::TFrmDividend2019(QWidget* parent) : TPage(parent)
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     using namespace Dividend2019;
     using namespace PropertyIncome2019;
-    Form = MakeCalcForm(Dividend2019Calculator(),
-                        {{Income, ui.TxtIncome, ui.TxtMsgIncome}, {Holding, ui.CmbHolding, ui.TxtMsgHolding}},
-                        {{TaxableIncome, ui.TxtTaxableIncome},
-                         {Rate, ui.TxtRate},
-                         {Tax, ui.TxtTax},
-                         {IncomeAfterTax, ui.TxtIncomeAfterTax}});
+    Form = MakeCalcForm(
+        Dividend2019Calculator(),
+        {{Income, ui.TxtIncome, ui.TxtMsgIncome}, {Holding, ui.CmbHolding, ui.TxtMsgHolding}, {Year, ui.CmbTaxYear}},
+        {{TaxableIncome, ui.TxtTaxableIncome},
+         {Rate, ui.TxtRate},
+         {Tax, ui.TxtTax},
+         {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmDividend2019::ClearMessages() { ::ClearMessages(this); }

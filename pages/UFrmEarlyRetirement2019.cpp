@@ -17,14 +17,15 @@ TFrmEarlyRetirement2019::TFrmEarlyRetirement2019(QWidget* parent) : TPage(parent
                  [this](QLineEdit* edit, char16_t& key) { TxtIncomeKeyPress(edit, key); });
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     using namespace EarlyRetirement2019;
-    Form = MakeCalcForm(EarlyRetirement2019Calculator(),
-                        {{Income, ui.TxtIncome, ui.TxtMsgIncome}, {Years, ui.CmbYears, ui.TxtMsgYears}},
-                        {{PerYear, ui.TxtPerYear},
-                         {TaxableIncome, ui.TxtTaxableIncome},
-                         {Rate, ui.TxtRate},
-                         {Deduct, ui.TxtDeduct},
-                         {Tax, ui.TxtTax},
-                         {IncomeAfterTax, ui.TxtIncomeAfterTax}});
+    Form = MakeCalcForm(
+        EarlyRetirement2019Calculator(),
+        {{Income, ui.TxtIncome, ui.TxtMsgIncome}, {Years, ui.CmbYears, ui.TxtMsgYears}, {Year, ui.CmbTaxYear}},
+        {{PerYear, ui.TxtPerYear},
+         {TaxableIncome, ui.TxtTaxableIncome},
+         {Rate, ui.TxtRate},
+         {Deduct, ui.TxtDeduct},
+         {Tax, ui.TxtTax},
+         {IncomeAfterTax, ui.TxtIncomeAfterTax}});
 }
 
 void TFrmEarlyRetirement2019::ClearMessages() { ::ClearMessages(this); }

@@ -57,7 +57,7 @@ void TFrmFiveGolds::LoadSetup()
         {ui.TxtUFund, settings.UFund},
     };
     for (const auto& [edit, rate] : rates) edit->setText(QString::fromStdString(FormatGeneral(rate)));
-    ui.LblSetupHint->setText(NothingSet(settings) ? QString::fromUtf8(MsgSetupMissing) : QString());
+    ui.LblSetupHint->setText(QString::fromUtf8(ContributionSettingsHint()));
 }
 
 void TFrmFiveGolds::BtnCalcClick()

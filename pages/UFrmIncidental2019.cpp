@@ -18,7 +18,8 @@ TFrmIncidental2019::TFrmIncidental2019(QWidget* parent) : TPage(parent)
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     using namespace Incidental2019;
     using namespace PropertyIncome2019;
-    Form = MakeCalcForm(Incidental2019Calculator(), {{Income, ui.TxtIncome, ui.TxtMsgIncome}, {Lottery, ui.chbLottery}},
+    Form = MakeCalcForm(Incidental2019Calculator(),
+                        {{Income, ui.TxtIncome, ui.TxtMsgIncome}, {Lottery, ui.chbLottery}, {Year, ui.CmbTaxYear}},
                         {{TaxableIncome, ui.TxtTaxableIncome},
                          {Rate, ui.TxtRate},
                          {Tax, ui.TxtTax},

@@ -19,20 +19,22 @@ TFrmPension2019::TFrmPension2019(QWidget* parent) : TPage(parent)
     BindKeyDown({ui.TxtIncome}, [this](QLineEdit* edit, int key) { TxtIncomeKeyDown(edit, key); });
     BindKeyDown({ui.TxtTaxable, ui.TxtContribution},
                 [this](QLineEdit* edit, int key) { TxtTaxableKeyDown(edit, key); });
-    Form = MakeCalcForm(Pension2019Calculator(), {{Pension2019::Income, ui.TxtIncome, ui.TxtMsgIncome}},
+    Form = MakeCalcForm(Pension2019Calculator(),
+                        {{Pension2019::Income, ui.TxtIncome, ui.TxtMsgIncome}, {Pension2019::Year, ui.CmbTaxYear}},
                         {{Pension2019::Rate, ui.TxtRate},
                          {Pension2019::Tax, ui.TxtTax},
                          {Pension2019::IncomeAfterTax, ui.TxtIncomeAfterTax}});
     using namespace PensionSaving2019;
-    SavingForm = MakeCalcForm(
-        PensionSaving2019Calculator(),
-        {{Taxable, ui.TxtTaxable, ui.TxtMsgTaxable}, {Contribution, ui.TxtContribution, ui.TxtMsgContribution}},
-        {{TaxWithout, ui.TxtTaxWithout},
-         {TaxableWith, ui.TxtTaxableWith},
-         {TaxWith, ui.TxtTaxWith},
-         {Saving, ui.TxtSaving},
-         {WithdrawalTax, ui.TxtWithdrawalTax},
-         {NetSaving, ui.TxtNetSaving}});
+    SavingForm = MakeCalcForm(PensionSaving2019Calculator(),
+                              {{Taxable, ui.TxtTaxable, ui.TxtMsgTaxable},
+                               {Contribution, ui.TxtContribution, ui.TxtMsgContribution},
+                               {Year, ui.CmbTaxYear}},
+                              {{TaxWithout, ui.TxtTaxWithout},
+                               {TaxableWith, ui.TxtTaxableWith},
+                               {TaxWith, ui.TxtTaxWith},
+                               {Saving, ui.TxtSaving},
+                               {WithdrawalTax, ui.TxtWithdrawalTax},
+                               {NetSaving, ui.TxtNetSaving}});
 }
 
 void TFrmPension2019::ClearMessages() { ::ClearMessages(this); }

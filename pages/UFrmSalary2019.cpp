@@ -89,7 +89,8 @@ TFrmSalary2019::TFrmSalary2019(QWidget* parent) : TPage(parent)
                          {Elderly, ui.CmbElderly},
                          {ElderlyShare, ui.TxtElderlyShare, ui.TxtMsgElderlyShare},
                          {Other, ui.TxtOther, ui.TxtMsgOther},
-                         {FullYearBasic, ui.chbFullYearBasic}},
+                         {FullYearBasic, ui.chbFullYearBasic},
+                         {Year, ui.CmbTaxYear}},
                         {{SpecialMonthly, ui.TxtSpecial},
                          {CumIncome, ui.TxtCumIncome},
                          {CumBasic, ui.TxtCumBasic},
@@ -105,6 +106,7 @@ TFrmSalary2019::TFrmSalary2019(QWidget* parent) : TPage(parent)
                          {IncomeAfterTax, ui.TxtIncomeAfterTax},
                          {YearTax, ui.TxtYearTax},
                          {YearIncomeAfterTax, ui.TxtYearAfterTax}});
+    Form->OnYearChanged([this] { ClearGrid(); });
 }
 
 void TFrmSalary2019::ClearMessages() { ::ClearMessages(this); }
@@ -152,13 +154,18 @@ void TFrmSalary2019::BtnResetClick()
     ui.TxtRate->setText(QStringLiteral("0%"));
     ui.TxtTax->clear();
     ui.TxtIncomeAfterTax->clear();
+    ClearGrid();
+    ui.TxtIncome->setFocus();
+}
+
+void TFrmSalary2019::ClearGrid()
+{
     ui.GridMonths->clearSelection();
     for (int row = 0; row < ui.GridMonths->rowCount(); ++row)
         for (int column = 1; column < ui.GridMonths->columnCount(); ++column)
             delete ui.GridMonths->takeItem(row, column);
     ui.GridMonths->setCurrentItem(nullptr);
     FitColumns(ui.GridMonths, false);
-    ui.TxtIncome->setFocus();
 }
 
 void TFrmSalary2019::CmbElderlyChange()

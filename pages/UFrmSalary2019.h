@@ -31,6 +31,8 @@ public:
 private:
     // Fills the twelve rows and selects the chosen month's.
     void FillGrid(const std::vector<std::vector<std::string>>& table, int chosen);
+    // Every cell but the month names empty, no row selected.
+    void ClearGrid();
 
     Ui::TFrmSalary2019 ui;
     std::unique_ptr<TCalcForm> Form;

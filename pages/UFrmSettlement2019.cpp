@@ -38,7 +38,8 @@ TFrmSettlement2019::TFrmSettlement2019(QWidget* parent) : TPage(parent)
                          {Medical, ui.TxtMedical, ui.TxtMsgMedical},
                          {Pension, ui.TxtPension, ui.TxtMsgPension},
                          {Other, ui.TxtOther, ui.TxtMsgOther},
-                         {Paid, ui.TxtPaid, ui.TxtMsgPaid}},
+                         {Paid, ui.TxtPaid, ui.TxtMsgPaid},
+                         {Year, ui.CmbTaxYear}},
                         {{GrossIncome, ui.TxtGrossIncome},
                          {IncomeAmount, ui.TxtIncomeAmount},
                          {Basic, ui.TxtBasic},
@@ -55,6 +56,14 @@ TFrmSettlement2019::TFrmSettlement2019(QWidget* parent) : TPage(parent)
                          {Pay, ui.TxtPay},
                          {Refund, ui.TxtRefund},
                          {Filing, ui.TxtFiling}});
+    Form->OnYearChanged([this] { ShowYearNotes(); });
+    ShowYearNotes();
+}
+
+void TFrmSettlement2019::ShowYearNotes()
+{
+    ui.StaticText14->setText(QString::fromStdString(Settlement2019::StandardsNote(Form->TaxYear())));
+    ui.lblPensionNote->setText(QString::fromStdString(Settlement2019::PensionNote(Form->TaxYear())));
 }
 
 void TFrmSettlement2019::ClearMessages() { ::ClearMessages(this); }

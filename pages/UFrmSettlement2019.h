@@ -26,6 +26,9 @@ public:
     void ClearMessages();
 
 private:
+    // The standards of the chosen tax year and the note on its private pension.
+    void ShowYearNotes();
+
     Ui::TFrmSettlement2019 ui;
     std::unique_ptr<TCalcForm> Form;
 };

@@ -34,8 +34,9 @@
 #include "common/UFrmAbout.h"
 #include "pages/UFrmMoney.h"
 
-// Current law: cumulative withholding of wages.
+// Current law: cumulative withholding of wages, and the year planned month by month.
 #include "pages/UFrmSalary2019.h"
+#include "pages/UFrmYearPlan2019.h"
 
 // Current-law year-end bonus.
 #include "pages/UFrmYearAward2019.h"
@@ -105,8 +106,9 @@ const std::vector<TFormEntry>& Forms()
         Dialog<TFrmAbout>("TFrmAbout"),
         Dialog<TFrmMoney>("TFrmMoney"),
 
-        // Current law: cumulative withholding of wages.
+        // Current law: cumulative withholding of wages, and the year planned month by month.
         Page<TFrmSalary2019>("TFrmSalary2019"),
+        Page<TFrmYearPlan2019>("TFrmYearPlan2019"),
 
         // Current-law year-end bonus.
         Page<TFrmYearAward2019>("TFrmYearAward2019"),

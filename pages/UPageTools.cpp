@@ -23,6 +23,7 @@
 #include "common/UClock.h"
 #include "common/UDesktop.h"
 #include "common/UPage.h"
+#include "core/UMessages.h"
 #include "core/UProductInfo.h"
 #include "pages/UCalcForm.h"
 #include "pages/UFrmChart.h"
@@ -32,8 +33,6 @@ namespace {
 const QString ToolsName = QStringLiteral("qt_pageTools");
 
 const char* const MsgNoResult = "请先计算，再复制、打印或导出计算结果。";
-const char* const MsgCannotWrite = "无法写入文件：";
-const char* const MsgCannotWriteHint = "请换一个文件夹或文件名再试。";
 const char* const MsgCannotPrint = "无法打印：打印机没有接受这份文件。";
 
 // The buttons sit in the title bar, as a page's own toolbar: like toolbar buttons they take no
@@ -355,8 +354,6 @@ bool WriteReportPdf(const QString& path, const TCalcReport& report)
 void SayCannotWrite(const QString& path)
 {
     Desktop().ShowMessage(QString::fromUtf8(ApplicationTitle),
-                          QString::fromUtf8(MsgCannotWrite) +
-                              QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) + '\n' +
-                              QString::fromUtf8(MsgCannotWriteHint),
+                          QString::fromUtf8(MsgCannotWrite).arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
                           TBoxIcon::Warning);
 }

@@ -5,6 +5,7 @@
 
 struct TBusiness2019Info
 {
+    int32_t Year = 0;                  // the tax year
     double Income = 0;                 // the year's income net of costs, expenses and losses
     bool IsIndividualBusiness = false; // 个体工商户: the halving applies
     bool DeductBasic = false;          // the 60000 and the deductions are taken here
@@ -15,7 +16,7 @@ struct TBusiness2019Info
     int32_t Deduct = 0;
     double TaxBefore = 0;   // the table's tax, before reliefs
     double Relief = 0;      // other reliefs, at most TaxBefore
-    double HalfTaxable = 0; // the part of the taxable income up to 2000000 (0 with no halving)
+    double HalfTaxable = 0; // the part of the taxable income up to the year's limit (0 with no halving)
     double HalfBaseTax = 0; // the table's tax on HalfTaxable (0 with no halving)
     double HalfRelief = 0;  // the halving's reduction (0 with no halving)
     double Tax = 0;         // never negative

@@ -18,10 +18,11 @@ double TBusiness2019Manager::TableTax(double taxable) const
     return RoundMoney(::TableTax(BusinessAnnual, taxable));
 }
 
-TBusiness2019Info TBusiness2019Manager::Calc(double income, bool isIndividualBusiness, bool deductBasic,
+TBusiness2019Info TBusiness2019Manager::Calc(int year, double income, bool isIndividualBusiness, bool deductBasic,
                                              double deductions, double relief) const
 {
     TBusiness2019Info info;
+    info.Year = year;
     info.Income = income;
     info.IsIndividualBusiness = isIndividualBusiness;
     info.DeductBasic = deductBasic;
@@ -41,8 +42,8 @@ TBusiness2019Info TBusiness2019Manager::Calc(double income, bool isIndividualBus
     info.Deduct = BusinessAnnual.Deducts[level];
     info.TaxBefore = TableTax(taxable);
     info.Relief = std::min(relief, info.TaxBefore);
-    if (isIndividualBusiness) {
-        info.HalfTaxable = std::min(taxable, double(HalvingLimit));
+    if (const TDatedAmount* limit = FindForYear(HalvingLimit, year); isIndividualBusiness && limit) {
+        info.HalfTaxable = std::min(taxable, limit->Value);
         info.HalfBaseTax = TableTax(info.HalfTaxable);
         // The other relief is shared pro rata between the halved part and the rest.
         const double half = RoundMoney((info.HalfBaseTax - info.Relief * info.HalfTaxable / taxable) * HalvingRatio);

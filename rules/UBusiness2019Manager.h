@@ -10,9 +10,10 @@
 class TBusiness2019Manager
 {
 public:
-    // income is above 0; deductions and relief are 0 or more; all in cents. deductions count only
-    // with deductBasic.
-    TBusiness2019Info Calc(double income, bool isIndividualBusiness, bool deductBasic, double deductions,
+    // By the rules of the tax year (FirstTaxYear to LastTaxYear): an individual business is halved
+    // in the years of HalvingLimit. income is above 0; deductions and relief are 0 or more; all in
+    // cents. deductions count only with deductBasic.
+    TBusiness2019Info Calc(int year, double income, bool isIndividualBusiness, bool deductBasic, double deductions,
                            double relief) const;
     // The table's tax in cents; 0 for nothing taxable.
     double TableTax(double taxable) const;

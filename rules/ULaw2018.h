@@ -85,44 +85,109 @@ static_assert(Fee2018.Threshold * Fee2018.Ratio == Fee2018.FixedFee);
 // 第六条第二款: author's remuneration counts at 70 per cent of its income amount.
 inline constexpr double AuthorReduction2018 = 0.3;
 
-// Special additional deductions, a month, in yuan: 国发〔2023〕13号 (child, infant, elderly, from
-// 2023-01-01) and 国发〔2018〕41号 (education, housing).
-inline constexpr double ChildEduPerChild = 2000;
-inline constexpr double InfantCarePerChild = 2000;
+// The tax years the current-law calculators take: from the first year of the law to the last
+// year of the reliefs that run to 2027-12-31 (SeparateBonusRule below).
+inline constexpr int FirstTaxYear = 2019;
+inline constexpr int LastTaxYear = 2027;
+
+// Special additional deductions, a month, in yuan, by tax year. A deduction without a row for a
+// year did not exist in it.
+inline constexpr std::array<TDatedAmount, 2> ChildEduPerChild{{
+    {.Value = 1000, .Source = "国发〔2018〕41号 第五条", .From = 2019'01'01, .To = 2022'12'31},
+    {.Value = 2000, .Source = "国发〔2023〕13号", .From = 2023'01'01, .To = OpenEnded}}};
+static_assert(CoversTaxYears(ChildEduPerChild, FirstTaxYear, LastTaxYear));
+// Children under 3, from 2022-01-01 on.
+inline constexpr std::array<TDatedAmount, 2> InfantCarePerChild{{
+    {.Value = 1000, .Source = "国发〔2022〕8号", .From = 2022'01'01, .To = 2022'12'31},
+    {.Value = 2000, .Source = "国发〔2023〕13号", .From = 2023'01'01, .To = OpenEnded}}};
+static_assert(CoversTaxYears(InfantCarePerChild, 2022, LastTaxYear));
+inline constexpr TDatedRule InfantCareRule{
+    .Source = InfantCarePerChild.front().Source, .From = InfantCarePerChild.front().From, .To = OpenEnded};
 // Parents may split a child's deduction, each taking half.
 inline constexpr double HalfShare = 0.5;
-inline constexpr double ElderlyOnlyChild = 3000;
-// Siblings share 3000 a month; no one takes more than 1500.
-inline constexpr double ElderlyShareMax = 1500;
+// An only child takes the whole amount; siblings share it, no one taking more than the share.
+inline constexpr std::array<TDatedAmount, 2> ElderlyOnlyChild{{
+    {.Value = 2000, .Source = "国发〔2018〕41号 第二十二条", .From = 2019'01'01, .To = 2022'12'31},
+    {.Value = 3000, .Source = "国发〔2023〕13号", .From = 2023'01'01, .To = OpenEnded}}};
+static_assert(CoversTaxYears(ElderlyOnlyChild, FirstTaxYear, LastTaxYear));
+inline constexpr std::array<TDatedAmount, 2> ElderlyShareMax{{
+    {.Value = 1000, .Source = "国发〔2018〕41号 第二十二条", .From = 2019'01'01, .To = 2022'12'31},
+    {.Value = 1500, .Source = "国发〔2023〕13号", .From = 2023'01'01, .To = OpenEnded}}};
+static_assert(CoversTaxYears(ElderlyShareMax, FirstTaxYear, LastTaxYear));
+
+// The same in every tax year 2019 to 2027 (国发〔2018〕41号; 国发〔2023〕13号 raised only the three
+// above).
+// 第八条: a degree course, a month, at most 48 months; once, in the year the professional
+// certificate is obtained.
 inline constexpr double DegreeEduMonthly = 400;
-// Once, in the year the professional certificate is obtained.
 inline constexpr double CertEduOnce = 3600;
-// One list for loan interest and rent, which a household cannot claim in the same year:
-// none; loan, own; loan, each spouse half of a pre-marriage home; rent by size of the city.
+// 第十四条, 第十七条: one list for loan interest and rent, which a household cannot claim in the
+// same year: none; loan, own; loan, each spouse half of a pre-marriage home; rent by size of the
+// city.
 inline constexpr std::array<double, 6> HousingAmounts = {0, 1000, 500, 1500, 1100, 800};
-// Serious illness, a year (国发〔2018〕41号 第十一条): own expenses above 15000, at most 80000.
+// 第十一条: serious illness, a year: own expenses above 15000, at most 80000.
 inline constexpr int32_t MedicalThreshold = 15000;
 inline constexpr int32_t MedicalCap = 80000;
-// Private pension contributions deductible a year (财政部 税务总局公告2024年第21号).
-inline constexpr int32_t PensionCap = 12000;
 
-// An annual one-off bonus may be taxed on its own with MonthlyConversion.
+// Private pension contributions deductible a year: from 2022 in the pilot cities only, from 2024
+// everywhere.
+inline constexpr std::array<TDatedAmount, 2> PensionCap{{
+    {.Value = 12000, .Source = "财政部 税务总局公告2022年第34号", .From = 2022'01'01, .To = 2023'12'31},
+    {.Value = 12000, .Source = "财政部 税务总局公告2024年第21号", .From = 2024'01'01, .To = OpenEnded}}};
+static_assert(CoversTaxYears(PensionCap, 2022, LastTaxYear));
+inline constexpr TDatedRule PensionRule{
+    .Source = PensionCap.front().Source, .From = PensionCap.front().From, .To = OpenEnded};
+inline constexpr TDatedRule PensionPilotRule{
+    .Source = PensionCap.front().Source, .From = PensionCap.front().From, .To = PensionCap.front().To};
+
+// The whole year's basic deduction from January for an employee who was with the same employer,
+// withheld every month, all the previous year with wages of at most 60000.
+inline constexpr TDatedRule FullYearBasicRule{.Source = "国家税务总局公告2020年第19号", .From = 2021'01'01, .To = OpenEnded};
+// The basic deduction from January for a resident whose first wage of the year this is; from July
+// 2020, so in 2020 only for a first wage from July on.
+inline constexpr TDatedRule FirstJobBasicRule{.Source = "国家税务总局公告2020年第13号", .From = 2020'07'01, .To = OpenEnded};
+
+// An annual one-off bonus may be taxed on its own with MonthlyConversion, in every tax year to
+// 2027, each period by its own announcement.
+inline constexpr std::array<TDatedRule, 3> SeparateBonusPeriods{{
+    {.Source = "财税〔2018〕164号 第一条第(一)项", .From = 2019'01'01, .To = 2021'12'31},
+    {.Source = "财政部 税务总局公告2021年第42号", .From = 2022'01'01, .To = 2023'12'31},
+    {.Source = "财政部 税务总局公告2023年第30号", .From = 2024'01'01, .To = 2027'12'31}}};
 inline constexpr TDatedRule SeparateBonusRule{
-    .Source = "财税〔2018〕164号 第一条第(一)项; 财政部 税务总局公告2023年第30号",
-    .From = 2019'01'01,
-    .To = 2027'12'31};
+    .Source = "财税〔2018〕164号 第一条第(一)项; 财政部 税务总局公告2021年第42号; 财政部 税务总局公告2023年第30号",
+    .From = SeparateBonusPeriods.front().From,
+    .To = SeparateBonusPeriods.back().To};
+static_assert(CoversTaxYears(SeparateBonusPeriods, FirstTaxYear, LastTaxYear));
+static_assert(SeparateBonusRule.To == LastDayOf(LastTaxYear));
 
 // No annual reconciliation is needed for comprehensive income of at most 120000 or tax to pay of
-// at most 400 (the filing cases of 国家税务总局令第57号 第六条).
-inline constexpr int32_t NoFilingIncomeLimit = 120000;
-inline constexpr int32_t NoFilingTaxLimit = 400;
-inline constexpr TDatedRule NoFilingRule{.Source = "财政部 税务总局公告2023年第32号", .From = 2024'01'01, .To = 2027'12'31};
+// at most 400 (the filing cases of 国家税务总局令第57号 第六条): the same limits in every tax year,
+// each period by its own announcement.
+inline constexpr std::array<TDatedAmount, 3> NoFilingIncomeLimit{{
+    {.Value = 120000, .Source = "财政部 税务总局公告2019年第94号", .From = 2019'01'01, .To = 2020'12'31},
+    {.Value = 120000, .Source = "财政部 税务总局公告2021年第42号", .From = 2021'01'01, .To = 2023'12'31},
+    {.Value = 120000, .Source = "财政部 税务总局公告2023年第32号", .From = 2024'01'01, .To = 2027'12'31}}};
+inline constexpr std::array<TDatedAmount, 3> NoFilingTaxLimit{{
+    {.Value = 400, .Source = NoFilingIncomeLimit[0].Source, .From = 2019'01'01, .To = 2020'12'31},
+    {.Value = 400, .Source = NoFilingIncomeLimit[1].Source, .From = 2021'01'01, .To = 2023'12'31},
+    {.Value = 400, .Source = NoFilingIncomeLimit[2].Source, .From = 2024'01'01, .To = 2027'12'31}}};
+static_assert(CoversTaxYears(NoFilingIncomeLimit, FirstTaxYear, LastTaxYear));
+static_assert(CoversTaxYears(NoFilingTaxLimit, FirstTaxYear, LastTaxYear));
+// The status note names the end of the current period.
+inline constexpr TDatedRule NoFilingRule{.Source = NoFilingIncomeLimit.back().Source,
+                                         .From = NoFilingIncomeLimit.back().From,
+                                         .To = NoFilingIncomeLimit.back().To};
 
-// Individual businesses pay half the tax on the taxable income up to 2000000; the reduction by the
-// formula of 国家税务总局公告2023年第12号 第三条.
-inline constexpr int32_t HalvingLimit = 2000000;
+// Individual businesses pay half the tax on the taxable income up to the limit, the reduction by
+// the formula of 国家税务总局公告2021年第8号 and 2023年第12号 (第三条); no halving before 2021.
+inline constexpr std::array<TDatedAmount, 2> HalvingLimit{{
+    {.Value = 1000000, .Source = "财政部 税务总局公告2021年第12号 第二条", .From = 2021'01'01, .To = 2022'12'31},
+    {.Value = 2000000, .Source = "财政部 税务总局公告2023年第12号", .From = 2023'01'01, .To = 2027'12'31}}};
+static_assert(CoversTaxYears(HalvingLimit, 2021, LastTaxYear));
 inline constexpr double HalvingRatio = 0.5;
-inline constexpr TDatedRule HalvingRule{.Source = "财政部 税务总局公告2023年第12号", .From = 2023'01'01, .To = 2027'12'31};
+// The status note names the end of the current period.
+inline constexpr TDatedRule HalvingRule{
+    .Source = HalvingLimit.back().Source, .From = HalvingLimit.back().From, .To = HalvingLimit.back().To};
 
 // Payments taxed alone, not added to the year's comprehensive income.
 

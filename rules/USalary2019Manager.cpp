@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/UNumberText.h"
+#include "rules/UWithholding2019Manager.h"
 
 namespace {
 
@@ -22,15 +23,27 @@ int TSalary2019Manager::FindLevel(std::span<const int32_t> bounds, double value)
     return FindLevelByLowerBounds(bounds, value);
 }
 
-// Every amount is rounded to cents where it arises, so that a shown figure equals the stored one,
-// the months add up, and a cumulative taxable income built from cents lands on a bound exactly.
+// The months step through the one cumulative withholding, each with the same figures; the
+// one-off deduction is claimed in its month and so counts from it on.
 TSalary2019YearInfo TSalary2019Manager::CalcYear(double income, double golds, double specialMonthly, double specialOnce,
                                                  int onceMonth, double other, bool fullYearBasic) const
 {
+    std::array<TWithholdingAmounts, 12> amounts{};
+    for (int m = 1; m <= 12; ++m)
+        amounts[m - 1] = {.Income = income,
+                          .Golds = golds,
+                          .Additional =
+                              Cents(static_cast<long double>(specialMonthly) + (m == onceMonth ? specialOnce : 0)),
+                          .Other = other};
+    // The whole year's deduction from January for an employee with low wages the year before
+    // (国家税务总局公告2020年第19号), else the monthly one for each month to date.
+    const TWithholdingYearInfo withheld = TWithholding2019Manager().CalcYear(
+        1, fullYearBasic ? TBasicDeductionMode::FullYear : TBasicDeductionMode::Monthly, amounts);
+
     TSalary2019YearInfo year;
-    long double paid = 0;
     long double afterTax = 0;
     for (int m = 1; m <= 12; ++m) {
+        const TWithholdingStepInfo& step = withheld.Months[m - 1];
         TSalary2019Info& info = year.Months[m - 1];
         info.Month = m;
         info.Income = income;
@@ -40,33 +53,22 @@ TSalary2019YearInfo TSalary2019Manager::CalcYear(double income, double golds, do
         info.OnceMonth = onceMonth;
         info.Other = other;
         info.FullYearBasic = fullYearBasic;
-        info.CumIncome = Cents(static_cast<long double>(income) * m);
-        // The whole year's deduction from January for an employee with low wages the year before
-        // (国家税务总局公告2020年第19号), else the monthly one for each month to date.
-        info.CumBasic = fullYearBasic ? BasicDeductionAnnual : BasicDeductionMonthly * m;
-        info.CumGolds = Cents(static_cast<long double>(golds) * m);
-        info.CumSpecial = Cents(static_cast<long double>(specialMonthly) * m + (m >= onceMonth ? specialOnce : 0));
-        info.CumOther = Cents(static_cast<long double>(other) * m);
-        info.CumDeductions =
-            Cents(static_cast<long double>(info.CumBasic) + info.CumGolds + info.CumSpecial + info.CumOther);
-        const double taxable = Cents(static_cast<long double>(info.CumIncome) - info.CumDeductions);
-        if (taxable > 0) {
-            const int level = ::FindLevel(ComprehensiveAnnual, taxable);
-            info.CumTaxable = taxable;
-            info.Rate = ComprehensiveAnnual.Rates[level];
-            info.Deduct = ComprehensiveAnnual.Deducts[level];
-            info.CumTax = Cents(TableTax(ComprehensiveAnnual, static_cast<long double>(taxable)));
-        }
-        info.PaidBefore = Cents(paid);
-        // A negative rest is not refunded during the year: later months subtract all that was
-        // withheld, so they absorb it, and what December leaves over is refunded at the reconciliation.
-        const double rest = Cents(static_cast<long double>(info.CumTax) - info.PaidBefore);
-        info.Tax = rest > 0 ? rest : 0;
+        info.CumIncome = step.State.Income;
+        info.CumBasic = step.State.Basic;
+        info.CumGolds = step.State.Golds;
+        info.CumSpecial = step.State.Additional;
+        info.CumOther = step.State.Other;
+        info.CumDeductions = step.Deductions;
+        info.CumTaxable = step.Taxable;
+        info.Rate = step.Rate;
+        info.Deduct = step.Deduct;
+        info.CumTax = step.TaxDue;
+        info.PaidBefore = step.WithheldBefore;
+        info.Tax = step.Tax;
         info.IncomeAfterTax = Cents(static_cast<long double>(income) - golds - info.Tax);
-        paid += info.Tax;
         afterTax += info.IncomeAfterTax;
     }
-    year.YearTax = Cents(paid);
+    year.YearTax = withheld.Withheld;
     year.YearIncomeAfterTax = Cents(afterTax);
     return year;
 }

@@ -3,10 +3,13 @@
 
 #include <cstdint>
 
+#include "rules/ULaw2018.h"
+
 // Amounts for the whole year, each in cents and none below 0.
 struct TSettlement2019Input
 {
-    double Wages = 0; // the four gross incomes
+    int32_t Year = LastTaxYear; // the tax year reconciled, FirstTaxYear to LastTaxYear
+    double Wages = 0;           // the four gross incomes
     double Labour = 0;
     double Author = 0;
     double Royalty = 0;
@@ -24,6 +27,7 @@ struct TSettlement2019Input
 
 struct TSettlement2019Info
 {
+    int32_t Year = LastTaxYear;
     double Wages = 0;
     double Labour = 0;
     double Author = 0;

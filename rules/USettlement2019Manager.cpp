@@ -30,6 +30,7 @@ int TSettlement2019Manager::FindLevel(std::span<const int32_t> bounds, double va
 TSettlement2019Info TSettlement2019Manager::Calc(const TSettlement2019Input& input) const
 {
     TSettlement2019Info info;
+    info.Year = input.Year;
     info.Wages = input.Wages;
     info.Labour = input.Labour;
     info.Author = input.Author;
@@ -55,7 +56,7 @@ TSettlement2019Info TSettlement2019Manager::Calc(const TSettlement2019Input& inp
     info.Medical = std::clamp(Cents(input.MedicalExpense - MedicalThreshold), 0.0, double(MedicalCap));
     info.SpecialTotal =
         Cents(input.ChildEdu + input.InfantCare + input.ContEdu + input.Housing + input.Elderly + info.Medical);
-    info.Pension = std::min(input.PensionPaid, double(PensionCap));
+    info.Pension = std::min(input.PensionPaid, AmountIn(PensionCap, input.Year));
     info.DeductTotal = Cents(info.Basic + input.Golds + info.SpecialTotal + info.Pension + input.Other);
 
     const double taxable = Cents(info.IncomeAmount - info.DeductTotal);
@@ -74,9 +75,9 @@ TSettlement2019Info TSettlement2019Manager::Calc(const TSettlement2019Input& inp
         info.FilingCase = FilingNone;
     else if (info.Tax < input.Paid)
         info.FilingCase = FilingRefund;
-    else if (info.GrossIncome <= NoFilingIncomeLimit)
+    else if (info.GrossIncome <= AmountIn(NoFilingIncomeLimit, input.Year))
         info.FilingCase = FilingSmallIncome;
-    else if (info.Pay <= NoFilingTaxLimit)
+    else if (info.Pay <= AmountIn(NoFilingTaxLimit, input.Year))
         info.FilingCase = FilingSmallBalance;
     else
         info.FilingCase = FilingRequired;

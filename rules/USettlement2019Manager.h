@@ -16,11 +16,12 @@ inline constexpr int32_t ContEduCap = static_cast<int32_t>(12 * DegreeEduMonthly
 static_assert(ContEduCap == 8400);
 inline constexpr int32_t HousingCap = static_cast<int32_t>(12 * std::ranges::max(HousingAmounts));
 static_assert(HousingCap == 18000);
-inline constexpr int32_t ElderlyCap = static_cast<int32_t>(12 * ElderlyOnlyChild);
-static_assert(ElderlyCap == 36000);
+// The elderly cap follows the year's standard.
+constexpr int32_t ElderlyCap(int year) { return static_cast<int32_t>(12 * AmountIn(ElderlyOnlyChild, year)); }
+static_assert(ElderlyCap(2022) == 24000 && ElderlyCap(2023) == 36000);
 
-// Filing cases (国家税务总局令第57号 article 6, with the limits of NoFilingRule), tested in this
-// order.
+// Filing cases (国家税务总局令第57号 article 6, with the year's NoFilingIncomeLimit and
+// NoFilingTaxLimit), tested in this order.
 enum TFilingCase : int32_t {
     FilingNone = 0,         // tax equals the tax prepaid
     FilingRefund = 1,       // a refund, which may be waived
@@ -32,8 +33,9 @@ enum TFilingCase : int32_t {
 class TSettlement2019Manager
 {
 public:
-    // The caller guarantees every input in cents and not below 0, at least one income above 0
-    // and the three caps above.
+    // By the rules of the input's tax year. The caller guarantees every input in cents and not
+    // below 0, at least one income above 0, the three caps above, and no infant care or private
+    // pension in a year before InfantCareRule or PensionRule.
     TSettlement2019Info Calc(const TSettlement2019Input& input) const;
     // The level whose lower bound lies strictly below the value: the first bound at or above the
     // value gives its index minus 1; a value above every bound gives the last index.

@@ -44,6 +44,54 @@ struct TDatedRule
     int32_t To = OpenEnded;
 };
 
+// An amount a law has set anew over time: a row per period, oldest first, each period running
+// from its first day to its last, both included.
+struct TDatedAmount
+{
+    double Value = 0;
+    const char* Source = "";
+    int32_t From = 0;
+    int32_t To = OpenEnded;
+};
+
+// A tax year is a calendar year; a rule or an amount belongs to a tax year when it is in force on
+// every day of it.
+constexpr int32_t FirstDayOf(int year) { return year * 10000 + 101; }
+constexpr int32_t LastDayOf(int year) { return year * 10000 + 1231; }
+template <class TDated> constexpr bool AppliesIn(const TDated& dated, int year)
+{
+    return dated.From <= FirstDayOf(year) && dated.To >= LastDayOf(year);
+}
+
+// The row in force for the whole tax year; none when no row is (a deduction not yet introduced).
+constexpr const TDatedAmount* FindForYear(std::span<const TDatedAmount> rows, int year)
+{
+    for (const TDatedAmount& row : rows)
+        if (AppliesIn(row, year)) return &row;
+    return nullptr;
+}
+
+// The amount in force for the whole tax year; 0 when none is.
+// Looked up without comparing a pointer with null, which the sanitizers' builds cannot do at compile time.
+constexpr double AmountIn(std::span<const TDatedAmount> rows, int year)
+{
+    for (const TDatedAmount& row : rows)
+        if (AppliesIn(row, year)) return row.Value;
+    return 0;
+}
+
+// Rows (of amounts or rules) that change only at the turn of a year, each starting the day after
+// the one before ends, from the first day of `first` through the last day of `last`: every tax
+// year between takes exactly one row.
+template <class TDated, std::size_t Rows>
+constexpr bool CoversTaxYears(const std::array<TDated, Rows>& rows, int first, int last)
+{
+    if (Rows == 0 || rows.front().From > FirstDayOf(first) || rows.back().To < LastDayOf(last)) return false;
+    for (std::size_t k = 0; k + 1 < Rows; ++k)
+        if (rows[k].To % 10000 != 1231 || rows[k + 1].From != FirstDayOf(rows[k].To / 10000 + 1)) return false;
+    return true;
+}
+
 // The level of a value among upper bounds: the first bound at or above it, so a value on a bound
 // belongs to the level that bound closes; a value above every bound (or NaN) to the last level.
 constexpr int FindLevel(std::span<const int32_t> bounds, double value)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -252,14 +253,16 @@ std::optional<std::string> ReadBytes(const std::string& path)
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found) return std::nullopt;
-    if (ec || !fs::is_regular_file(status)) throw std::runtime_error("not a readable file");
+    if (ec) throw std::runtime_error(ec.message());
+    if (!fs::is_regular_file(status))
+        throw std::runtime_error(fs::is_directory(status) ? "it is a folder" : "it is not a file");
     const std::unique_ptr<std::FILE, TCloseFile> file(std::fopen(path.c_str(), "rb"));
-    if (!file) throw std::runtime_error("cannot open");
+    if (!file) throw std::runtime_error(std::strerror(errno));
     std::string content;
     char buffer[4096];
     std::size_t count = 0;
     while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) content.append(buffer, count);
-    if (std::ferror(file.get())) throw std::runtime_error("cannot read");
+    if (std::ferror(file.get())) throw std::runtime_error(std::strerror(errno));
     return content;
 }
 
@@ -402,25 +405,42 @@ bool HasSettingsFile(const std::string& folder)
 
 TGoldsSetupInfo TFileManager::ReadGoldsSetup() const
 {
+    // A value that cannot be used reads 0, as a file that cannot be read reads zeros.
+    std::string problem;
+    return CheckGoldsSetup(problem);
+}
+
+TGoldsSetupInfo TFileManager::CheckGoldsSetup(std::string& problem) const
+{
+    problem.clear();
+    const std::string path = ReadPath();
+    std::optional<std::string> content;
     try {
-        const auto content = ReadBytes(ReadPath());
-        if (!content) return {};
-        const TIniText ini = SplitLines(*content);
-        const auto section = FindGoldsSection(ini.Lines);
-        if (!section) return {};
-        TGoldsSetupInfo info;
-        for (const auto& [key, field] : GoldsKeys) {
-            const auto index = FindKey(ini.Lines, *section, key);
-            if (!index) continue;
-            const std::string_view text = ini.Lines[*index].Text;
-            const TEntry entry = *Entry(text);
-            if (const auto value = ParseNumber(text.substr(entry.ValueStart, entry.ValueEnd - entry.ValueStart)))
-                info.*field = static_cast<double>(*value);
-        }
-        return info;
-    } catch (...) {
+        content = ReadBytes(path);
+    } catch (const std::exception& fault) {
+        problem = "cannot read " + path + ": " + fault.what();
         return {};
     }
+    if (!content) return {};
+    const TIniText ini = SplitLines(*content);
+    const auto section = FindGoldsSection(ini.Lines);
+    if (!section) return {};
+    TGoldsSetupInfo info;
+    for (const auto& [key, field] : GoldsKeys) {
+        const auto index = FindKey(ini.Lines, *section, key);
+        if (!index) continue;
+        const std::string_view text = ini.Lines[*index].Text;
+        const TEntry entry = *Entry(text);
+        const std::string_view value = text.substr(entry.ValueStart, entry.ValueEnd - entry.ValueStart);
+        if (value.empty()) continue;
+        const auto number = ParseNumber(value);
+        if (problem.empty() && !number)
+            problem = path + ": " + std::string(key) + " = " + std::string(value) + " is not a number";
+        if (problem.empty() && number && *number < 0)
+            problem = path + ": " + std::string(key) + " = " + std::string(value) + " is below 0";
+        if (number) info.*field = static_cast<double>(*number);
+    }
+    return info;
 }
 
 void TFileManager::WriteGoldsSetup(const TGoldsSetupInfo& info) const

@@ -19,6 +19,11 @@ public:
     // All zeros when the file or its section is missing or the file cannot be read; a missing key,
     // an empty value or one that is not a number reads 0 for that key alone.
     TGoldsSetupInfo ReadGoldsSetup() const;
+    // The same reading for a calculation, which must not take zeros for settings it cannot read:
+    // problem names the file and what is wrong with it (it cannot be read, a value is not a number
+    // or is below 0), and is empty when the settings can be used. A missing file, section or key,
+    // or an empty value, is no problem: it reads 0 as above.
+    TGoldsSetupInfo CheckGoldsSetup(std::string& problem) const;
     // The new content goes to a temporary file of its own in the same folder, which is then renamed
     // over init.ini, so a failed, interrupted or simultaneous write leaves one whole version. When
     // init.ini is a link, the file it points to is replaced and the link kept. Throws EWriteError.
@@ -35,7 +40,8 @@ public:
     // keeps a copy in userFolder ($XDG_CONFIG_HOME/qingsuan). It is read when it exists, else the
     // defaults beside the program; it is written when it exists or the program's folder is not writable.
     static std::string ReadFolder(const std::string& programFolder, const std::string& userFolder);
-    static std::string WriteFolder(const std::string& programFolder, bool programWritable, const std::string& userFolder);
+    static std::string WriteFolder(const std::string& programFolder, bool programWritable,
+                                   const std::string& userFolder);
     // $XDG_CONFIG_HOME/qingsuan, or ~/.config/qingsuan; empty when neither is known.
     static std::string UserFolder();
 };

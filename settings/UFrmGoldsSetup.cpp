@@ -71,6 +71,15 @@ void TFrmGoldsSetup::BtnOKClick()
         if (!value) return ShowError(QString::fromUtf8(MsgNotFloat).arg(edit->text()));
         info.*field = *value;
     }
+    // The edits take no minus sign from the keyboard; a pasted one is refused too, as reading refuses it.
+    for (const auto& [edit, field] : Fields())
+        if (info.*field < 0) {
+            Desktop().ShowMessage(QString::fromUtf8(SetupBoxTitle), QString::fromUtf8(MsgSetupNegative),
+                                  TBoxIcon::None);
+            edit->setFocus();
+            edit->selectAll();
+            return;
+        }
     // Totals are rounded to cents again, so that rates adding up to exactly 100 in cents are not
     // refused for the binary noise of their doubles.
     const double employeeRates = RoundMoney(info.PPension + info.PMedical + info.PLostJob + info.PFund);

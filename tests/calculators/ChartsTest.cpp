@@ -123,10 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                           "Law2011ShortfallMovesZones", false, {"19000.00", "3000.00", "0.00", "0"}, 19000, 18500},
                       BonusCase{"Law2011ForeignShortfall", false, {"55000", "4000", "0", "1"}, 55000, 54800},
                       BonusCase{"Law2011TopZones", false, {"1000000", "8000", "1000", "0"}, 1000000, 960000},
-                      BonusCase{"CurrentLawInFirstZone", true, {"36001", "", "", "", ""}, 36001, 36000},
-                      BonusCase{"CurrentLawNearAZone", true, {"50000.00", "200000", "", "", ""}, 50000, 0},
-                      BonusCase{"CurrentLawAtAZoneTop", true, {"160500", "", "", "", ""}, 160500, 144000},
-                      BonusCase{"CurrentLawSmall", true, {"2000", "", "", "", ""}, 2000, 0}),
+                      BonusCase{"CurrentLawInFirstZone", true, {"36001", "", "", "", "", "2024"}, 36001, 36000},
+                      BonusCase{"CurrentLawNearAZone", true, {"50000.00", "200000", "", "", "", "2024"}, 50000, 0},
+                      BonusCase{"CurrentLawAtAZoneTop", true, {"160500", "", "", "", "", "2024"}, 160500, 144000},
+                      BonusCase{"CurrentLawSmall", true, {"2000", "", "", "", "", "2024"}, 2000, 0}),
     [](const auto& p) { return std::string(p.param.Name); });
 
 struct WageCase
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The year at this wage: 60000 and twelve months of 1000 deducted, then the annual table.
         WageCase{"CurrentLaw",
                  Salary2019Calculator,
-                 {"3", "10000", "1000", "", "", "", "", "", "", "", "", "", "", "", ""},
+                 {"3", "10000", "1000", "", "", "", "", "", "", "", "", "", "", "", "", "2024"},
                  10000,
                  12,
                  1000,

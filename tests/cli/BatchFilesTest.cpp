@@ -1,7 +1,12 @@
 // qingsuan-cli batch as a user runs it on files: encodings, separators, quoting, order, errors.
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -10,6 +15,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "csv/UCsv.h"
@@ -38,6 +44,38 @@ TRun Batch(const QStringList& args, const std::string& input)
 const std::string Bom = "\xEF\xBB\xBF";
 const std::string SalaryHeader =
     "income,golds,foreign,income2,golds2,start_point,taxable_income,rate,deduct,tax,income_after_tax,error\r\n";
+
+// The first line where the output differs from the expected one, both shown; "" when none does.
+// Outputs of many megabytes are compared so: a failure says where at once, without a diff of the
+// whole text.
+std::string FirstDifference(std::string_view out, std::string_view expected)
+{
+    const auto lineAt = [](std::string_view text, std::size_t at) {
+        if (at >= text.size()) return std::string_view();
+        const std::size_t end = text.find('\n', at);
+        return text.substr(at, end == std::string_view::npos ? std::string_view::npos : end + 1 - at);
+    };
+    const auto shown = [](std::string_view line) {
+        if (line.empty()) return std::string("the end of the text");
+        std::string text(1, '"');
+        text.append(line.substr(0, 160)).push_back('"');
+        return text;
+    };
+    std::size_t at = 0;
+    for (std::size_t line = 1; at < out.size() || at < expected.size(); ++line) {
+        const std::string_view a = lineAt(out, at), b = lineAt(expected, at);
+        if (a != b) return "line " + std::to_string(line) + ": " + shown(a) + " instead of " + shown(b);
+        at += a.size();
+    }
+    return "";
+}
+
+TEST(BatchFiles, FirstDifferenceNamesTheLine)
+{
+    EXPECT_EQ(FirstDifference("a\nb\nc\n", "a\nb\nc\n"), "");
+    EXPECT_EQ(FirstDifference("a\nx\nc\n", "a\nb\nc\n"), "line 2: \"x\n\" instead of \"b\n\"");
+    EXPECT_EQ(FirstDifference("a\n", "a\nb\n"), "line 2: the end of the text instead of \"b\n\"");
+}
 
 TEST(BatchFiles, EnglishHeaderBadRowKeepsItsPlace)
 {
@@ -86,14 +124,24 @@ TEST(BatchFiles, QuotedFieldsWithSeparatorsQuotesAndLineEnds)
               "\"two\nlines\",1.005,1.01,0.00,3500.00,0.00,0%,0.00,0.00,1.01,\r\n");
 }
 
-TEST(BatchFiles, EmptyFileAndHeaderOnly)
+TEST(BatchFiles, NothingToReadGivesTheHeaderRowAlone)
 {
-    const TRun empty = Batch({"salary"}, "");
-    EXPECT_EQ(empty.Exit, 0);
-    EXPECT_EQ(empty.Out, "");
+    // No header to carry through: the forward calculation's own columns, and a note that says why.
+    for (const std::string& input : {std::string(), Bom}) {
+        const TRun empty = Batch({"salary"}, input);
+        EXPECT_EQ(empty.Exit, 0);
+        EXPECT_EQ(empty.Out, Bom + SalaryHeader);
+        EXPECT_EQ(empty.Err, "note: the input is empty; the output holds the header row alone\n");
+    }
     const TRun header = Batch({"salary"}, "income,golds,foreign\r\n");
     EXPECT_EQ(header.Exit, 0);
     EXPECT_EQ(header.Out, Bom + SalaryHeader);
+    EXPECT_EQ(header.Err, "");
+    const QTemporaryDir folder;
+    const TRun directory = Batch({"salary", folder.path()}, "");
+    EXPECT_EQ(directory.Exit, 2);
+    EXPECT_EQ(directory.Err, "qingsuan-cli: cannot read " + folder.path().toStdString() + ": Is a directory\n");
+    EXPECT_EQ(directory.Out, "");
 }
 
 TEST(BatchFiles, MissingColumnAndUsageErrors)
@@ -208,21 +256,29 @@ TEST(BatchFiles, SeparateTaxAndPropertyCategories)
                         "4000.01,,,1,3200.01,10%,320.00,3680.01,\r\n");
 }
 
-TEST(BatchFiles, IncomeAndTaxColumnsCalculateForwards)
+TEST(BatchFiles, TheFirstStartingColumnChoosesTheCalculation)
 {
-    // A result file fed back in has both: the forward calculation is the first entry, for every
-    // category with more than one.
+    // A result file fed back in has several: the entry listed first whose starting amount is a
+    // column wins (income before tax before after_tax), in every category with more than one.
     const struct
     {
         const char* Category;
         const char* Input;
-        const char* Start;
-    } cases[] = {{"salary", "income,tax,after_tax\n10000,0,1\n", "10000,0,1,10000.00,0.00,3500.00,6500.00,20%,"},
-                 {"labour", "after_tax,income\n1,5000\n", "1,5000,5000.00,1000.00,4000.00,20%,"},
-                 {"writing", "tax,after_tax,income\n1,1,5000\n", "1,1,5000,5000.00,1000.00,4000.00,"}};
+        const char* Start; // how the row's output begins
+    } cases[] = {
+        {"salary", "income,tax\n10000,0\n", "10000,0,10000.00,0.00,3500.00,6500.00,20%,555.00,745.00,9255.00,"},
+        {"salary", "income,tax,after_tax\n10000,0,1\n", "10000,0,1,10000.00,0.00,3500.00,6500.00,20%,"},
+        {"salary", "after_tax,tax\n1,545\n", "1,545,9000.00,0.00,3500.00,5500.00,20%,555.00,545.00,8455.00,"},
+        {"labour", "after_tax,income\n1,5000\n", "1,5000,5000.00,1000.00,4000.00,20%,"},
+        {"writing", "tax,after_tax,income\n1,1,5000\n", "1,1,5000,5000.00,1000.00,4000.00,"},
+        {"writing", "after_tax,tax\n1,448\n", "1,448,4000.00,800.00,3200.00,14%,448.00,3552.00,"},
+        {"remuneration-2019", "after_tax,income\n1,10000\n", "1,10000,10000.00,2000.00,0.00,8000.00,20%,"},
+        {"equity-2019", "kind,price,exercise_price,shares,income\n股票期权,10,5,1000,100000\n",
+         "股票期权,10,5,1000,100000,100000.00,10%,2520.00,7480.00,7480.00,92520.00,"},
+    };
     for (const auto& c : cases) {
         const TRun run = Batch({c.Category, "--encoding", "utf-8"}, c.Input);
-        EXPECT_EQ(run.Exit, 0) << c.Category;
+        EXPECT_EQ(run.Exit, 0) << c.Category << ": " << c.Input;
         EXPECT_NE(run.Out.find(std::string("\r\n") + c.Start), std::string::npos) << c.Category << ": " << run.Out;
         EXPECT_EQ(run.Err, "") << c.Category;
     }
@@ -256,18 +312,8 @@ TEST(BatchFiles, RowsKeepTheirOrderAcrossBlocksInParallel)
     for (std::size_t k = 0; k < starts.size(); ++k)
         if (!lines[k + 1].starts_with(starts[k]) && ++wrong <= 3)
             ADD_FAILURE() << "row " << k + 1 << ": " << lines[k + 1] << " does not begin with " << starts[k];
-    EXPECT_EQ(run.Out, Batch({"salary", "--jobs", "1", "--encoding", "utf-8"}, input).Out);
-}
-
-// The first place where the output differs from the expected one, with its line, or "" when none does.
-std::string FirstDifference(const std::string& out, const std::string& expected)
-{
-    if (out == expected) return "";
-    const auto at = static_cast<std::size_t>(
-        std::mismatch(out.begin(), out.end(), expected.begin(), expected.end()).first - out.begin());
-    const std::size_t line = out.rfind('\n', at == 0 ? 0 : at - 1) + 1;
-    return "at byte " + std::to_string(at) + ": \"" + out.substr(line, 60) + "\" instead of \"" +
-           expected.substr(line, 60) + "\"";
+    EXPECT_EQ(FirstDifference(run.Out, Batch({"salary", "--jobs", "1", "--encoding", "utf-8"}, input).Out), "")
+        << "--jobs 2 against --jobs 1";
 }
 
 const std::string NoteIncomeResults =
@@ -307,8 +353,9 @@ TEST_P(BatchBlockCuts, FieldsKeepTheirTextWithOneJobAndTwo)
 INSTANTIATE_TEST_SUITE_P(LineEnds, BatchBlockCuts,
                          ::testing::Values(BlockCutCase{"LfPlain", "\n", false},
                                            BlockCutCase{"CrLfPlain", "\r\n", false},
-                                           BlockCutCase{"LfQuoted", "\n", true},
-                                           BlockCutCase{"CrLfQuoted", "\r\n", true}),
+                                           BlockCutCase{"CrPlain", "\r", false}, BlockCutCase{"LfQuoted", "\n", true},
+                                           BlockCutCase{"CrLfQuoted", "\r\n", true},
+                                           BlockCutCase{"CrQuoted", "\r", true}),
                          [](const auto& p) { return std::string(p.param.Name); });
 
 struct PieceBoundaryCase
@@ -364,7 +411,7 @@ TEST(BatchFiles, GbkCutShortIsRefused)
     const TRun run = Batch({"year-award", "--encoding", "utf-8"},
                            "\xC4\xEA\xD6\xD5\xBD\xB1\xBD\xF0,\xB5\xB1\xD4\xC2\xB9\xA4\xD7\xCA\n24000,5000\xBC");
     EXPECT_EQ(run.Exit, 2);
-    EXPECT_EQ(run.Err, "qingsuan-cli: the input is neither UTF-8 nor GBK\n");
+    EXPECT_EQ(run.Err, "qingsuan-cli: the input ends inside a GBK character, on line 2\n");
     EXPECT_EQ(run.Out.find("5000,"), std::string::npos);
 }
 
@@ -569,6 +616,378 @@ TEST(BatchFiles, NeverWritesOverItsInputAndReportsAFullDisk)
     const TRun full = Batch({"salary", "-o", "/dev/full"}, rows);
     EXPECT_EQ(full.Exit, 2);
     EXPECT_EQ(full.Err, "qingsuan-cli: cannot write /dev/full: No space left on device\n");
+}
+
+// The tax year of a current-law row: each row its own, a year outside the list or an item the
+// year did not have an error of that row, and a missing column the year by the clock.
+TEST(BatchFiles, TaxYearColumn)
+{
+    const TRun run = Batch({"salary-2019", "--encoding", "utf-8"},
+                           "纳税年度,income,month,infant_care\n2021,20000,12,0\n2022,20000,12,1\n2021,20000,12,1\n"
+                           "2018,20000,12,0\nabc,20000,12,0\n");
+    EXPECT_EQ(run.Exit, 1);
+    std::vector<std::string> rows;
+    for (std::size_t at = 0, end; (end = run.Out.find("\r\n", at)) != std::string::npos; at = end + 2)
+        rows.push_back(run.Out.substr(at, end - at));
+    ASSERT_EQ(rows.size(), 6u) << run.Out;
+    // special_monthly follows the inputs: 0 in 2021, one infant at 1000 in 2022.
+    EXPECT_EQ(rows[1].substr(0, 30), "2021,20000,12,0,0.00,240000.00");
+    EXPECT_EQ(rows[2].substr(0, 33), "2022,20000,12,1,1000.00,240000.00");
+    // The fifteen results empty, then the error.
+    const std::string none(16, ',');
+    EXPECT_EQ(rows[3], "2021,20000,12,1" + none + "“婴幼儿照护”自2022年度起适用，2021年度不能选用。");
+    EXPECT_EQ(rows[4], "2018,20000,12,0" + none + "纳税年度须在2019至2027之间。");
+    EXPECT_EQ(rows[5], "abc,20000,12,0" + none + "纳税年度须在2019至2027之间。");
+
+    const int yearBefore = std::clamp(QDate::currentDate().year() - 1, 2019, 2027);
+    const TRun missing = Batch({"settlement-2019", "--encoding", "utf-8"}, "name,wages\nA,100000\n");
+    EXPECT_EQ(missing.Exit, 0) << missing.Out;
+    EXPECT_NE(missing.Err.find("year = " + std::to_string(yearBefore)), std::string::npos) << missing.Err;
+}
+
+// Files a payroll clerk's exports can be: each gives the rows it holds, or a clear error with
+// status 2; never fewer rows with status 0.
+struct HostileCase
+{
+    const char* Name;
+    std::string Input;
+    int Exit;
+    std::string Err; // all of standard error
+    std::string Out; // all of standard output, written as UTF-8
+};
+
+const std::string SalaryHeaderUtf8 = SalaryHeader;
+const std::string Row10000 = "10000,1000,0,10000.00,1000.00,3500.00,5500.00,20%,555.00,545.00,8455.00,\r\n";
+const std::string Row20000 = "20000,0,0,20000.00,0.00,3500.00,16500.00,25%,1005.00,3120.00,16880.00,\r\n";
+const std::string NameNote = "note: column \"name\" is not an input of salary\n";
+const std::string SalaryNameHeader =
+    "income,golds,foreign,name,income2,golds2,start_point,taxable_income,rate,deduct,tax,income_after_tax,error\r\n";
+
+class HostileFiles : public ::testing::TestWithParam<HostileCase>
+{
+};
+
+TEST_P(HostileFiles, RowsKeptOrRefused)
+{
+    const HostileCase& c = GetParam();
+    for (const char* jobs : {"1", "2"}) {
+        const TRun run = Batch({"salary", "--jobs", jobs, "--encoding", "utf-8"}, c.Input);
+        EXPECT_EQ(run.Exit, c.Exit) << "--jobs " << jobs;
+        EXPECT_EQ(run.Err, c.Err) << "--jobs " << jobs;
+        EXPECT_EQ(run.Out, c.Out) << "--jobs " << jobs;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostileFiles,
+    ::testing::Values(
+        // A quote left open would take the rest of the file into one field.
+        HostileCase{"UnterminatedQuote", "income,golds,foreign\n10000,1000,0\n20000,0,\"0\n30000,0,0\n40000,0,0\n", 2,
+                    "qingsuan-cli: unterminated quote in the record starting at line 3\n", SalaryHeaderUtf8},
+        HostileCase{"UnterminatedQuoteAfterCrLfLines",
+                    "income,golds,foreign\r\n10000,1000,0\r\n\r\n20000,0,\"0\r\n30000,0,0\r\n", 2,
+                    "qingsuan-cli: unterminated quote in the record starting at line 4\n", SalaryHeaderUtf8},
+        HostileCase{"UnterminatedQuoteInTheHeader", "income,\"golds\n10000,1000\n", 2,
+                    "qingsuan-cli: unterminated quote in the record starting at line 1\n", ""},
+        HostileCase{"QuoteInAPlainFieldIsText", "income,golds,foreign,name\n10000,1000,0,O\"Brien\n", 0, NameNote,
+                    SalaryNameHeader + "10000,1000,0,\"O\"\"Brien\",10000.00,1000.00,3500.00,5500.00,20%,555.00,545.00,"
+                                       "8455.00,\r\n"},
+        // Spreadsheets' "CSV (Macintosh)": a CR alone ends each line.
+        HostileCase{"CrLineEnds", "income,golds,foreign\r10000,1000,0\r20000,0,0\r", 0, "",
+                    SalaryHeaderUtf8 + Row10000 + Row20000},
+        HostileCase{"MixedLineEndsAndNoLastOne", "income,golds,foreign\r\n10000,1000,0\r20000,0,0", 0, "",
+                    SalaryHeaderUtf8 + Row10000 + Row20000},
+        HostileCase{"BlankLinesSkipped", "income,golds,foreign\n\n10000,1000,0\r\n\r\n\r20000,0,0\n\n", 0, "",
+                    SalaryHeaderUtf8 + Row10000 + Row20000},
+        // A line holding only "" is a record: its row is kept and refused.
+        HostileCase{"QuotedEmptyFieldIsARow", "income,golds,foreign\n\"\"\n10000,1000,0\n", 1, "",
+                    SalaryHeaderUtf8 + ",,,,,,,,,数据为空，请重新输入。\r\n" + Row10000},
+        // Blanks and a stray byte order mark around header names.
+        HostileCase{"HeaderNamesTrimmed", Bom + Bom + " income , golds\t,foreign\n10000,1000,0\n", 0, "",
+                    SalaryHeaderUtf8 + Row10000},
+        HostileCase{"MisspeltColumnNamed", "income,gold,foreign\n10000,1000,0\n", 0,
+                    "note: column \"gold\" is not an input of salary; golds = 0\n",
+                    "income,gold,foreign,income2,golds2,start_point,taxable_income,rate,deduct,tax,income_after_tax,"
+                    "error\r\n10000,1000,0,10000.00,0.00,3500.00,6500.00,20%,555.00,745.00,9255.00,\r\n"},
+        HostileCase{"SameColumnTwice", "income,golds,golds\n10000,1,2\n", 2,
+                    "qingsuan-cli: batch salary: columns \"golds\" and \"golds\" are both golds; keep one of them\n",
+                    ""},
+        HostileCase{"OneInputByTwoNames", "income,golds,五险一金\n10000,1,2\n", 2,
+                    "qingsuan-cli: batch salary: columns \"golds\" and \"五险一金\" are both golds; keep one of them\n",
+                    ""},
+        // 李四 in GBK after 张三 in UTF-8: neither is read as the other.
+        HostileCase{"GbkLineAfterUtf8",
+                    "income,golds,foreign,name\n10000,1000,0,张三\n20000,0,0,"
+                    "\xC0\xEE\xCB\xC4\n",
+                    2, "qingsuan-cli: line 3 is GBK, but the text before it is UTF-8\n", ""},
+        HostileCase{"CutUtf8AtTheEnd", "income,golds,foreign,name\n10000,1000,0,甲\xE7", 2,
+                    NameNote + "qingsuan-cli: the input ends inside a UTF-8 character, on line 2\n", SalaryNameHeader},
+        HostileCase{"LoneLeadByteAtTheEnd", "income,golds,foreign\n10000,1000,0\n\xE7", 2,
+                    "qingsuan-cli: the input ends inside a GBK character, on line 3\n", SalaryHeaderUtf8}),
+    [](const auto& p) { return std::string(p.param.Name); });
+
+TEST(BatchFiles, QuotedEmptyFieldIsARowInEveryOneColumnCategory)
+{
+    const std::pair<const char*, const char*> categories[] = {
+        {"royalty", "income"},    {"transfer", "income"},     {"business", "income"}, {"interest", "income"},
+        {"incidental", "income"}, {"labour", "income"},       {"writing", "income"},  {"others", "income"},
+        {"capitals", "amount"},   {"contributions", "income"}};
+    for (const auto& [category, column] : categories) {
+        const TRun run = Batch({category, "--encoding", "utf-8"}, std::string(column) + "\n\"\"\n\n");
+        EXPECT_EQ(run.Exit, 1) << category;
+        const auto rows = OutputRows(run.Out, ',');
+        ASSERT_EQ(rows.size(), 1u) << category << ": " << run.Out;
+        EXPECT_EQ(rows[0].front(), "") << category;
+        EXPECT_NE(rows[0].back(), "") << category << ": the row is refused with a message";
+    }
+}
+
+TEST(BatchFiles, WritingReverseSwitchRows)
+{
+    // The after-tax amount at an income of 4000 is 3552: below it the fixed fee of 800 applies,
+    // above it 20 %. Rows on both sides of the switch, and far enough from it that a bound with
+    // two digits swapped (3525) gives other incomes.
+    const std::pair<const char*, const char*> rows[] = {{"3525.00", "3968.60"}, {"3530.00", "3974.42"},
+                                                        {"3551.99", "3999.99"}, {"3552.00", "4000.00"},
+                                                        {"3552.01", "4000.01"}, {"3600.00", "4054.05"}};
+    std::string input = "after_tax\n";
+    for (const auto& [afterTax, income] : rows) input += std::string(afterTax) + "\n";
+    const TRun run = Batch({"writing", "--encoding", "utf-8"}, input);
+    EXPECT_EQ(run.Exit, 0);
+    const auto out = OutputRows(run.Out, ',');
+    ASSERT_EQ(out.size(), std::size(rows));
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        EXPECT_EQ(out[k][1], rows[k].second) << "after tax " << rows[k].first;
+        EXPECT_EQ(out[k][6], rows[k].first) << "after tax " << rows[k].first << " is found again";
+    }
+}
+
+TEST(BatchFiles, EncodingCheckedPastTheFirstPiece)
+{
+    // GBK after more than a piece of ASCII rows is read as GBK: ASCII says nothing of the encoding.
+    std::string ascii = "note,income\n";
+    while (ascii.size() < 2 * TTextInput::PieceBytes) ascii += "x,10000\n";
+    const TRun late = Batch({"salary", "--encoding", "utf-8"}, ascii + "\xC0\xEE\xCB\xC4,10000\n");
+    EXPECT_EQ(late.Exit, 0);
+    EXPECT_TRUE(late.Out.ends_with("\r\n李四" + Figures10000)) << late.Out.substr(late.Out.size() - 200);
+    // GBK after more than a piece of UTF-8 rows is refused at its line.
+    std::string utf8 = "note,income\n";
+    std::size_t lines = 1;
+    while (utf8.size() < 2 * TTextInput::PieceBytes) utf8 += "甲,10000\n", ++lines;
+    const TRun mixed = Batch({"salary", "--encoding", "utf-8"}, utf8 + "\xC0\xEE\xCB\xC4,10000\n");
+    EXPECT_EQ(mixed.Exit, 2);
+    EXPECT_TRUE(mixed.Err.ends_with("qingsuan-cli: line " + std::to_string(lines + 1) +
+                                    " is GBK, but the text before it is UTF-8\n"))
+        << mixed.Err;
+}
+
+TRun Shell(const std::string& script, const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  QStringList{QStringLiteral("-c"), QString::fromStdString(script), QStringLiteral(CLI_PROGRAM)} +
+                      args);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+// The address sanitizer reserves more address space than any cap on it allows.
+#if defined(__SANITIZE_ADDRESS__)
+const std::string MemoryCap;
+#else
+const std::string MemoryCap = "ulimit -v 1000000; ";
+#endif
+
+TEST(BatchFiles, ARecordLongerThan64MegabytesIsRefusedAtItsLine)
+{
+    // Memory is capped below what reading on would take: the run must stop at the limit.
+    const TRun zeros = Shell(MemoryCap + "exec \"$0\" batch salary /dev/zero --jobs 1", {});
+    EXPECT_EQ(zeros.Exit, 2);
+    EXPECT_EQ(zeros.Err, "qingsuan-cli: the record starting at line 1 is longer than 64 MB\n");
+    const TRun openQuote = Shell(MemoryCap + "{ printf 'income,name\\n1,a\\n2,\"'; cat /dev/zero; } | "
+                                             "\"$0\" batch salary --jobs 1 --encoding utf-8",
+                                 {});
+    EXPECT_EQ(openQuote.Exit, 2);
+    EXPECT_EQ(openQuote.Err, "note: column \"name\" is not an input of salary; golds = 0, foreign = 国内人士\n"
+                             "qingsuan-cli: the record starting at line 3 is longer than 64 MB\n");
+}
+
+TEST(BatchFiles, AClosedStandardOutputIsNamed)
+{
+    QTemporaryDir folder;
+    const QString in = folder.filePath("pay.csv");
+    QFile file(in);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("income\n10000\n");
+    file.close();
+    const TRun batch = Shell("exec \"$0\" batch salary \"$1\" >&-", {in});
+    EXPECT_EQ(batch.Exit, 2);
+    EXPECT_EQ(batch.Err, "qingsuan-cli: cannot write standard output: Bad file descriptor\n");
+    const TRun command = Shell("exec \"$0\" salary --income 10000 >&-", {});
+    EXPECT_EQ(command.Exit, 2);
+    EXPECT_EQ(command.Err, "qingsuan-cli: cannot write standard output: Bad file descriptor\n");
+}
+
+std::string FileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(no file)");
+}
+
+void WriteFile(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// An output file is replaced only by a whole result: a run that fails, late or early, or is killed
+// leaves it as it was, and leaves no temporary file beside it.
+class OutputFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Folder.isValid());
+        WriteFile(Out, Old);
+        QFile::setPermissions(Out, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    }
+    // The folder holds the output as it was, and the given input files only.
+    void ExpectOldOutputAlone(const QStringList& inputs)
+    {
+        EXPECT_EQ(FileText(Out), Old);
+        QStringList expected = inputs + QStringList{QStringLiteral("out.csv")};
+        expected.sort();
+        EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).join(u' ').toStdString(),
+                  expected.join(u' ').toStdString());
+    }
+
+    QTemporaryDir Folder;
+    const QString Out = Folder.filePath(QStringLiteral("out.csv"));
+    const std::string Old = "the results of the run before\n";
+};
+
+TEST_F(OutputFile, ReplacedWholeKeepingItsPermissionsAndLink)
+{
+    const QString in = Folder.filePath(QStringLiteral("pay.csv"));
+    WriteFile(in, "income,golds,foreign\n10000,1000,0\n");
+    const TRun run = Batch({"salary", in, "-o", Out, "--encoding", "utf-8"}, "");
+    EXPECT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(FileText(Out), SalaryHeader + Row10000);
+    EXPECT_EQ(std::filesystem::status(Out.toStdString()).permissions(), std::filesystem::perms::owner_read |
+                                                                            std::filesystem::perms::owner_write |
+                                                                            std::filesystem::perms::group_read);
+    // Through a link, the file it names is replaced and the link stays.
+    const QString link = Folder.filePath(QStringLiteral("link.csv"));
+    ASSERT_TRUE(QFile::link(Out, link));
+    WriteFile(in, "income,golds,foreign\n20000,0,0\n");
+    EXPECT_EQ(Batch({"salary", in, "-o", link, "--encoding", "utf-8"}, "").Exit, 0);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(FileText(Out), SalaryHeader + Row20000);
+    EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).join(u' ').toStdString(),
+              "link.csv out.csv pay.csv");
+}
+
+TEST_F(OutputFile, LeftAsItWasByAFaultLateInTheInput)
+{
+    // Many blocks of rows are written before the fault: a GBK row after 100 000 UTF-8 rows, or a
+    // quote that is never closed.
+    std::string rows = "note,income\n";
+    for (int i = 0; i < 100000; ++i) rows += "甲,10000\n";
+    const QString gbk = Folder.filePath(QStringLiteral("gbk.csv")),
+                  quote = Folder.filePath(QStringLiteral("quote.csv"));
+    WriteFile(gbk, rows + "\xC0\xEE\xCB\xC4,10000\n");
+    WriteFile(quote, rows + "\"甲,10000\n乙,10000\n");
+    for (const char* jobs : {"1", "2"}) {
+        const TRun mixed = Batch({"salary", gbk, "-o", Out, "--jobs", jobs}, "");
+        EXPECT_EQ(mixed.Exit, 2);
+        EXPECT_TRUE(mixed.Err.ends_with("qingsuan-cli: line 100002 is GBK, but the text before it is UTF-8\n"))
+            << mixed.Err;
+        const TRun open = Batch({"salary", quote, "-o", Out, "--jobs", jobs}, "");
+        EXPECT_EQ(open.Exit, 2);
+        EXPECT_TRUE(open.Err.ends_with("qingsuan-cli: unterminated quote in the record starting at line 100002\n"))
+            << open.Err;
+        ExpectOldOutputAlone({QStringLiteral("gbk.csv"), QStringLiteral("quote.csv")});
+    }
+}
+
+TEST_F(OutputFile, LeftAsItWasWithNothingReadableAndReplacedWhenEmpty)
+{
+    const TRun folder = Batch({"salary", Folder.path(), "-o", Out}, "");
+    EXPECT_EQ(folder.Exit, 2);
+    const TRun missing = Batch({"salary", Folder.filePath(QStringLiteral("none.csv")), "-o", Out}, "");
+    EXPECT_EQ(missing.Exit, 2);
+    ExpectOldOutputAlone({});
+    // An empty input is a result: the header row alone, not the old file.
+    const TRun empty = Batch({"salary", "-", "-o", Out}, "");
+    EXPECT_EQ(empty.Exit, 0);
+    EXPECT_EQ(FileText(Out), Bom + SalaryHeader);
+}
+
+TEST_F(OutputFile, LeftAsItWasByAKilledRun)
+{
+    std::string rows = "income,golds,foreign\n";
+    for (int i = 0; i < 200000; ++i) rows += "10000,1000,0\n";
+    for (const bool hard : {false, true}) {
+        QProcess process;
+        process.start(QStringLiteral(CLI_PROGRAM),
+                      {QStringLiteral("batch"), QStringLiteral("salary"), QStringLiteral("-o"), Out});
+        ASSERT_TRUE(process.waitForStarted());
+        // Rows go in while the run reads them; its input stays open, so it is stopped mid-run.
+        process.write(rows.data(), static_cast<qint64>(rows.size()));
+        while (process.bytesToWrite() > 0) ASSERT_TRUE(process.waitForBytesWritten(60000));
+        if (hard)
+            process.kill();
+        else
+            process.terminate();
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << (hard ? "killed" : "terminated");
+        ExpectOldOutputAlone({});
+    }
+}
+
+TEST(BatchFiles, SettingsThatCannotBeReadStopTheRun)
+{
+    const QTemporaryDir folder;
+    const std::string ini = folder.filePath(QStringLiteral("init.ini")).toStdString();
+    const std::string valid = "[五险一金]\nPMin=1500\nPMax=20000\nSMin=1869\nSMax=9339\nPFund=12\nPPension=8\n";
+    const struct
+    {
+        const char* Name;
+        std::string Content; // nothing: init.ini is a folder
+        std::string Problem;
+    } cases[] = {{"NotANumber", valid + "PMedical=2%\n", ini + ": PMedical = 2% is not a number"},
+                 {"Negative", valid + "UFund=-12\n", ini + ": UFund = -12 is below 0"},
+                 {"AFolder", "", "cannot read " + ini + ": it is a folder"}};
+    for (const auto& c : cases) {
+        if (c.Content.empty())
+            QDir(folder.path()).mkdir(QStringLiteral("init.ini"));
+        else
+            WriteFile(QString::fromStdString(ini), c.Content);
+        const TRun batch = Batch({"contributions", "--settings-dir", folder.path()}, "income\n8000\n");
+        EXPECT_EQ(batch.Exit, 2) << c.Name;
+        EXPECT_EQ(batch.Err, "qingsuan-cli: " + c.Problem + "\n") << c.Name;
+        EXPECT_EQ(batch.Out, "") << c.Name;
+        const TRun command = Shell("exec \"$0\" contributions --income 8000 --settings-dir \"$1\"", {folder.path()});
+        EXPECT_EQ(command.Exit, 2) << c.Name;
+        EXPECT_EQ(command.Err, "qingsuan-cli: " + c.Problem + "\n") << c.Name;
+        // The page says so in its hint and shows no amounts.
+        QProcess page;
+        page.start(QStringLiteral(CLI_PROGRAM),
+                   {QStringLiteral("page"), QStringLiteral("TFrmFiveGolds"), QStringLiteral("--settings-dir"),
+                    folder.path(), QStringLiteral("--set"), QStringLiteral("TxtIncome=8000"), QStringLiteral("--click"),
+                    QStringLiteral("BtnCalc"), QStringLiteral("--json")});
+        ASSERT_TRUE(page.waitForFinished(60000));
+        const QJsonObject texts = QJsonDocument::fromJson(page.readAllStandardOutput()).object()[u"texts"].toObject();
+        EXPECT_EQ(texts[u"LblSetupHint"].toString().toStdString(),
+                  "缴费基数和比例的设置无法读取或有误，请点击“参数设置”重新保存。")
+            << c.Name;
+        EXPECT_EQ(texts[u"TxtPTotal"].toString().toStdString(), "") << c.Name;
+        QDir(folder.path()).rmdir(QStringLiteral("init.ini"));
+        QFile::remove(QString::fromStdString(ini));
+    }
 }
 
 } // namespace

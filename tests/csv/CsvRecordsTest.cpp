@@ -60,12 +60,36 @@ INSTANTIATE_TEST_SUITE_P(
                       RecordCase{"QuotedLastFieldThenCrLf", ',', "x,\"a\"\r\n\"b\"\r\n", {{"x", "a"}, {"b"}}},
                       RecordCase{"QuoteInsidePlainField", ',', "x\"y,z\n", {{"x\"y", "z"}}},
                       RecordCase{"TextAfterClosingQuoteKept", ',', "\"ab\"cd,e\n", {{"abcd", "e"}}},
-                      RecordCase{"CrInsidePlainField", ',', "a\rb,c\r\n", {{"a\rb", "c"}}},
+                      // A CR alone ends a line, as in spreadsheets' "CSV (Macintosh)" files; inside
+                      // quotes it is the field's own.
+                      RecordCase{"LoneCrEndsARecord", ',', "a\rb,c\r\n", {{"a"}, {"b", "c"}}},
+                      RecordCase{
+                          "CrLineEnds", ',', "income,golds\r10000,1000\r", {{"income", "golds"}, {"10000", "1000"}}},
+                      RecordCase{"CrAfterClosingQuote", ',', "\"a\"\rb\r", {{"a"}, {"b"}}},
+                      RecordCase{"CrInQuotes", ',', "\"a\rb\",c\r", {{"a\rb", "c"}}},
+                      RecordCase{"CrThenCrLf", ',', "a\r\r\nb", {{"a"}, {""}, {"b"}}},
                       RecordCase{"UnclosedQuoteRunsToTheEnd", ',', "\"abc,d\ne\n", {{"abc,d\ne\n"}}},
                       RecordCase{"Tabs", '\t', "a b\t\"c\td\"\r\n", {{"a b", "c\td"}}},
                       RecordCase{"CommaInTabFile", '\t', "1,5\t2\n", {{"1,5", "2"}}},
                       RecordCase{"Utf8Fields", ',', "甲,\"乙,丙\"\n", {{"甲", "乙,丙"}}}),
     [](const auto& p) { return std::string(p.param.Name); });
+
+TEST(ReadRecords, OnlyANothingLineIsBlank)
+{
+    // A blank line may be skipped; a quoted empty field is a record of its own.
+    const struct
+    {
+        const char* Text;
+        bool Blank;
+    } cases[] = {{"\n", true}, {"\r\n", true}, {"\r", true}, {"\"\"\n", false}, {" \n", false}, {",\n", false}};
+    for (const auto& c : cases) {
+        TRecordParser parser(',');
+        std::vector<std::string_view> fields;
+        const std::string text = std::string(c.Text) + "x\n";
+        parser.Parse(text, 0, fields);
+        EXPECT_EQ(parser.Blank, c.Blank) << '"' << c.Text << '"';
+    }
+}
 
 TEST(ReadRecords, LineEndedTellsAWholeRecordFromACutOne)
 {
@@ -79,6 +103,55 @@ TEST(ReadRecords, LineEndedTellsAWholeRecordFromACutOne)
     EXPECT_EQ(pos, text.size());
     EXPECT_FALSE(parser.LineEnded);
     EXPECT_EQ(fields, (std::vector<std::string_view>{"c\nd", "e"}));
+}
+
+struct LineEndCase
+{
+    const char* Name;
+    const char* Text;
+    bool LastCr; // the text before ended with a CR
+    std::size_t Count;
+    bool EndsWithCr;
+};
+
+class LineEnds : public ::testing::TestWithParam<LineEndCase>
+{
+};
+
+TEST_P(LineEnds, CountedAsAnEditorCountsThem)
+{
+    const LineEndCase& c = GetParam();
+    bool lastCr = c.LastCr;
+    EXPECT_EQ(CountLineEnds(c.Text, lastCr), c.Count);
+    EXPECT_EQ(lastCr, c.EndsWithCr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LineEnds,
+                         ::testing::Values(LineEndCase{"Empty", "", false, 0, false},
+                                           LineEndCase{"NoLineEnd", "abc", false, 0, false},
+                                           LineEndCase{"Lf", "a\nb\n", false, 2, false},
+                                           LineEndCase{"CrLf", "a\r\nb\r\n", false, 2, false},
+                                           LineEndCase{"LoneCr", "a\rb\r", false, 2, true},
+                                           LineEndCase{"CrThenCrLf", "\r\r\n", false, 2, false},
+                                           LineEndCase{"LfThenCr", "\n\r", false, 2, true},
+                                           LineEndCase{"LfOfACrBefore", "\nx", true, 0, false},
+                                           LineEndCase{"LfAfterOtherText", "\nx", false, 1, false}),
+                         [](const auto& p) { return std::string(p.param.Name); });
+
+TEST(LineEnds, ALongTextCutAnywhereCountsAsItsLines)
+{
+    // Line ends of every kind among other bytes, past the runs the count is made in; every cut in
+    // two parts gives the same count, the CR before the cut carried over.
+    std::string text;
+    for (unsigned k = 0; text.size() < 9000; ++k) text += "ab\r\n\r\rc\n\n"[(k * 7 + k / 5) % 10];
+    std::size_t lines = 0;
+    for (std::size_t k = 0; k < text.size(); ++k)
+        lines += text[k] == '\r' || (text[k] == '\n' && (k == 0 || text[k - 1] != '\r'));
+    for (std::size_t cut = 0; cut <= text.size(); cut += 7) {
+        bool lastCr = false;
+        const std::size_t first = CountLineEnds(std::string_view(text).substr(0, cut), lastCr);
+        ASSERT_EQ(first + CountLineEnds(std::string_view(text).substr(cut), lastCr), lines) << "cut at " << cut;
+    }
 }
 
 struct WriteCase
@@ -116,19 +189,19 @@ TEST_P(WriteField, QuotedOnlyWhenNeededAndReadsBack)
     EXPECT_EQ(ReadAll(record, c.Separator), (TRecords{{"x", c.Field, "y"}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Quoting, WriteField,
-                         ::testing::Values(WriteCase{"Plain", ',', "abc", "abc"}, WriteCase{"Empty", ',', "", ""},
-                                           WriteCase{"Separator", ',', "a,b", "\"a,b\""},
-                                           WriteCase{"Quote", ',', "say \"hi\"", "\"say \"\"hi\"\"\""},
-                                           WriteCase{"OnlyQuote", ',', "\"", "\"\"\"\""},
-                                           WriteCase{"Lf", ',', "two\nlines", "\"two\nlines\""},
-                                           WriteCase{"CrLf", ',', "two\r\nlines", "\"two\r\nlines\""},
-                                           WriteCase{"TrailingCr", ',', "cr\r", "\"cr\r\""},
-                                           WriteCase{"TabInTabFile", '\t', "a\tb", "\"a\tb\""},
-                                           WriteCase{"CommaInTabFile", '\t', "1,5", "1,5"},
-                                           WriteCase{"TabInCommaFile", ',', "a\tb", "a\tb"},
-                                           WriteCase{"Utf8", ',', "甲,乙", "\"甲,乙\""}),
-                         [](const auto& p) { return std::string(p.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Quoting, WriteField,
+    ::testing::Values(
+        WriteCase{"Plain", ',', "abc", "abc"}, WriteCase{"Empty", ',', "", ""},
+        WriteCase{"Separator", ',', "a,b", "\"a,b\""}, WriteCase{"Quote", ',', "say \"hi\"", "\"say \"\"hi\"\"\""},
+        WriteCase{"OnlyQuote", ',', "\"", "\"\"\"\""}, WriteCase{"Lf", ',', "two\nlines", "\"two\nlines\""},
+        WriteCase{"CrLf", ',', "two\r\nlines", "\"two\r\nlines\""}, WriteCase{"TrailingCr", ',', "cr\r", "\"cr\r\""},
+        WriteCase{"LoneCr", ',', "a\rb", "\"a\rb\""}, WriteCase{"LeadingBlanks", ',', "  5000", "  5000"},
+        WriteCase{"BlanksAround", ',', " a b ", " a b "}, WriteCase{"QuoteAfterBlank", ',', " \"a\"", "\" \"\"a\"\"\""},
+        WriteCase{"QuoteFirst", ',', "\"a\" b", "\"\"\"a\"\" b\""}, WriteCase{"TabInTabFile", '\t', "a\tb", "\"a\tb\""},
+        WriteCase{"CommaInTabFile", '\t', "1,5", "1,5"}, WriteCase{"TabInCommaFile", ',', "a\tb", "a\tb"},
+        WriteCase{"Utf8", ',', "甲,乙", "\"甲,乙\""}),
+    [](const auto& p) { return std::string(p.param.Name); });
 
 TEST(WriteField, GrowsItsTextAcrossManyFields)
 {
@@ -192,46 +265,57 @@ class BlockEnds : public ::testing::TestWithParam<BlockCase>
 {
 };
 
-TEST_P(BlockEnds, EveryCutEndsAfterTheLastWholeRecordsLineFeed)
+// Where each record of text ends, read whole.
+std::vector<std::size_t> RecordEnds(const std::string& text)
 {
-    const std::string text = BlockFile(GetParam());
-    // Where each record ends, read from the whole text.
-    std::vector<std::size_t> recordEnds;
+    std::vector<std::size_t> ends;
     TRecordParser parser(',');
     std::vector<std::string_view> fields;
     for (std::size_t pos = 0; pos < text.size();) {
         pos = parser.Parse(text, pos, fields);
-        recordEnds.push_back(pos);
+        ends.push_back(pos);
     }
+    return ends;
+}
+
+TEST_P(BlockEnds, EveryCutEndsAfterTheLastWholeRecordsLineEnd)
+{
+    const std::string text = BlockFile(GetParam());
+    const std::vector<std::size_t> recordEnds = RecordEnds(text);
     ASSERT_EQ(recordEnds.size(), 41u);
     for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+        // A CR at the cut may be the first half of a CR LF: that record has not ended yet.
         std::size_t expected = std::string_view::npos;
         for (const std::size_t end : recordEnds)
-            if (end <= cut) expected = end;
+            if (end < cut || (end == cut && text[end - 1] != '\r')) expected = end;
         const std::size_t end = LastRecordEnd(std::string_view(text).substr(0, cut), ',');
         ASSERT_EQ(end, expected) << "text cut after " << cut << " bytes";
         if (end != std::string_view::npos) {
-            ASSERT_EQ(text[end - 1], '\n');
+            ASSERT_TRUE(text[end - 1] == '\n' || text[end - 1] == '\r');
         }
     }
 }
 
 TEST_P(BlockEnds, BlocksReadAsTheWholeText)
 {
-    // As the batch reads: pieces are added until a block ends, the block is read, the rest is kept.
+    // As the batch reads: pieces are added until a block ends, the block is read, the rest is kept;
+    // one scanner goes on over the pieces, from where it stopped.
     const std::string text = BlockFile(GetParam());
     const TRecords whole = ReadAll(text, ',');
     for (const std::size_t pieceBytes : {1, 2, 3, 7, 16, 61}) {
         TRecords blocks;
         std::string pending;
+        TRecordScanner scanner(',');
         for (std::size_t at = 0; at < text.size();) {
             pending += text.substr(at, pieceBytes);
             at += pieceBytes;
-            const std::size_t end = at < text.size() ? LastRecordEnd(pending, ',') : pending.size();
+            const std::size_t end = scanner.Scan(pending, at >= text.size());
             if (end == std::string::npos) continue;
             for (std::vector<std::string>& record : ReadAll(pending.substr(0, end), ',')) blocks.push_back(record);
             pending.erase(0, end);
+            scanner.Drop(end);
         }
+        EXPECT_EQ(pending, "") << "pieces of " << pieceBytes;
         EXPECT_EQ(blocks, whole) << "pieces of " << pieceBytes;
         for (const std::vector<std::string>& record : blocks)
             for (const std::string& field : record)
@@ -241,14 +325,71 @@ TEST_P(BlockEnds, BlocksReadAsTheWholeText)
 
 INSTANTIATE_TEST_SUITE_P(Files, BlockEnds,
                          ::testing::Values(BlockCase{"LfPlain", "\n", false}, BlockCase{"CrLfPlain", "\r\n", false},
-                                           BlockCase{"LfQuoted", "\n", true}, BlockCase{"CrLfQuoted", "\r\n", true}),
+                                           BlockCase{"CrPlain", "\r", false}, BlockCase{"LfQuoted", "\n", true},
+                                           BlockCase{"CrLfQuoted", "\r\n", true}, BlockCase{"CrQuoted", "\r", true}),
                          [](const auto& p) { return std::string(p.param.Name); });
+
+// What the scanner knows of the record not yet ended, once a text is scanned whole in pieces of
+// every size: whether it stops inside quotes, and the line the record starts on.
+struct OpenRecordCase
+{
+    const char* Name;
+    const char* Text;
+    bool InQuotes;
+    std::size_t Line;
+    std::size_t Bytes;
+};
+
+class OpenRecord : public ::testing::TestWithParam<OpenRecordCase>
+{
+};
+
+TEST_P(OpenRecord, InQuotesAndItsLine)
+{
+    const OpenRecordCase& c = GetParam();
+    const std::string_view text = c.Text;
+    for (std::size_t pieceBytes = 1; pieceBytes <= text.size(); ++pieceBytes) {
+        TRecordScanner scanner(',');
+        std::string pending;
+        for (std::size_t at = 0; at < text.size(); at += pieceBytes) {
+            pending += text.substr(at, pieceBytes);
+            const std::size_t end = scanner.Scan(pending, false);
+            if (end == std::string::npos) continue;
+            pending.erase(0, end);
+            scanner.Drop(end);
+        }
+        EXPECT_EQ(scanner.InQuotes(), c.InQuotes) << "pieces of " << pieceBytes;
+        EXPECT_EQ(scanner.RecordLine(), c.Line) << "pieces of " << pieceBytes;
+        EXPECT_EQ(scanner.RecordBytes(), c.Bytes) << "pieces of " << pieceBytes;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, OpenRecord,
+                         ::testing::Values(OpenRecordCase{"QuoteOpenOnLine3",
+                                                          "income,name\n10000,a\n10000,\"Zhang\n20000\n30000\n", true,
+                                                          3, 25},
+                                           OpenRecordCase{"CrLfLines", "a\r\nb\r\n\"x\r\ny", true, 3, 5},
+                                           OpenRecordCase{"LoneCrLines", "a\rb\r\r\"x\ry", true, 4, 4},
+                                           OpenRecordCase{"QuoteClosed", "a\n\"x\ny\",z", false, 2, 7},
+                                           OpenRecordCase{"DoubledQuoteStaysOpen", "\"x\"\"", true, 1, 4},
+                                           OpenRecordCase{"QuoteInAPlainFieldIsText", "a\nb\"c", false, 2, 3},
+                                           OpenRecordCase{"AllEnded", "a\nb\n", false, 3, 0}),
+                         [](const auto& p) { return std::string(p.param.Name); });
+
+TEST(BlockEnds, TheEndOfACompleteTextEndsItsLastRecord)
+{
+    EXPECT_EQ(TRecordScanner(',').Scan("a\nb", true), 3u);
+    EXPECT_EQ(TRecordScanner(',').Scan("a\nb\r", true), 4u);
+    EXPECT_EQ(TRecordScanner(',').Scan("a\n\"b\n", true), 2u) << "an open quote ends no record";
+    EXPECT_EQ(TRecordScanner(',').Scan("", true), std::string::npos);
+}
 
 TEST(BlockEnds, NoneInTextWithoutALineEndOutsideQuotes)
 {
     EXPECT_EQ(LastRecordEnd("", ','), std::string_view::npos);
     EXPECT_EQ(LastRecordEnd("a,b", ','), std::string_view::npos);
-    EXPECT_EQ(LastRecordEnd("a,b\r", ','), std::string_view::npos);
+    EXPECT_EQ(LastRecordEnd("a,b\r", ','), std::string_view::npos) << "an LF may follow the CR";
+    EXPECT_EQ(LastRecordEnd("a,b\rc", ','), 4u);
     EXPECT_EQ(LastRecordEnd("\"a\nb\r\n", ','), std::string_view::npos);
     EXPECT_EQ(LastRecordEnd("\"a\nb\"\r\n", ','), 7u);
 }

@@ -51,7 +51,16 @@ INSTANTIATE_TEST_SUITE_P(Bytes, Utf8Check,
                                                     "\xE7\x94"
                                                     "a",
                                                     true, false},
-                                           Utf8Case{"LeadBeyondFourBytes", "\xF8\x88\x80\x80\x80", true, false}),
+                                           Utf8Case{"LeadBeyondFourBytes", "\xF8\x88\x80\x80\x80", true, false},
+                                           // Forms that decode to a character but are not UTF-8.
+                                           Utf8Case{"OverlongSlash", "\xC0\xAF", true, false},
+                                           Utf8Case{"OverlongThreeBytes", "\xE0\x9F\xBF", true, false},
+                                           Utf8Case{"Surrogate", "\xED\xA0\x80", true, false},
+                                           Utf8Case{"BeyondU10FFFF", "\xF4\x90\x80\x80", true, false},
+                                           Utf8Case{"LastCodePoint", "\xF4\x8F\xBF\xBF", true, true},
+                                           // Past the eight ASCII bytes taken at a time.
+                                           Utf8Case{"AfterEightAscii", "abcdefgh\x80", true, false},
+                                           Utf8Case{"CutAfterEightAscii", "abcdefgh\xE7", false, true}),
                          [](const auto& p) { return std::string(p.param.Name); });
 
 TEST(Converter, GbkToUtf8InAnyPiecesAndBack)
@@ -102,11 +111,10 @@ TRead ReadFile(const std::string& bytes, const std::string& forced = "")
     EXPECT_NE(file, nullptr);
     std::fwrite(bytes.data(), 1, bytes.size(), file.get());
     std::rewind(file.get());
-    TTextInput input(file.get());
+    TTextInput input(file.get(), "pay.csv", forced);
     TRead read;
-    if (input.Start(forced, read.Text, read.Error))
-        while (input.Next(read.Text, read.Error)) {
-        }
+    while (input.Next(read.Text, read.Error)) {
+    }
     return read;
 }
 
@@ -135,18 +143,60 @@ TEST_P(ReadInput, TextOrError)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadInput,
-    ::testing::Values(InputCase{"Empty", "", "", "", ""},
-                      InputCase{"Utf8", "年终奖金\r\n24000\r\n", "", "年终奖金\r\n24000\r\n", ""},
-                      InputCase{"Utf8BomDropped", Bom + "甲,1\n", "", "甲,1\n", ""},
-                      InputCase{"OnlyABom", Bom, "", "", ""},
-                      InputCase{"GbkDetected", GbkAward + "\r\n24000\r\n", "", "年终奖金\r\n24000\r\n", ""},
-                      InputCase{"GbkForced", "a," + GbkJia + "\n", "gbk", "a,甲\n", ""},
-                      InputCase{"Utf8ForcedKeepsTheBytes", "a," + GbkJia + "\n", "utf-8", "a," + GbkJia + "\n", ""},
-                      InputCase{"AsciiDetectedAsUtf8", "income\n10000\n", "", "income\n10000\n", ""},
-                      InputCase{"NeitherUtf8NorGbk", "a,\xFF\n", "", "", "the input is neither UTF-8 nor GBK"},
-                      InputCase{"EndsInsideAGbkCharacter", GbkAward + "\n" + GbkJia.substr(0, 1), "", "",
-                                "the input is neither UTF-8 nor GBK"}),
+    ::testing::Values(
+        InputCase{"Empty", "", "", "", ""}, InputCase{"Utf8", "年终奖金\r\n24000\r\n", "", "年终奖金\r\n24000\r\n", ""},
+        InputCase{"Utf8BomDropped", Bom + "甲,1\n", "", "甲,1\n", ""}, InputCase{"OnlyABom", Bom, "", "", ""},
+        InputCase{"GbkDetected", GbkAward + "\r\n24000\r\n", "", "年终奖金\r\n24000\r\n", ""},
+        InputCase{"GbkForced", "a," + GbkJia + "\n", "gbk", "a,甲\n", ""},
+        InputCase{"AsciiDetectedAsUtf8", "income\n10000\n", "", "income\n10000\n", ""},
+        // ASCII reads alike in both: the first line that is not decides, wherever it is.
+        InputCase{"GbkAfterAsciiLines", "note\nx\n" + GbkJia + "\n", "", "note\nx\n甲\n", ""},
+        // The rest of the file is checked in the encoding its first such line chose: never read as
+        // the other, never passed on as bytes that are not UTF-8.
+        InputCase{"GbkLineAfterUtf8", "甲\n" + GbkJia + "\n", "", "", "line 2 is GBK, but the text before it is UTF-8"},
+        InputCase{"GbkLineAfterBom", Bom + "a\n" + GbkJia + "\n", "", "",
+                  "line 2 is GBK, but the text before it is UTF-8"},
+        InputCase{"LinesEndedByCrAndCrLf", "甲\r\r\nb\r" + GbkJia, "", "",
+                  "line 4 is GBK, but the text before it is UTF-8"},
+        InputCase{"Utf8ForcedRefusesOtherBytes", "a,\n" + GbkJia + "\n", "utf-8", "",
+                  "line 2 is not UTF-8 (--input-encoding utf-8)"},
+        InputCase{"GbkForcedRefusesOtherBytes", "a\n\xFF\n", "gbk", "", "line 2 is not GBK (--input-encoding gbk)"},
+        InputCase{"NeitherUtf8NorGbk", "a,\xFF\n", "", "", "line 1 is neither UTF-8 nor GBK"},
+        InputCase{"EndsInsideAGbkCharacter", GbkAward + "\n" + GbkJia.substr(0, 1), "", "",
+                  "the input ends inside a GBK character, on line 2"},
+        InputCase{"EndsInsideAUtf8Character", "甲\n\n甲\xE7\x94", "", "",
+                  "the input ends inside a UTF-8 character, on line 3"},
+        InputCase{"EndsWithALeadByte", "a\n甲\xE7", "", "", "the input ends inside a UTF-8 character, on line 2"}),
     [](const auto& p) { return std::string(p.param.Name); });
+
+TEST(ReadInput, EveryPieceIsChecked)
+{
+    // UTF-8 text longer than a piece, then a GBK line: refused at its line, far past the first piece.
+    std::string utf8;
+    std::size_t lines = 0;
+    while (utf8.size() < 3 * TTextInput::PieceBytes) utf8 += "甲,10000\n", ++lines;
+    const TRead mixed = ReadFile(utf8 + "x," + GbkJia + "\n");
+    EXPECT_EQ(mixed.Error, "line " + std::to_string(lines + 1) + " is GBK, but the text before it is UTF-8");
+    // A lead byte cut by the end of the file, past the first piece.
+    EXPECT_EQ(ReadFile(utf8 + "\xE7").Error,
+              "the input ends inside a UTF-8 character, on line " + std::to_string(lines + 1));
+    // ASCII longer than a piece, then GBK: read as GBK, not passed on as its bytes.
+    std::string ascii;
+    while (ascii.size() < 2 * TTextInput::PieceBytes) ascii += "x,10000\r\n";
+    const TRead late = ReadFile(ascii + GbkJia + ",1\r\n");
+    EXPECT_EQ(late.Error, "");
+    EXPECT_TRUE(late.Text == ascii + "甲,1\r\n") << "the GBK line is not read as GBK";
+}
+
+TEST(ReadInput, AFolderIsAReadError)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> folder(std::fopen("/", "rb"), std::fclose);
+    ASSERT_NE(folder, nullptr);
+    TTextInput input(folder.get(), "/");
+    std::string text, error;
+    EXPECT_FALSE(input.Next(text, error));
+    EXPECT_EQ(error, "cannot read /: Is a directory");
+}
 
 // A header, padded by pad, then as many rows as reach past the second piece, for rows of 6 bytes or more.
 std::string RowsFile(std::size_t pad, const std::string& row)

@@ -22,7 +22,7 @@ const char* const Extremes[] = {
 const char* const Backgrounds[] = {"0", "0.01", ""};
 
 // Settings the dialog accepts: the calculator page must cope with them too.
-const TGoldsSetupInfo ExtremeSettings{0, 1e308, 0, DBL_MAX, 0, 1e308, -1e308, 0, 100, 0, 0, 0, 0, 0};
+const TGoldsSetupInfo ExtremeSettings{0, 1e308, 0, DBL_MAX, 0, 100, 0, 0, 100, 0, 0, 0, 0, 0};
 const TGoldsSetupInfo OrdinarySettings{1000, 20000, 1869, 9339, 12, 2, 8, 1, 12, 10, 20, 2, 0.5, 0.8};
 
 bool ShowsFiniteAmount(const QString& text)

@@ -281,6 +281,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"TxtInjury", 0},
                    {"TxtGiveBirth", 0}}},
         CheckCase{"InjuryAloneOverHundred", {{"TxtInjury", "100.01"}}, MsgEmployerRates, "TxtUPension"},
+        // A minus sign can only be pasted: refused first, at its edit, as reading the file refuses it.
+        CheckCase{
+            "PastedNegativeRate", {{"TxtPMedical", "-2"}, {"TxtPPension", "10"}}, MsgSetupNegative, "TxtPMedical"},
+        CheckCase{"PastedNegativeLimit", {{"TxtSMin", "-1"}, {"TxtPmin", "30000"}}, MsgSetupNegative, "TxtSMin"},
+        CheckCase{"NegativeRoundingToZero", {{"TxtUFund", "-0.004"}}, nullptr, nullptr, {{"TxtUFund", 0}}},
         CheckCase{"LimitsAndRatesMayBeZero",
                   {{"TxtPmin", "0"}, {"TxtSMin", "0"}, {"TxtPPension", "0"}, {"TxtUFund", "."}},
                   nullptr,

@@ -254,14 +254,26 @@ TEST_F(MainWindow, NewLawMenuBetweenCalculatorsAndTools)
     QStringList items;
     for (const QAction* item : newLaw->actions())
         items << (item->isSeparator() ? "-" : item->objectName() + " " + item->text());
-    EXPECT_EQ(items,
-              (QStringList{"MSalary2019 工资薪金所得(累计预扣法)", "MYearAward2019 全年一次性奖金",
-                           "MRemuneration2019 劳务报酬、稿酬、特许权使用费", "-", "MSettlement2019 综合所得年度汇算",
-                           "MBusiness2019 经营所得", "-", "MNonResidentSalary2019 非居民个人工资薪金所得", "-",
-                           "MSeverance2019 解除劳动关系一次性补偿收入", "MEarlyRetirement2019 提前退休一次性补贴",
-                           "MEquity2019 上市公司股权激励", "MAnnuity2019 企业年金、职业年金", "MPension2019 个人养老金",
-                           "-", "MRent2019 财产租赁所得", "MDividend2019 股息、红利所得", "MIncidental2019 偶然所得",
-                           "MTransfer2019 财产转让所得"}));
+    EXPECT_EQ(items, (QStringList{"MSalary2019 工资薪金所得(累计预扣法)",
+                                  "MYearPlan2019 全年工资规划(&P)",
+                                  "MYearAward2019 全年一次性奖金",
+                                  "MRemuneration2019 劳务报酬、稿酬、特许权使用费",
+                                  "-",
+                                  "MSettlement2019 综合所得年度汇算",
+                                  "MBusiness2019 经营所得",
+                                  "-",
+                                  "MNonResidentSalary2019 非居民个人工资薪金所得",
+                                  "-",
+                                  "MSeverance2019 解除劳动关系一次性补偿收入",
+                                  "MEarlyRetirement2019 提前退休一次性补贴",
+                                  "MEquity2019 上市公司股权激励",
+                                  "MAnnuity2019 企业年金、职业年金",
+                                  "MPension2019 个人养老金",
+                                  "-",
+                                  "MRent2019 财产租赁所得",
+                                  "MDividend2019 股息、红利所得",
+                                  "MIncidental2019 偶然所得",
+                                  "MTransfer2019 财产转让所得"}));
     // One radio group across both menus.
     const QActionGroup* group = Window()->findChild<QAction*>("MSalary")->actionGroup();
     ASSERT_NE(group, nullptr);

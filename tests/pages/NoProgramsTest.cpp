@@ -40,6 +40,7 @@ TEST(NoPrograms, EveryHelpButtonNamesItsPageByFullPath)
     }
     EXPECT_TRUE(helpFiles.contains("003.htm"));
     EXPECT_TRUE(helpFiles.contains("019.htm"));
+    EXPECT_TRUE(helpFiles.contains("020.htm"));
 }
 
 class NoProgramsAbout : public PageTest

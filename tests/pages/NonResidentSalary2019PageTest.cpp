@@ -172,7 +172,7 @@ TEST_F(NonResidentSalary2019Page, KeyboardOrder)
         widget = widget->nextInFocusChain();
     } while (widget->objectName() != "TxtIncome");
     EXPECT_EQ(order, (QStringList{"TxtIncome", "TxtGolds", "chbGoldsDeductible", "BtnCalc", "BtnReset", "TxtTax",
-                                  "BtnCopyTax", "TxtIncomeAfterTax", "BtnCopyIncome", "BtnHelp"}));
+                                  "BtnCopyTax", "TxtIncomeAfterTax", "BtnCopyIncome", "BtnHelp", "CmbTaxYear"}));
 }
 
 } // namespace

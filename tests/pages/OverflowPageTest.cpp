@@ -1,5 +1,6 @@
 // Amounts each in range whose sum or product overflows: the page says which field, never a blank.
-// And the largest double, as the dialog shows it, can be saved and read again.
+// Settings that would overflow are refused; the largest double, as the dialog shows it, can be saved
+// and read again.
 #include <QLineEdit>
 
 #include "GoldsFixture.h"
@@ -24,33 +25,32 @@ TEST_F(OverflowPage, AnnualSalaryPlusOtherBonusOverflowNamesTheBonus)
     EXPECT_EQ(Text("TxtYearAwardTax"), "");
 }
 
-// Settings pasted into the dialog that pass its checks (the rates add up to 0), then a calculation.
-TEST_F(OverflowPage, ContributionsFromHugeSettingsNameTheIncome)
+// Rates that would cancel out (1e308 and -1e308 add up to 0) are refused: a rate is not below 0.
+TEST_F(OverflowPage, CancellingHugeRatesAreRefused)
 {
     Open("TFrmGoldsSetup");
-    for (const auto& [name, text] : {std::pair{"TxtPmin", "0"}, {"TxtPMax", "1e308"}, {"TxtSMin", "0"},
-                                     {"TxtSMax", "1e308"}, {"TxtPPension", "1e308"}, {"TxtPMedical", "-1e308"}})
+    for (const auto& [name, text] : {std::pair{"TxtPmin", "0"},
+                                     {"TxtPMax", "1e308"},
+                                     {"TxtSMin", "0"},
+                                     {"TxtSMax", "1e308"},
+                                     {"TxtPPension", "1e308"},
+                                     {"TxtPMedical", "-1e308"}})
         Set(name, text);
     Click("BtnOK");
-    ASSERT_EQ(Driver.ModalResult().value_or(QString()).toStdString(), "OK");
-
-    Open("TFrmFiveGolds");
-    Set("TxtIncome", "5000");
-    Click("BtnCalc");
-    EXPECT_EQ(Text("TxtMsgIncome"), Invalid);
-    EXPECT_EQ(Focus(), "TxtIncome");
-    EXPECT_EQ(Text("TxtPTotal"), "");
-    EXPECT_EQ(Text("TxtSBasic"), "0");
+    EXPECT_EQ(Driver.ModalResult().value_or(QString()).toStdString(), "");
+    ASSERT_EQ(Driver.Recorded().Boxes.size(), 1u);
+    EXPECT_EQ(Driver.Recorded().Boxes[0].Text.toStdString(), "缴费基数和比例不能小于0。");
+    EXPECT_EQ(Focus(), "TxtPMedical");
 }
 
 // What the dialog shows of the largest double is a number: the dialog saves it, and the file
 // holds the same text.
 TEST_F(OverflowPage, LargestDoubleShownByTheDialogCanBeSaved)
 {
-    Save({-1.7976931348623157e308, 1.7976931348623157e308, 0, 1.7976931348623157e308, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    EXPECT_NE(Stored().find("PMin=-1.79769313486232E308\r\nPMax=1.79769313486232E308\r\n"), std::string::npos);
+    Save({0, 1.7976931348623157e308, 0, 1.7976931348623157e308, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_NE(Stored().find("PMin=0\r\nPMax=1.79769313486232E308\r\n"), std::string::npos);
     Open("TFrmGoldsSetup");
-    EXPECT_EQ(Text("TxtPmin"), "-1.79769313486232E308");
+    EXPECT_EQ(Text("TxtPmin"), "0");
     EXPECT_EQ(Text("TxtPMax"), "1.79769313486232E308");
     const std::string before = Stored();
     Click("BtnOK");
@@ -58,7 +58,7 @@ TEST_F(OverflowPage, LargestDoubleShownByTheDialogCanBeSaved)
     EXPECT_TRUE(Driver.Recorded().Boxes.empty());
     EXPECT_EQ(Stored(), before);
     EXPECT_EQ(Saved().PMax, 1.7976931348623157e308);
-    EXPECT_EQ(Saved().PMin, -1.7976931348623157e308);
+    EXPECT_EQ(Saved().PMin, 0);
 }
 
 } // namespace

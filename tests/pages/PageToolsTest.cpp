@@ -233,7 +233,7 @@ TEST_F(PageTools, PrintingGoesToThePrinterChosenAndCancelWritesNothing)
     Driver.AnswerFileDialogs(QStringLiteral("/nonexistent-qingsuan/结果.pdf"));
     Click("BtnExportPdf");
     EXPECT_EQ(Boxes(), std::vector<std::string>{"青算个税计算器|无法写入文件：/nonexistent-qingsuan/结果.pdf\n"
-                                                "请换一个文件夹或文件名再试。"});
+                                                "请换一个位置保存。"});
 }
 
 TEST_F(PageTools, BonusChartOpensInItsOwnWindowFollowsTheCalculationAndSaves)

@@ -92,13 +92,13 @@ TEST_F(Salary2019Page, KeyboardOrder)
     };
     EXPECT_EQ(tabOrder(), "CmbMonth TxtIncome TxtGolds CmbChildEdu chbChildEduHalf CmbInfantCare chbInfantCareHalf "
                           "chbDegreeEdu chbCertEdu CmbHousing CmbElderly TxtOther chbFullYearBasic BtnCalc BtnReset "
-                          "TxtTax BtnCopyTax TxtIncomeAfterTax BtnCopyIncome GridMonths BtnHelp");
+                          "TxtTax BtnCopyTax TxtIncomeAfterTax BtnCopyIncome GridMonths BtnHelp CmbTaxYear");
     Check("chbCertEdu");
     Select("CmbElderly", 2);
     EXPECT_EQ(tabOrder(), "CmbMonth TxtIncome TxtGolds CmbChildEdu chbChildEduHalf CmbInfantCare chbInfantCareHalf "
                           "chbDegreeEdu chbCertEdu CmbCertMonth CmbHousing CmbElderly TxtElderlyShare TxtOther "
                           "chbFullYearBasic BtnCalc BtnReset TxtTax BtnCopyTax TxtIncomeAfterTax BtnCopyIncome "
-                          "GridMonths BtnHelp");
+                          "GridMonths BtnHelp CmbTaxYear");
 }
 
 // The tax bureau's example in March: every figure of the month, the year and the twelve months.
@@ -458,8 +458,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Amounts that are each in range but whose year overflows; they were written back already.
         Salary2019Fault{"IncomeYearOverflows", "9e307", "0", nullptr, "0", "TxtIncome", "数据无效，请重新输入。",
                         nullptr},
-        Salary2019Fault{"GoldsYearOverflows", "10000", "9e307", nullptr, "0", "TxtGolds", "数据无效，请重新输入。",
-                        nullptr}),
+        Salary2019Fault{"GoldsYearOverflows", "9e307", "9e307", nullptr, "0", "TxtGolds", "数据无效，请重新输入。",
+                        nullptr},
+        // The employee's own contributions come out of the wage: never an after-tax wage below 0.
+        Salary2019Fault{"GoldsAboveTheWage", "3000", "3000.01", nullptr, "0", "TxtGolds",
+                        "三险一金不能大于收入，请重新输入。", nullptr}),
     [](const auto& p) { return std::string(p.param.Name); });
 
 TEST_F(Salary2019Page, InputsWrittenBack)

@@ -301,7 +301,8 @@ TEST_F(Settlement2019Page, KeyboardOrder)
              << "BtnCopyPay"
              << "TxtRefund"
              << "BtnCopyRefund"
-             << "BtnHelp";
+             << "BtnHelp"
+             << "CmbTaxYear"; // first on the page, so it closes the round from TxtWages
     EXPECT_EQ(order, expected);
 }
 

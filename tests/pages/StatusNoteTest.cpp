@@ -97,6 +97,7 @@ const PageNoteCase PageNotes[] = {
     {"TFrmFiveGolds", ""},
     // The current law: the end of a rule where one runs out, else no note.
     {"TFrmSalary2019", ""},
+    {"TFrmYearPlan2019", "  本页年终奖单独计税政策和免于办理年度汇算的限额执行至2027年12月31日"},
     {"TFrmYearAward2019", "  本页全年一次性奖金单独计税政策执行至2027年12月31日"},
     {"TFrmRemuneration2019", ""},
     {"TFrmNonResidentSalary2019", ""},

@@ -479,7 +479,7 @@ TEST_F(YearAward2019Page, KeyboardOrder)
     } while (widget->objectName() != "TxtYearAward");
     EXPECT_EQ(order, (QStringList{"TxtYearAward", "TxtAnnualIncome", "TxtAnnualGolds", "TxtAnnualSpecial",
                                   "TxtAnnualOther", "BtnCalc", "BtnReset", "TxtTax", "BtnCopyTax", "TxtIncomeAfterTax",
-                                  "BtnCopyIncome", "BtnHelp"}));
+                                  "BtnCopyIncome", "BtnHelp", "CmbTaxYear"}));
 }
 
 TEST_F(YearAward2019Page, ShowingNoteHelpAndSupportLinks)

@@ -9,6 +9,9 @@
 
 namespace {
 
+// Any year from 2023 on: the halving up to 2000000.
+constexpr int StandardsOf2023 = 2026;
+
 struct BusinessCase
 {
     const char* Name;
@@ -26,7 +29,7 @@ TEST_P(BusinessCalc, ShownFigures)
 {
     const BusinessCase& c = GetParam();
     const TBusiness2019Info info =
-        TBusiness2019Manager().Calc(c.Income, c.IsIndividual, c.DeductBasic, c.Deductions, c.Relief);
+        TBusiness2019Manager().Calc(StandardsOf2023, c.Income, c.IsIndividual, c.DeductBasic, c.Deductions, c.Relief);
     EXPECT_EQ(FormatMoney(info.TaxableIncome), c.Taxable);
     EXPECT_EQ(FormatRate(info.Rate), c.Rate);
     EXPECT_EQ(FormatMoney(info.Deduct), c.Deduct);
@@ -91,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Unticked, the deductions typed are not used at all.
 TEST(Business2019, DeductionsIgnoredWithoutDeductBasic)
 {
-    const TBusiness2019Info info = TBusiness2019Manager().Calc(100000, false, false, 20000, 0);
+    const TBusiness2019Info info = TBusiness2019Manager().Calc(StandardsOf2023, 100000, false, false, 20000, 0);
     EXPECT_EQ(FormatMoney(info.Basic), "0.00");
     EXPECT_EQ(FormatMoney(info.Deductions), "0.00");
     EXPECT_EQ(FormatMoney(info.TaxableIncome), "100000.00");

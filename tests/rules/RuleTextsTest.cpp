@@ -31,12 +31,19 @@ TEST(RuleTexts, MessagesStateTheLimits)
 {
     EXPECT_NE(std::string(MsgContEduCap).find(Yuan(ContEduCap)), std::string::npos);
     EXPECT_NE(std::string(MsgHousingCap).find(Yuan(HousingCap)), std::string::npos);
-    EXPECT_NE(std::string(MsgElderlyCap).find(Yuan(ElderlyCap)), std::string::npos);
-    EXPECT_NE(std::string(MsgElderlyShareMost).find(Yuan(static_cast<int32_t>(ElderlyShareMax))), std::string::npos);
-    EXPECT_NE(std::string(FilingTexts[FilingSmallIncome]).find(std::to_string(NoFilingIncomeLimit / 10000) + "万元"),
-              std::string::npos);
-    EXPECT_NE(std::string(FilingTexts[FilingSmallBalance]).find(Yuan(NoFilingTaxLimit)), std::string::npos);
-    EXPECT_NE(std::string(MsgPensionContributionCap).find(Yuan(PensionCap)), std::string::npos);
+    for (int year = FirstTaxYear; year <= LastTaxYear; ++year) {
+        EXPECT_NE(std::string(FilingTexts[FilingSmallIncome])
+                      .find(std::to_string(static_cast<int>(AmountIn(NoFilingIncomeLimit, year)) / 10000) + "万元"),
+                  std::string::npos);
+        EXPECT_NE(std::string(FilingTexts[FilingSmallBalance])
+                      .find(Yuan(static_cast<int32_t>(AmountIn(NoFilingTaxLimit, year)))),
+                  std::string::npos);
+    }
+    EXPECT_NE(
+        std::string(MsgPensionContributionCap).find(Yuan(static_cast<int32_t>(AmountIn(PensionCap, LastTaxYear)))),
+        std::string::npos);
+    EXPECT_EQ(MsgTaxYearRange,
+              "纳税年度须在" + std::to_string(FirstTaxYear) + "至" + std::to_string(LastTaxYear) + "之间。");
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 
 namespace {
 
+// Any year from 2023 on: the raised standards.
+constexpr int StandardsOf2023 = 2026;
+
 struct WithholdCase
 {
     const char* Name;
@@ -180,8 +183,8 @@ TEST_P(SpecialDeduction, Categories)
 {
     const DeductionCase& c = GetParam();
     const TSpecialDeduction2019Info info =
-        TSpecialDeduction2019Manager().Calc(c.ChildCount, c.ChildHalf, c.InfantCount, c.InfantHalf, c.DegreeEdu,
-                                            c.CertEdu, c.HousingKind, c.ElderlyKind, c.ElderlyShare);
+        TSpecialDeduction2019Manager().Calc(StandardsOf2023, c.ChildCount, c.ChildHalf, c.InfantCount, c.InfantHalf,
+                                            c.DegreeEdu, c.CertEdu, c.HousingKind, c.ElderlyKind, c.ElderlyShare);
     EXPECT_EQ(FormatMoney(info.ChildEdu), c.ChildEdu);
     EXPECT_EQ(FormatMoney(info.InfantCare), c.InfantCare);
     EXPECT_EQ(FormatMoney(info.DegreeEdu), c.Degree);

@@ -1,0 +1,286 @@
+// UYearPlan2019Calculator: a year of wages planned month by month, its reconciliation and its
+// best bonus, from the texts of the plan's grid and fields.
+#include "calculators/UYearPlan2019Calculator.h"
+
+#include <array>
+#include <string>
+
+#include "calculators/UTaxYear.h"
+#include "core/UMessages.h"
+#include "core/UNumberText.h"
+#include "rules/UYearPlan2019Manager.h"
+
+namespace {
+
+using namespace YearPlan2019;
+
+// Keys, captions and help of the sixty cells, made once and kept: the inputs point into them.
+struct TCellTexts
+{
+    std::string Key, Caption, Help, Alias;
+};
+
+const std::vector<TCellTexts>& CellTexts()
+{
+    static const std::vector<TCellTexts> texts = [] {
+        constexpr const char* keys[CellColumns] = {"income", "exempt", "golds", "additional", "other"};
+        constexpr const char* helps[CellColumns] = {"税前工资薪金收入（含免税收入，不含年终奖）", "免税收入",
+                                                    "个人缴纳的三险一金", "专项附加扣除",
+                                                    "其他扣除，如个人养老金、商业健康保险"};
+        std::vector<TCellTexts> cells;
+        for (std::size_t month = 1; month <= Months; ++month)
+            for (std::size_t column = 0; column < CellColumns; ++column) {
+                const std::string name = std::to_string(month) + MonthSuffix;
+                cells.push_back({std::string(keys[column]) + "_" + std::to_string(month),
+                                 name + PlanColumns[column + 1], name + helps[column],
+                                 // The grid's own header words, as a spreadsheet user may write them.
+                                 name + (column == CellGolds ? "专项扣除" : PlanColumns[column + 1])});
+            }
+        return cells;
+    }();
+    return texts;
+}
+
+std::vector<TCalcInput> Inputs()
+{
+    const std::vector<const char*> monthItems = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
+    std::vector<TCalcInput> inputs{
+        {"join_month",
+         "入职月份",
+         "本年在本单位入职的月份，之前各月无本单位工资，空为1月",
+         TInputKind::Choice,
+         {},
+         monthItems},
+        {"deduct_mode",
+         "减除费用",
+         "减除费用的累计方式，空为按月累计",
+         TInputKind::Choice,
+         {},
+         {std::begin(DeductModeItems), std::end(DeductModeItems)}},
+    };
+    for (const TCellTexts& cell : CellTexts())
+        inputs.push_back(
+            {cell.Key.c_str(), cell.Caption.c_str(), cell.Help.c_str(), TInputKind::Amount,
+             cell.Alias == cell.Caption ? std::vector<const char*>{} : std::vector<const char*>{cell.Alias.c_str()}});
+    inputs.push_back({"bonus", "全年一次性奖金", "全年一次性奖金，空为无", TInputKind::Amount, {"年终奖"}});
+    // The defaults first, as an empty field means the first item.
+    inputs.push_back({"bonus_month",
+                      "奖金发放月份",
+                      "发放奖金的月份，空为12月",
+                      TInputKind::Choice,
+                      {},
+                      {"12", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}});
+    inputs.push_back({"bonus_mode",
+                      "奖金计税方式",
+                      "奖金单独计税、并入综合所得或自动选优（全年税额较少的一种），空为自动选优",
+                      TInputKind::Choice,
+                      {},
+                      {BonusModeItems[DefaultBonusMode], BonusModeItems[0], BonusModeItems[1]}});
+    inputs.push_back({"labour", "劳务报酬收入", "全年劳务报酬收入（税前）", TInputKind::Amount});
+    inputs.push_back({"author", "稿酬收入", "全年稿酬收入（税前）", TInputKind::Amount});
+    inputs.push_back({"royalty", "特许权使用费收入", "全年特许权使用费收入（税前）", TInputKind::Amount});
+    inputs.push_back(
+        {"other_withheld", "其他所得已预扣税额", "劳务报酬、稿酬、特许权使用费已预扣的税额", TInputKind::Amount});
+    inputs.push_back(TaxYearInput());
+    return inputs;
+}
+
+std::vector<TCalcOutput> Outputs()
+{
+    return {{"wages", "全年工资薪金收入"},    {"wage_tax", "工资薪金预扣税额合计"},
+            {"bonus_way", "年终奖计税方式"},  {"bonus_tax", "年终奖单独计税税额"},
+            {"after_tax", "全年税后收入"},    {"taxable_income", "年度汇算应纳税所得额"},
+            {"year_tax", "年度汇算应纳税额"}, {"paid", "已预缴税额"},
+            {"refund", "应退税额"},           {"pay", "应补税额"},
+            {"filing", "年度汇算"},           {"total_tax", "全年税额合计"},
+            {"cash", "工资薪金与年终奖合计"}, {"best_bonus", "最优年终奖"},
+            {"best_tax", "最优方案全年税额"}, {"saving", "比当前方案少缴"},
+            {"best_advice", "最优年终奖建议"}};
+}
+
+std::string WayText(const TYearPlan2019Input& input, const TYearPlan2019Info& info)
+{
+    if (!(input.Bonus > 0)) return NoBonus;
+    std::string text = input.BonusMode == TBonusMode::Auto ? AutoWay : "";
+    text += BonusModeItems[static_cast<int>(info.BonusMode)];
+    return text + SeparateTotalText + FormatMoney(info.SeparateYearTax) + MergedTotalText +
+           FormatMoney(info.MergedYearTax) + TotalsEnd;
+}
+
+std::string AdviceText(const TYearPlan2019Info& info)
+{
+    std::string text = info.BestBonus > 0 ? BestBonusBefore + FormatMoney(info.BestBonus) + BestBonusMiddle +
+                                                FormatMoney(info.Cash - info.BestBonus) + BestBonusAfter
+                                          : BestWagesBefore + FormatMoney(info.Cash) + BestWagesAfter;
+    text += FormatMoney(info.BestYearTax);
+    return info.Saving > 0 ? text + BestSavingBefore + FormatMoney(info.Saving) + BestSavingAfter : text + BestSame;
+}
+
+std::vector<std::string> TableRow(int month, const TWithholdingStepInfo& step, double afterTax)
+{
+    std::vector<std::string> row{std::to_string(month) + MonthSuffix};
+    if (step.Month == 0) {
+        row.resize(std::size(TableColumns));
+        return row;
+    }
+    const TWithholdingState& state = step.State;
+    for (const double value : {state.Income, state.Basic, state.Golds, state.Additional, state.Other, step.Taxable})
+        row.push_back(FormatMoney(value));
+    row.push_back(FormatRate(step.Rate));
+    for (const double value : {static_cast<double>(step.Deduct), step.TaxDue, step.WithheldBefore, step.Tax, afterTax})
+        row.push_back(FormatMoney(value));
+    return row;
+}
+
+// The two ways of deducting ahead of the months came later than the cumulative method itself.
+const TDatedRule* ModeRule(TBasicDeductionMode mode)
+{
+    switch (mode) {
+    case TBasicDeductionMode::FirstJob:
+        return &FirstJobBasicRule;
+    case TBasicDeductionMode::FullYear:
+        return &FullYearBasicRule;
+    default:
+        return nullptr;
+    }
+}
+
+// A rule from a month within a year applies that year to a first wage from that month on.
+bool ModeApplies(const TDatedRule& rule, int year, int joinMonth)
+{
+    const int fromYear = rule.From / 10000;
+    const int fromMonth = rule.From / 100 % 100;
+    return year > fromYear || (year == fromYear && joinMonth >= fromMonth);
+}
+
+// When a rule starts, with "起适用，": "2021年度起适用，", or "2020年7月起适用，" for a rule from within a year.
+std::string ModeStart(const TDatedRule& rule)
+{
+    const int fromMonth = rule.From / 100 % 100;
+    const std::string year = std::to_string(rule.From / 10000);
+    return fromMonth == 1 ? year + MsgNotInYearUntil : year + "年" + std::to_string(fromMonth) + "月起适用，";
+}
+
+void Run(std::size_t, TInputTexts texts, TCalcResult& result)
+{
+    TCalcReader read(YearPlan2019Calculator(), texts, result);
+    TYearPlan2019Input input;
+    const auto taxYear = read.TaxYear(Year);
+    if (!taxYear) return;
+    input.Year = *taxYear;
+    const auto join = read.Choice(JoinMonth);
+    if (!join) return;
+    input.JoinMonth = *join + 1;
+    const auto mode = read.Choice(DeductMode);
+    if (!mode) return;
+    input.DeductMode = static_cast<TBasicDeductionMode>(*mode);
+    if (const TDatedRule* rule = ModeRule(input.DeductMode); rule && !ModeApplies(*rule, input.Year, input.JoinMonth)) {
+        read.Stop(DeductMode, std::string(MsgNotInYearBefore) + DeductModeItems[*mode] + MsgNotInYearFrom +
+                                  ModeStart(*rule) + std::to_string(input.Year) + MsgNotInYearAfter);
+        return;
+    }
+
+    // The months before joining are not read: whatever stands there is no wage from this employer.
+    for (int month = input.JoinMonth; month <= static_cast<int>(Months); ++month) {
+        TWithholdingAmounts& amounts = input.Months[month - 1];
+        double* const values[CellColumns] = {&amounts.Income, &amounts.Exempt, &amounts.Golds, &amounts.Additional,
+                                             &amounts.Other};
+        const std::string name = std::to_string(month) + MonthSuffix;
+        for (std::size_t column = 0; column < CellColumns; ++column) {
+            const std::size_t cell = Cell(month, column);
+            const TAmountReading reading = ReadAmountText(read.Text(cell), OptionalNotBelowZero);
+            if (reading.Message) {
+                read.Stop(cell, name + PlanColumns[column + 1] + CellSeparator + reading.Message);
+                return;
+            }
+            // An empty cell stays empty: a plan of a few amounts stays readable.
+            if (!TrimView(read.Text(cell)).empty()) read.WriteBack(cell, reading.Value);
+            *values[column] = reading.Value;
+        }
+        if (amounts.Exempt > amounts.Income) {
+            read.Stop(Cell(month, CellExempt),
+                      name + PlanColumns[CellExempt + 1] + CellSeparator + MsgExemptAboveIncome);
+            return;
+        }
+    }
+
+    const auto bonus = read.Amount(Bonus, OptionalNotBelowZero);
+    if (!bonus) return;
+    input.Bonus = *bonus;
+    const auto bonusMonth = read.Choice(BonusMonth);
+    if (!bonusMonth) return;
+    input.BonusMonth = *bonusMonth == 0 ? DefaultBonusMonth : *bonusMonth;
+    const auto bonusMode = read.Choice(BonusMode);
+    if (!bonusMode) return;
+    constexpr TBonusMode modes[] = {static_cast<TBonusMode>(DefaultBonusMode), TBonusMode::Separate,
+                                    TBonusMode::Merged};
+    input.BonusMode = modes[*bonusMode];
+    for (const auto& [key, value] : {std::pair{Labour, &input.Labour},
+                                     {Author, &input.Author},
+                                     {Royalty, &input.Royalty},
+                                     {OtherWithheld, &input.OtherWithheld}}) {
+        const auto amount = read.Amount(key, OptionalNotBelowZero);
+        if (!amount) return;
+        *value = *amount;
+    }
+    if (input.Bonus > 0 && input.BonusMonth < input.JoinMonth) {
+        read.Stop(BonusMonth, MsgBonusBeforeJoining);
+        return;
+    }
+    const std::size_t firstIncome = Cell(input.JoinMonth, CellIncome);
+    bool anyIncome = input.Bonus > 0 || input.Labour > 0 || input.Author > 0 || input.Royalty > 0;
+    for (int month = input.JoinMonth; month <= static_cast<int>(Months); ++month)
+        anyIncome = anyIncome || input.Months[month - 1].Income > 0;
+    if (!anyIncome) {
+        read.Stop(firstIncome, std::to_string(input.JoinMonth) + MonthSuffix + PlanColumns[CellIncome + 1] +
+                                   CellSeparator + MsgIncomeTotal);
+        return;
+    }
+
+    const TYearPlan2019Info info = TYearPlan2019Manager().Calc(input);
+    const TYearPlan2019Way& plan = info.Plan;
+    const TSettlement2019Info& year = plan.Settlement;
+    // Pasted amounts in exponent form can add up beyond the largest double: the year's sums
+    // overflow first.
+    const TWithholdingStepInfo& december = plan.Withholding.Months[Months - 1];
+    const std::string overflow =
+        std::to_string(input.JoinMonth) + MonthSuffix + PlanColumns[CellIncome + 1] + CellSeparator + MsgInvalid;
+    if (!read.RequireFinite(firstIncome,
+                            {info.Wages, info.Cash, december.State.Income, december.State.Golds,
+                             december.State.Additional, december.State.Other, december.Deductions, december.TaxDue,
+                             plan.Withholding.Withheld, plan.AfterTaxTotal, year.IncomeAmount, year.DeductTotal,
+                             year.Tax, year.Paid, year.Pay, year.Refund, plan.YearTax, info.BestYearTax, info.Saving},
+                            overflow.c_str()))
+        return;
+
+    read.Show(FormatMoney(info.Wages), FormatMoney(plan.Withholding.Withheld), WayText(input, info),
+              FormatMoney(plan.BonusTax), FormatMoney(plan.AfterTaxTotal), FormatMoney(year.TaxableIncome),
+              FormatMoney(year.Tax), FormatMoney(year.Paid), FormatMoney(year.Refund), FormatMoney(year.Pay),
+              FilingTexts[year.FilingCase], FormatMoney(plan.YearTax), FormatMoney(info.Cash),
+              FormatMoney(info.BestBonus), FormatMoney(info.BestYearTax), FormatMoney(info.Saving), AdviceText(info));
+    for (int month = 1; month <= static_cast<int>(Months); ++month)
+        result.Table.push_back(TableRow(month, plan.Withholding.Months[month - 1], plan.AfterTax[month - 1]));
+}
+
+} // namespace
+
+const TCalculator& YearPlan2019Calculator()
+{
+    static const TCalculator calculator = [] {
+        std::vector<std::size_t> reads;
+        // The first month's income first: a file needs any one of the columns, not that one.
+        for (std::size_t input = 0; input <= Year; ++input)
+            if (input != Cell(1, CellIncome)) reads.push_back(input);
+        reads.insert(reads.begin(), Cell(1, CellIncome));
+        return TCalculator{.Name = "year-plan",
+                           .Law = CurrentLaw,
+                           .Summary = "全年工资规划：各月工资不同、年中入职、年终奖计税方式、年度汇算和最优年终奖",
+                           .Inputs = Inputs(),
+                           .Outputs = Outputs(),
+                           .Entries = {{"由各月工资计算", reads, true}},
+                           .Example =
+                               "year-plan --month 1:10000,0,1000,1500,0 --month 7:12000,0,1200,1500,0 --bonus 30000",
+                           .Run = Run};
+    }();
+    return calculator;
+}
