@@ -1,4 +1,4 @@
-// UCharts: curves of the bonus and wage pages, run through their calculators.
+// UCharts: curves of the bonus and wage pages and the year planner's months, run through their calculators.
 #include "calculators/UCharts.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "calculators/USalaryCalculator.h"
 #include "calculators/UYearAward2019Calculator.h"
 #include "calculators/UYearAwardCalculator.h"
+#include "calculators/UYearPlan2019Calculator.h"
 #include "core/UNumberText.h"
 #include "rules/UYearAward2019Manager.h"
 #include "rules/UYearAwardManager.h"
@@ -131,9 +132,11 @@ TChartData BonusChart(TSweep& sweep, double award, std::span<const TBlindZone> z
         }
     }
     std::tie(low, high) = RoundRange(low, high);
+    TChartData chart;
+    chart.XFrom = low;
+    chart.XTo = high;
     // The calculator takes a bonus above 0 only.
     low = std::max(low, 0.01);
-    TChartData chart;
     chart.Title = std::string("税后年终奖随年终奖金额的变化（") + law + "）";
     chart.XTitle = "年终奖金额（元）";
     chart.YTitle = "税后年终奖（元）";
@@ -212,6 +215,8 @@ TChartData WageChart(TSweep& sweep, double income, const TWageOutputs& out)
         average.Points.push_back({x, taxValue / (x * out.Periods)});
     }
     TChartData chart;
+    chart.XFrom = 0;
+    chart.XTo = high;
     chart.YTitle = "金额（元）";
     chart.RightTitle = "税率";
     chart.Series = {std::move(tax), std::move(afterTax), std::move(marginal), std::move(average)};
@@ -251,6 +256,51 @@ std::optional<TChartData> Salary2019Chart(TInputTexts texts)
     return chart;
 }
 
+// A column of the planner's table by its caption.
+constexpr std::size_t PlanColumn(std::string_view caption)
+{
+    std::size_t column = 0;
+    while (column < std::size(YearPlan2019::TableColumns) && YearPlan2019::TableColumns[column] != caption) ++column;
+    return column;
+}
+
+// The planner's year: each month's withholding as a bar, and the rate the cumulative method
+// applies to the taxable income so far and the average rate so far (the tax due over the income),
+// from the month of joining on. Months before it withhold nothing and have no rate.
+std::optional<TChartData> YearPlanChart(TInputTexts texts)
+{
+    constexpr std::size_t MonthColumn = PlanColumn("月份"), IncomeColumn = PlanColumn("累计收入"),
+                          RateColumn = PlanColumn("预扣率"), TaxDueColumn = PlanColumn("累计应纳税额"),
+                          TaxColumn = PlanColumn("本月应预扣预缴税额");
+    static_assert(std::max({MonthColumn, IncomeColumn, RateColumn, TaxDueColumn, TaxColumn}) <
+                  std::size(YearPlan2019::TableColumns));
+    TCalcResult result;
+    YearPlan2019Calculator().Run(0, texts, result);
+    if (result.Refused() || result.Table.size() != YearPlan2019::Months) return std::nullopt;
+    TChartData chart;
+    chart.Title = "各月预扣预缴税额和累计预扣率";
+    chart.XTitle = "月份";
+    chart.YTitle = "本月预扣预缴税额（元）";
+    chart.RightTitle = "税率";
+    TChartSeries tax{.Name = "本月预扣预缴税额", .Kind = TSeriesKind::Bars};
+    TChartSeries rate{.Name = "累计预扣率", .RightAxis = true};
+    TChartSeries average{.Name = "累计平均税率", .RightAxis = true};
+    for (std::size_t row = 0; row < result.Table.size(); ++row) {
+        const std::vector<std::string>& cells = result.Table[row];
+        const double month = static_cast<double>(row + 1);
+        const auto cell = [&](std::size_t column) {
+            return column < cells.size() ? ChartValue(cells[column]) : std::nullopt;
+        };
+        chart.Categories.push_back(cells.empty() ? std::string() : cells[MonthColumn]);
+        tax.Points.push_back({month, cell(TaxColumn).value_or(0)});
+        const std::optional<double> income = cell(IncomeColumn), due = cell(TaxDueColumn);
+        rate.Points.push_back({month, cell(RateColumn).value_or(std::nan(""))});
+        average.Points.push_back({month, income && due && *income > 0 ? *due / *income : std::nan("")});
+    }
+    chart.Series = {std::move(tax), std::move(rate), std::move(average)};
+    return chart;
+}
+
 struct TChartMaker
 {
     const TCalculator& (*Calculator)();
@@ -260,7 +310,8 @@ struct TChartMaker
 const TChartMaker Makers[] = {{YearAwardCalculator, YearAwardChart},
                               {YearAward2019Calculator, YearAward2019Chart},
                               {SalaryCalculator, SalaryChart},
-                              {Salary2019Calculator, Salary2019Chart}};
+                              {Salary2019Calculator, Salary2019Chart},
+                              {YearPlan2019Calculator, YearPlanChart}};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // UCharts: the curves a page's chart draws, computed by running its calculator over a range of
-// amounts around the one entered, with the blind zones and marks the rules give. No drawing here:
+// amounts around the one entered, with the blind zones and marks the rules give, or, for the year
+// planner, its months as the calculator withholds them. No drawing here:
 // a chart window shows what these return.
 #pragma once
 
@@ -50,6 +51,13 @@ struct TChartData
     std::string RightTitle = {}; // empty: no second axis
     std::string BandName = {};   // the legend's name of the bands
     bool LeftFromZero = true;    // the left axis starts at 0; else it spans the values only
+    // The X axis's range, at round amounts, when the data gives one (the range the curves were
+    // run over); else the axis spans the points.
+    std::optional<double> XFrom = {};
+    std::optional<double> XTo = {};
+    // The names of the bars' categories, one per point of a bar series in order ("1月"); empty:
+    // the X values themselves.
+    std::vector<std::string> Categories = {};
     std::vector<TChartSeries> Series = {};
     std::vector<TChartBand> Bands = {};
     std::vector<TChartMark> Marks = {};

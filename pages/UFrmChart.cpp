@@ -46,6 +46,13 @@ struct TRange
     }
 };
 
+// 1, 2 or 5 times a power of ten, at least `rough`.
+double RoundStep(double rough)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    return rough <= power ? power : rough <= 2 * power ? 2 * power : rough <= 5 * power ? 5 * power : 10 * power;
+}
+
 // A value axis across the data, from 0 (or below, for a negative value) when asked, with round
 // numbers at both ends.
 QValueAxis* ValueAxis(const TRange& range, const QString& title, const QString& format, bool fromZero = true)
@@ -120,17 +127,29 @@ void TFrmChart::ShowChart(const TChartData& data)
         for (const TChartSeries& series : data.Series)
             if (series.Kind == TSeriesKind::Bars) {
                 for (const TChartPoint& point : series.Points) {
+                    const std::size_t at = categories.size();
                     categories.push_back(point.X);
-                    axis->append(QString::number(point.X, 'g', 15));
+                    axis->append(at < data.Categories.size() ? QString::fromStdString(data.Categories[at])
+                                                             : QString::number(point.X, 'g', 15));
                 }
                 break;
             }
         xAxis = axis;
     } else {
         auto* axis = new QValueAxis;
-        axis->setRange(xRange.Any ? xRange.Min : 0, xRange.Any && xRange.Max > xRange.Min ? xRange.Max : 1);
         axis->setLabelFormat(QStringLiteral("%.0f"));
-        axis->applyNiceNumbers();
+        if (data.XFrom && data.XTo && *data.XTo > *data.XFrom) {
+            // The range the curves were run over, from its first amount: ticks at a round step
+            // inside it, so the axis neither starts short of the curve nor cuts it.
+            axis->setRange(*data.XFrom, *data.XTo);
+            const double step = RoundStep((*data.XTo - *data.XFrom) / 8);
+            axis->setTickType(QValueAxis::TicksDynamic);
+            axis->setTickAnchor(std::ceil(*data.XFrom / step) * step);
+            axis->setTickInterval(step);
+        } else {
+            axis->setRange(xRange.Any ? xRange.Min : 0, xRange.Any && xRange.Max > xRange.Min ? xRange.Max : 1);
+            axis->applyNiceNumbers();
+        }
         xAxis = axis;
     }
     xAxis->setTitleText(QString::fromStdString(data.XTitle));
@@ -180,9 +199,15 @@ void TFrmChart::ShowChart(const TChartData& data)
         if (series.Kind == TSeriesKind::Bars) {
             auto* set = new QBarSet(QString::fromStdString(series.Name));
             set->setColor(shade);
+            set->setLabelColor(QColor(0x20, 0x20, 0x20));
             for (const TChartPoint& point : series.Points) *set << (series.RightAxis ? point.Y * 100 : point.Y);
             auto* bars = new QBarSeries;
             bars->append(set);
+            // Each bar's amount above it: the months read at a glance.
+            bars->setLabelsVisible(true);
+            bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+            bars->setLabelsFormat(QStringLiteral("@value"));
+            bars->setLabelsPrecision(12);
             attach(bars, series.RightAxis);
             continue;
         }

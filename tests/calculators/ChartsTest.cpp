@@ -12,6 +12,7 @@
 #include "calculators/USalaryCalculator.h"
 #include "calculators/UYearAward2019Calculator.h"
 #include "calculators/UYearAwardCalculator.h"
+#include "calculators/UYearPlan2019Calculator.h"
 #include "rules/UYearAward2019Manager.h"
 #include "rules/UYearAwardManager.h"
 
@@ -56,6 +57,10 @@ TEST_P(BonusChart, CurveFallsInsideTheZonesOnly)
     const double first = curve.front().X, last = curve.back().X;
     EXPECT_LE(first, c.Award);
     EXPECT_GE(last, c.Award);
+    // The axis spans the curve's range, which starts and ends on it (a bonus above 0 only).
+    ASSERT_TRUE(chart->XFrom && chart->XTo);
+    EXPECT_NEAR(first, std::max(*chart->XFrom, 0.01), 1e-9);
+    EXPECT_NEAR(last, *chart->XTo, 1e-9);
 
     std::vector<TBlindZone> zones;
     if (c.CurrentLaw) {
@@ -217,11 +222,83 @@ TEST(Charts, OnlyTheBonusAndWagePagesAndOnlyOnAmountsThatCalculate)
 {
     int charted = 0;
     for (const TCalculator* calculator : Calculators()) charted += HasChart(*calculator);
-    EXPECT_EQ(charted, 4);
+    EXPECT_EQ(charted, 5);
     EXPECT_FALSE(Chart(SalaryCalculator(), {"abc", "0", "0", "", ""}));
     EXPECT_FALSE(Chart(SalaryCalculator(), {"0", "0", "0", "", ""}));
     EXPECT_FALSE(Chart(SalaryCalculator(), {"10000"}));
     EXPECT_FALSE(Chart(SalaryOldCalculator(), {"10000", "0", "0"}));
+}
+
+struct PlanCase
+{
+    const char* Name;
+    int JoinMonth;
+    std::vector<double> Tax;   // each month's withholding, January first
+    std::vector<double> Rates; // the cumulative method's rate of each month; 0: none drawn
+};
+
+class YearPlanChart : public ::testing::TestWithParam<PlanCase>
+{
+};
+
+// 10000 a month from the month of joining, 5000 deducted a month: the cumulative taxable income
+// passes 36000 in the eighth month of work, where the month's withholding jumps with the rate.
+TEST_P(YearPlanChart, MonthsAsBarsAndTheCumulativeRateAsALine)
+{
+    using namespace YearPlan2019;
+    const PlanCase& c = GetParam();
+    std::vector<std::string> texts(Year + 1);
+    texts[JoinMonth] = std::to_string(c.JoinMonth);
+    for (int month = c.JoinMonth; month <= 12; ++month) texts[Cell(month, CellIncome)] = "10000";
+    texts[Year] = "2024";
+    const std::optional<TChartData> chart = Chart(YearPlan2019Calculator(), {texts.begin(), texts.end()});
+    ASSERT_TRUE(chart);
+    ASSERT_EQ(chart->Series.size(), 3u);
+    const TChartSeries& bars = chart->Series[0];
+    const TChartSeries& rate = chart->Series[1];
+    const TChartSeries& average = chart->Series[2];
+    EXPECT_EQ(bars.Kind, TSeriesKind::Bars);
+    EXPECT_FALSE(bars.RightAxis);
+    EXPECT_TRUE(rate.Kind == TSeriesKind::Line && rate.RightAxis && average.RightAxis);
+    ASSERT_EQ(chart->Categories.size(), 12u);
+    EXPECT_EQ(chart->Categories.front(), "1月");
+    EXPECT_EQ(chart->Categories.back(), "12月");
+    ASSERT_EQ(bars.Points.size(), 12u);
+    ASSERT_EQ(rate.Points.size(), 12u);
+    ASSERT_EQ(average.Points.size(), 12u);
+    double taxSoFar = 0, incomeSoFar = 0;
+    for (std::size_t k = 0; k < 12; ++k) {
+        EXPECT_DOUBLE_EQ(bars.Points[k].X, static_cast<double>(k + 1));
+        EXPECT_NEAR(bars.Points[k].Y, c.Tax[k], 0.005) << "month " << k + 1;
+        if (c.Rates[k] == 0) {
+            EXPECT_TRUE(std::isnan(rate.Points[k].Y) && std::isnan(average.Points[k].Y)) << "month " << k + 1;
+            continue;
+        }
+        EXPECT_NEAR(rate.Points[k].Y, c.Rates[k], 1e-9) << "month " << k + 1;
+        taxSoFar += c.Tax[k];
+        incomeSoFar += 10000;
+        EXPECT_NEAR(average.Points[k].Y, taxSoFar / incomeSoFar, 1e-9) << "month " << k + 1;
+    }
+    EXPECT_TRUE(chart->Marks.empty() && chart->Bands.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Months, YearPlanChart,
+                         ::testing::Values(PlanCase{"WholeYear",
+                                                    1,
+                                                    {150, 150, 150, 150, 150, 150, 150, 430, 500, 500, 500, 500},
+                                                    {0.03, 0.03, 0.03, 0.03, 0.03, 0.03, 0.03, 0.10, 0.10, 0.10, 0.10,
+                                                     0.10}},
+                                           PlanCase{"JoinedInApril",
+                                                    4,
+                                                    {0, 0, 0, 150, 150, 150, 150, 150, 150, 150, 430, 500},
+                                                    {0, 0, 0, 0.03, 0.03, 0.03, 0.03, 0.03, 0.03, 0.03, 0.10, 0.10}}),
+                         [](const auto& p) { return std::string(p.param.Name); });
+
+TEST(Charts, YearPlanThatDoesNotCalculateHasNone)
+{
+    std::vector<std::string> texts(YearPlan2019::Year + 1);
+    texts[YearPlan2019::Cell(1, YearPlan2019::CellIncome)] = "12a";
+    EXPECT_FALSE(Chart(YearPlan2019Calculator(), {texts.begin(), texts.end()}));
 }
 
 TEST(Charts, ResultTextsReadAsNumbers)
