@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
@@ -18,6 +19,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QToolButton>
+#include <algorithm>
 
 #include "calculators/UCharts.h"
 #include "common/UClock.h"
@@ -261,6 +263,65 @@ QToolButton* AddTool(QWidget* bar, const char* name, const char* caption, const 
     return button;
 }
 
+// Where the widgets laid over the title bar begin (the tax year's caption and list), in the bar's
+// own units: a right-aligned caption begins where its text does. The bar's right end without any.
+int FreeRight(const QLabel* bar)
+{
+    int right = bar->width();
+    for (const QWidget* over : bar->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (over == bar || over->isHidden() || !over->geometry().intersects(bar->geometry())) continue;
+        int left = over->x();
+        if (const auto* label = qobject_cast<const QLabel*>(over); label && (label->alignment() & Qt::AlignRight))
+            left =
+                over->x() + label->contentsRect().right() + 1 - label->fontMetrics().horizontalAdvance(label->text());
+        right = std::min(right, left - bar->x());
+    }
+    return right;
+}
+
+// Keeps the tools at the right of the title bar, left of whatever is laid over it, as the bar or
+// the widgets over it change size.
+class TToolsPlacer : public QObject
+{
+public:
+    TToolsPlacer(QLabel* bar, QHBoxLayout* row) : QObject(bar), Bar(bar), Row(row)
+    {
+        bar->installEventFilter(this);
+        for (QWidget* over : bar->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (over != bar) over->installEventFilter(this);
+        Place();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::Move:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::FontChange:
+        case QEvent::Polish:
+            Place();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Place()
+    {
+        const int gap = FreeRight(Bar) < Bar->width() ? 10 : 4;
+        const int margin = std::max(0, Bar->width() - FreeRight(Bar) + gap);
+        if (const QMargins now = Row->contentsMargins(); now.right() != margin)
+            Row->setContentsMargins(0, 1, margin, 1);
+    }
+
+    QLabel* Bar;
+    QHBoxLayout* Row;
+};
+
 } // namespace
 
 void AttachPageTools(TPage* page)
@@ -274,15 +335,15 @@ void AttachPageTools(TPage* page)
         auto* row = new QHBoxLayout(tools);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(2);
-        AddTool(tools, "BtnChart", "图表", "以图表显示税额随金额的变化", ShowChart, page)->hide();
+        AddTool(tools, "BtnChart", "图表", "在单独的窗口中以图表显示计算结果的变化", ShowChart, page)->hide();
         AddTool(tools, "BtnCopyResults", "复制结果", "把输入、计算结果和计算过程复制到剪贴板，可粘贴到电子表格",
                 CopyResults, page);
         AddTool(tools, "BtnPrint", "打印…", "打印计算结果 (Ctrl+P)", PrintResults, page);
         AddTool(tools, "BtnExportPdf", "导出PDF…", "把计算结果保存为一页A4的PDF文件", ExportPdf, page);
         auto* bar = new QHBoxLayout(titleBar);
-        bar->setContentsMargins(0, 1, 4, 1);
         bar->addStretch(1);
         bar->addWidget(tools);
+        new TToolsPlacer(titleBar, bar);
         auto* print = new QShortcut(QKeySequence::Print, page);
         print->setContext(Qt::WidgetWithChildrenShortcut);
         QObject::connect(print, &QShortcut::activated, page, [page] { PrintResults(page); });
@@ -353,7 +414,8 @@ bool WriteReportPdf(const QString& path, const TCalcReport& report)
 
 void SayCannotWrite(const QString& path)
 {
-    Desktop().ShowMessage(QString::fromUtf8(ApplicationTitle),
-                          QString::fromUtf8(MsgCannotWrite).arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
-                          TBoxIcon::Warning);
+    Desktop().ShowMessage(
+        QString::fromUtf8(ApplicationTitle),
+        QString::fromUtf8(MsgCannotWrite).arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+        TBoxIcon::Warning);
 }

@@ -30,7 +30,8 @@
 namespace {
 
 const char* const NoResultBox = "青算个税计算器|请先计算，再复制、打印或导出计算结果。";
-const std::set<QString> ChartPages{"TFrmSalary", "TFrmSalary2019", "TFrmYearAward", "TFrmYearAward2019"};
+const std::set<QString> ChartPages{"TFrmSalary", "TFrmSalary2019", "TFrmYearAward", "TFrmYearAward2019",
+                                   "TFrmYearPlan2019"};
 
 // The working the salary example's calculator writes, whatever it is.
 std::vector<std::string> SalarySteps()
@@ -98,6 +99,18 @@ TEST_F(PageTools, EveryCalculatorPageHasThemInItsTitleBarBesideTheTitle)
         const auto* title = driver.Root()->findChild<QLabel*>(QStringLiteral("Panel1"));
         ASSERT_TRUE(title) << page;
         const int titleEnd = QFontMetrics(title->font()).horizontalAdvance(title->text());
+        // What is laid over the bar besides (the tax year's caption and list), in the bar's units;
+        // a right-aligned caption from where its text begins.
+        std::vector<QRect> over;
+        for (const QWidget* other : driver.Root()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == title || !other->isVisibleTo(driver.Root()) ||
+                !other->geometry().intersects(title->geometry()))
+                continue;
+            QRect shown = other->geometry().translated(-title->pos());
+            if (const auto* label = qobject_cast<const QLabel*>(other); label && (label->alignment() & Qt::AlignRight))
+                shown.setLeft(shown.right() + 1 - QFontMetrics(label->font()).horizontalAdvance(label->text()));
+            over.push_back(shown);
+        }
         for (const char* name : {"BtnChart", "BtnCopyResults", "BtnPrint", "BtnExportPdf"}) {
             const auto* button = title->findChild<QToolButton*>(QString::fromLatin1(name));
             ASSERT_TRUE(button) << page << " " << name;
@@ -107,6 +120,9 @@ TEST_F(PageTools, EveryCalculatorPageHasThemInItsTitleBarBesideTheTitle)
             const QRect shown(button->mapTo(title, QPoint()), button->size());
             EXPECT_GT(shown.left(), titleEnd) << page << " " << name << " covers the title";
             EXPECT_LE(shown.right(), title->width()) << page << " " << name;
+            EXPECT_GE(button->width(), button->sizeHint().width()) << page << " " << name << " is cut short";
+            for (const QRect& other : over)
+                EXPECT_FALSE(shown.intersects(other)) << page << " " << name << " covers what lies over the bar";
         }
         EXPECT_EQ(driver.Text("BtnCopyResults"), "复制结果");
         EXPECT_EQ(driver.Text("BtnPrint"), "打印…");
@@ -143,6 +159,21 @@ TEST_F(PageTools, NothingToReportBeforeACalculationOrOnceReset)
     EXPECT_TRUE(Driver.Recorded().FileDialogs.isEmpty());
 }
 
+// A change of the tax year clears the results, and with them what there is to copy or print.
+TEST_F(PageTools, ChangingTheTaxYearLeavesNothingToReport)
+{
+    Open("TFrmRent2019");
+    Select("CmbTaxYear", 2);
+    Set("TxtIncome", "5000");
+    Click("BtnCalc");
+    Click("BtnCopyResults");
+    ASSERT_TRUE(Driver.Recorded().Clipboard);
+    EXPECT_NE(Driver.Recorded().Clipboard->indexOf(QStringLiteral("纳税年度\t2021")), -1);
+    Select("CmbTaxYear", 3);
+    Click("BtnCopyResults");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{NoResultBox});
+}
+
 TEST_F(PageTools, CopyGivesTextWithTabsAndAnHtmlTable)
 {
     SalaryExample();
@@ -169,8 +200,8 @@ TEST_F(PageTools, CopyGivesTextWithTabsAndAnHtmlTable)
 // the working when there is one, and the note that it is for reference.
 TEST_F(PageTools, PdfHoldsTheWholeResultOnOneA4Page)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext (poppler-utils, which ./test installs) reads the PDF back";
     SetToday(QDate(2026, 1, 15));
     SalaryExample();
     Driver.AnswerFileDialogs(Path("月薪"));
@@ -226,9 +257,7 @@ TEST_F(PageTools, PrintingGoesToThePrinterChosenAndCancelWritesNothing)
     Driver.AnswerFileDialogs(Path("打印.pdf"));
     Click("BtnPrint");
     ASSERT_TRUE(QFile::exists(Path("打印.pdf")));
-    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        EXPECT_NE(PdfText(Path("打印.pdf")).find("8455.00"), std::string::npos);
-    }
+    EXPECT_NE(PdfText(Path("打印.pdf")).find("8455.00"), std::string::npos);
 
     Driver.AnswerFileDialogs(QStringLiteral("/nonexistent-qingsuan/结果.pdf"));
     Click("BtnExportPdf");
@@ -287,6 +316,41 @@ TEST_F(PageTools, WageChartShowsTheRatesOnASecondAxis)
     const std::vector<std::string> names = SeriesNames();
     for (const char* name : {"全年预扣税额", "全年税后工资", "边际税率", "平均税率", "本月工资 10000.00"})
         EXPECT_TRUE(Has(names, name)) << name;
+}
+
+// The year planner: the months' withholding as bars under the month names, the cumulative rate as a
+// line on the second axis; the open chart follows each cell typed. Copying gives its table too,
+// under the grid's headers, one cell a column.
+TEST_F(PageTools, YearPlanChartHasTheMonthsAsBarsAndFollowsTheGrid)
+{
+    Open("TFrmYearPlan2019");
+    Driver.Set(QStringLiteral("GridPlan[0,1]"), QStringLiteral("10000"));
+    Click("BtnFill");
+    Click("BtnChart");
+    ASSERT_TRUE(ChartWindow());
+    QChart* chart = ChartWindow()->Chart();
+    EXPECT_EQ(chart->axes(Qt::Vertical).size(), 2);
+    auto* months = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).front());
+    ASSERT_TRUE(months);
+    EXPECT_EQ(months->categories().front(), "1月");
+    EXPECT_EQ(months->categories().back(), "12月");
+    const auto* bars = qobject_cast<QBarSeries*>(chart->series().front());
+    ASSERT_TRUE(bars);
+    EXPECT_EQ(bars->barSets().front()->label(), "本月预扣预缴税额");
+    EXPECT_NEAR(bars->barSets().front()->at(0), 150, 0.005);
+    EXPECT_NEAR(bars->barSets().front()->at(7), 430, 0.005);
+    EXPECT_TRUE(Has(SeriesNames(), "累计预扣率"));
+
+    Driver.Set(QStringLiteral("GridPlan[11,1]"), QStringLiteral("20000"));
+    const auto* followed = qobject_cast<QBarSeries*>(ChartWindow()->Chart()->series().front());
+    ASSERT_TRUE(followed);
+    EXPECT_NEAR(followed->barSets().front()->at(11), 1500, 0.005);
+
+    Click("BtnCopyResults");
+    ASSERT_TRUE(Driver.Recorded().Clipboard);
+    const QString copied = *Driver.Recorded().Clipboard;
+    EXPECT_NE(copied.indexOf(QStringLiteral("明细\n月份\t累计收入\t")), -1) << copied.toStdString();
+    EXPECT_NE(copied.indexOf(QStringLiteral("\n8月\t80000.00\t40000.00\t")), -1) << copied.toStdString();
 }
 
 // The window draws bars too, for a page whose chart is months of withholding.
