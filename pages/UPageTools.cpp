@@ -287,8 +287,9 @@ public:
     TToolsPlacer(QLabel* bar, QHBoxLayout* row) : QObject(bar), Bar(bar), Row(row)
     {
         bar->installEventFilter(this);
+        // Only what lies over the bar: made after it, so it outlives this watcher on the page's end.
         for (QWidget* over : bar->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (over != bar) over->installEventFilter(this);
+            if (over != bar && over->geometry().intersects(bar->geometry())) over->installEventFilter(this);
         Place();
     }
 
