@@ -412,6 +412,8 @@ QJsonObject TPageDriver::Snapshot() const
                          {"selection", Selection()},
                          {"messageBoxes", boxes},
                          {"clipboard", Recorder.Clipboard ? QJsonValue(*Recorder.Clipboard) : QJsonValue()},
+                         {"clipboardHtml", Recorder.ClipboardHtml ? QJsonValue(*Recorder.ClipboardHtml) : QJsonValue()},
+                         {"fileDialogs", QJsonArray::fromStringList(Recorder.FileDialogs)},
                          {"opened", QJsonArray::fromStringList(Recorder.Opened)},
                          {"modalResult", DialogResult ? QJsonValue(*DialogResult) : QJsonValue()}};
     return snapshot;
@@ -436,6 +438,7 @@ QString FormatSnapshot(const QJsonObject& snapshot)
         out += "message box: " + box["title"].toString() + " | " + box["text"].toString() + '\n';
     if (snapshot["clipboard"].isString()) out += "clipboard: " + snapshot["clipboard"].toString() + '\n';
     for (const QJsonValue target : snapshot["opened"].toArray()) out += "opened: " + target.toString() + '\n';
+    for (const QJsonValue title : snapshot["fileDialogs"].toArray()) out += "file dialog: " + title.toString() + '\n';
     if (snapshot["modalResult"].isString()) out += "modal result: " + snapshot["modalResult"].toString() + '\n';
     return out;
 }
