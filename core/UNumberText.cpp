@@ -68,17 +68,28 @@ long long LeadingDigitExponent(std::string_view number)
     return exponent;
 }
 
+// "00" to "99": the digits of a figure are written two at a time.
+constexpr char DigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                              "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                              "8081828384858687888990919293949596979899";
+
 // Cents text of a whole number of cents, "-12.34", written backwards to end; gives where it
 // starts. Fewer than 2^63 cents.
 char* CentsText(bool negative, uint64_t cents, char* end)
 {
-    char* p = end;
-    *--p = static_cast<char>('0' + cents % 10);
-    *--p = static_cast<char>('0' + cents / 10 % 10);
+    char* p = end - 2;
+    std::memcpy(p, DigitPairs + 2 * (cents % 100), 2);
     *--p = '.';
     uint64_t yuan = cents / 100;
-    do *--p = static_cast<char>('0' + yuan % 10);
-    while ((yuan /= 10) != 0);
+    for (; yuan >= 100; yuan /= 100) {
+        p -= 2;
+        std::memcpy(p, DigitPairs + 2 * (yuan % 100), 2);
+    }
+    if (yuan >= 10) {
+        p -= 2;
+        std::memcpy(p, DigitPairs + 2 * yuan, 2);
+    } else
+        *--p = static_cast<char>('0' + yuan);
     if (negative && cents != 0) *--p = '-';
     return p;
 }
@@ -331,6 +342,16 @@ std::string FormatMoney(double value)
     char* const end = buffer + sizeof buffer;
     if (const char* start = FastMoneyText(value, end)) return std::string(start, static_cast<const char*>(end));
     return FormatFixed(value, 2);
+}
+
+void FormatMoneyInto(std::string& text, double value)
+{
+    char buffer[32];
+    char* const end = buffer + sizeof buffer;
+    if (const char* start = FastMoneyText(value, end))
+        text.assign(start, static_cast<const char*>(end));
+    else
+        text = FormatFixed(value, 2);
 }
 
 double RoundMoney(long double value)

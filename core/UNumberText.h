@@ -41,6 +41,8 @@ std::string FormatMoney(long double value);
 // The same for a double (every calculated figure is one), without passing through extended precision.
 std::string FormatMoney(double value);
 inline std::string FormatMoney(std::integral auto value) { return FormatMoney(static_cast<double>(value)); }
+// The same written over `text`, whose room is kept: a batch writes millions of figures.
+void FormatMoneyInto(std::string& text, double value);
 
 // The value as "0.00" would show it, read back: a typed 1.005 becomes 1.01. A value beyond the
 // range of a double gives an infinity, and a non-finite one stays as it is.
