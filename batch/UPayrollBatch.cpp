@@ -127,12 +127,20 @@ template <typename T> void Prefetch(const T& object)
 // ---------------------------------------------------------------------------------------------
 // Columns
 
+// A piece of an output row: a run of the input's columns, written as they are, or a result.
+struct TPiece
+{
+    std::size_t First = 0, Last = 0; // the run's columns
+    int Output = -1;                 // the result written there (Outputs: the error), -1: the run
+};
+
 struct TColumns
 {
     std::vector<std::string> Header;
     std::vector<int> InputAt;          // per input, its column or -1
     std::vector<int> WrittenOver;      // per header column: the output written there, Outputs for error, -1
     std::vector<std::size_t> Appended; // outputs added after the input's columns (Outputs: error)
+    std::vector<TPiece> Pieces;        // an output row, from WrittenOver and Appended
     bool ToDate = false;               // a file of one month: the year to date on each row
     int ErrorAt = -1;                  // the input's error column, read in a file of one month
     char Separator = ',';
@@ -216,6 +224,16 @@ std::optional<TColumns> ReadColumns(const std::vector<std::string>& header, char
     }
     for (std::size_t output = 0; output <= outputs; ++output)
         if (!placed[output]) columns.Appended.push_back(output);
+    for (std::size_t k = 0; k < std::max(header.size(), std::size_t{1}); ++k) {
+        const int over = k < header.size() ? columns.WrittenOver[k] : -1;
+        if (over >= 0)
+            columns.Pieces.push_back({.Output = over});
+        else if (!columns.Pieces.empty() && columns.Pieces.back().Output < 0 && columns.Pieces.back().Last + 1 == k)
+            columns.Pieces.back().Last = k;
+        else
+            columns.Pieces.push_back({.First = k, .Last = k});
+    }
+    for (const std::size_t output : columns.Appended) columns.Pieces.push_back({.Output = static_cast<int>(output)});
 
     if (!unknown.empty()) {
         note +=
@@ -271,14 +289,15 @@ public:
     }
 
     // False when the row has more fields than the header: a field is then in another column than
-    // its name says, as an amount with a grouping comma that is not quoted puts it.
-    bool Take(const std::vector<std::string_view>& row)
+    // its name says, as an amount with a grouping comma that is not quoted puts it. commas: whether
+    // a field may hold one (not in a plain block of a file separated by commas).
+    bool Take(const std::vector<std::string_view>& row, bool commas = true)
     {
         // The inputs that are not columns stay empty.
         for (const TPresent& input : Present) {
             std::string_view& text = Texts[input.Input];
             text = input.Column < row.size() ? row[input.Column] : std::string_view();
-            if (input.IsAmount && text.find(',') != std::string_view::npos &&
+            if (commas && input.IsAmount && text.find(',') != std::string_view::npos &&
                 RemoveGrouping(text, Ungrouped[input.Input]))
                 text = Ungrouped[input.Input];
         }
@@ -311,39 +330,45 @@ std::string ErrorText(const TColumns& columns, const TCalcResult& result)
 }
 
 // One output row: the input's fields (results in place of the columns they write over), then the
-// results added after them. A refused row has empty results and its message.
+// results added after them. A refused row has empty results and its message. plain: the row's
+// fields are views of one text, none quoted nor holding a quote, so that a run of them is written
+// as that text.
 void WriteRow(TCsvWriter& out, const TColumns& columns, const std::vector<std::string_view>& row,
-              const std::vector<std::string>* values, std::string_view message)
+              const std::vector<std::string>* values, std::string_view message, bool plain)
 {
     const std::size_t outputs = Payroll2019Calculator().Outputs.size();
     const char separator = columns.Separator;
-    const auto result = [&](std::size_t output) {
-        if (output == outputs)
-            out.Field(message);
-        else if (values)
-            out.Field((*values)[output]);
-    };
-    const std::size_t width = std::max(columns.Header.size(), std::size_t{1});
-    for (std::size_t k = 0; k < width; ++k) {
-        if (k) out.Put(separator);
-        const int over = k < columns.WrittenOver.size() ? columns.WrittenOver[k] : -1;
-        if (over >= 0)
-            result(static_cast<std::size_t>(over));
-        else if (k < row.size())
-            out.Field(row[k]);
-    }
-    for (const std::size_t output : columns.Appended) {
-        out.Put(separator);
-        result(output);
+    bool first = true;
+    for (const TPiece& piece : columns.Pieces) {
+        if (!first) out.Put(separator);
+        first = false;
+        if (piece.Output >= 0) {
+            const auto output = static_cast<std::size_t>(piece.Output);
+            if (output == outputs)
+                out.Field(message);
+            else if (values)
+                out.Field((*values)[output]);
+        } else if (plain && piece.Last < row.size()) {
+            const char* const start = row[piece.First].data();
+            out.Plain(std::string_view(start, static_cast<std::size_t>(row[piece.Last].data() - start) +
+                                                  row[piece.Last].size()));
+        } else
+            for (std::size_t k = piece.First; k <= piece.Last; ++k) {
+                if (k > piece.First) out.Put(separator);
+                if (k < row.size()) out.Field(row[k]);
+            }
     }
     // Fields beyond the header (a refused row) follow, so that nothing of the input is lost.
-    for (std::size_t k = width; k < row.size(); ++k) {
+    for (std::size_t k = std::max(columns.Header.size(), std::size_t{1}); k < row.size(); ++k) {
         out.Put(separator);
         out.Field(row[k]);
     }
     out.Put('\r');
     out.Put('\n');
 }
+
+// Whether a block's records are plain (see WriteRow): without a quote, no field is quoted.
+bool IsPlain(std::string_view block) { return std::memchr(block.data(), '"', block.size()) == nullptr; }
 
 // ---------------------------------------------------------------------------------------------
 // Blocks on workers, taken back in order
@@ -577,7 +602,8 @@ void WriteBlock(const TColumns& columns, TWritten& written, uint64_t firstRow, c
         } else {
             if (!mark.Refused) ++failed;
             inParser.Parse(written.In, mark.InAt, row);
-            WriteRow(writer, columns, row, nullptr, MsgDuplicateBefore + std::to_string(firsts[k]) + MsgDuplicateAfter);
+            WriteRow(writer, columns, row, nullptr, MsgDuplicateBefore + std::to_string(firsts[k]) + MsgDuplicateAfter,
+                     false);
         }
         outAt = end;
     }
@@ -592,6 +618,7 @@ TWritten OneMonthBlock(const TColumns& columns, TBlock& block)
     TWritten written;
     written.Out.resize(block.Text.size() * 3);
     TCsvWriter out(written.Out, columns.Separator);
+    const bool plain = IsPlain(block.Text), commas = !plain || columns.Separator != ',';
     TRecordParser parser(columns.Separator);
     TRowTexts texts(columns);
     std::vector<std::string_view> row;
@@ -603,7 +630,7 @@ TWritten OneMonthBlock(const TColumns& columns, TBlock& block)
         if (parser.Blank) continue;
         TRowMark mark{.Record = written.Records, .InAt = static_cast<uint32_t>(start)};
         std::string message;
-        if (!texts.Take(row))
+        if (!texts.Take(row, commas))
             message = MsgExtraFields;
         else if (columns.ErrorAt >= 0 && static_cast<std::size_t>(columns.ErrorAt) < row.size() &&
                  !TrimView(row[static_cast<std::size_t>(columns.ErrorAt)]).empty())
@@ -615,7 +642,7 @@ TWritten OneMonthBlock(const TColumns& columns, TBlock& block)
         const std::optional<int> month = ReadMonthText(texts.Text(Month));
         const std::string_view employee = TrimView(texts.Text(Employee));
         if (month && !employee.empty()) mark.Key = Print(employee, *month);
-        WriteRow(out, columns, row, message.empty() ? &result.Values : nullptr, message);
+        WriteRow(out, columns, row, message.empty() ? &result.Values : nullptr, message, plain);
         mark.Refused = !message.empty();
         written.Failed += mark.Refused;
         written.Marks.push_back(mark);
@@ -1047,6 +1074,7 @@ TWritten SeveralMonthsBlock(const TColumns& columns, const TEmployees& employees
     FindRows(columns, employees, block.Text, found);
     written.Out.resize(block.Text.size() * 3);
     TCsvWriter out(written.Out, columns.Separator);
+    const bool plain = IsPlain(block.Text), commas = !plain || columns.Separator != ',';
     TRecordParser parser(columns.Separator);
     TRowTexts texts(columns);
     std::vector<std::string_view> row;
@@ -1060,7 +1088,7 @@ TWritten SeveralMonthsBlock(const TColumns& columns, const TEmployees& employees
         if (parser.Blank) continue;
         TFound f = found[next++];
         TRowMark mark{.Record = written.Records, .InAt = static_cast<uint32_t>(start)};
-        const bool whole = texts.Take(row);
+        const bool whole = texts.Take(row, commas);
         if (f.Key.empty()) {
             // Found here: a quoted employee or month.
             f.Key = TrimView(texts.Text(Employee));
@@ -1090,7 +1118,7 @@ TWritten SeveralMonthsBlock(const TColumns& columns, const TEmployees& employees
                 payroll, employee->Join, static_cast<TBasicDeductionMode>(employee->Mode), BeforeOf(*slot), after);
             if (!ShowMonth(read, payroll, step)) message = ErrorText(columns, result);
         }
-        WriteRow(out, columns, row, message.empty() ? &result.Values : nullptr, message);
+        WriteRow(out, columns, row, message.empty() ? &result.Values : nullptr, message, plain);
         mark.Refused = !message.empty();
         written.Failed += mark.Refused;
         written.Marks.push_back(mark);

@@ -36,14 +36,16 @@ std::size_t CountLineEnds(std::string_view text, bool& lastCr)
 
 std::size_t TRecordParser::Parse(std::string_view text, std::size_t pos, std::vector<std::string_view>& fields)
 {
-    Spans.clear();
+    fields.clear();
+    QuotedSpans.clear();
     Scratch.clear();
     LineEnded = false;
     const std::size_t size = text.size();
     const char separator = Separator;
     for (;;) {
         if (pos < size && text[pos] == '"') {
-            pos = ParseQuoted(text, pos);
+            pos = ParseQuoted(text, pos, fields.size());
+            fields.emplace_back();
         } else {
             const std::size_t start = pos;
             // Line ends lie below every printable character: most bytes are told apart at one compare.
@@ -51,7 +53,7 @@ std::size_t TRecordParser::Parse(std::string_view text, std::size_t pos, std::ve
                 const char c = text[pos];
                 if (c == separator || (static_cast<unsigned char>(c) <= '\r' && (c == '\n' || c == '\r'))) break;
             }
-            Spans.push_back({start, pos - start, false});
+            fields.emplace_back(text.data() + start, pos - start);
         }
         if (pos >= size) break;
         const char end = text[pos++];
@@ -60,16 +62,15 @@ std::size_t TRecordParser::Parse(std::string_view text, std::size_t pos, std::ve
         LineEnded = true;
         break;
     }
-    Blank = Spans.size() == 1 && Spans[0].Length == 0 && !Spans[0].InScratch;
-    fields.clear();
-    for (const TSpan& span : Spans)
-        fields.emplace_back((span.InScratch ? Scratch.data() : text.data()) + span.Offset, span.Length);
+    for (const TSpan& span : QuotedSpans)
+        fields[span.Field] = std::string_view(Scratch).substr(span.Offset, span.Length);
+    Blank = fields.size() == 1 && fields[0].empty() && QuotedSpans.empty();
     return pos;
 }
 
 // A field that opens with a quote; stops at its separator or line end. Text after the closing
 // quote is kept as part of the field.
-std::size_t TRecordParser::ParseQuoted(std::string_view text, std::size_t pos)
+std::size_t TRecordParser::ParseQuoted(std::string_view text, std::size_t pos, std::size_t field)
 {
     const std::size_t start = Scratch.size();
     const std::size_t size = text.size();
@@ -94,7 +95,7 @@ std::size_t TRecordParser::ParseQuoted(std::string_view text, std::size_t pos)
         }
         break;
     }
-    Spans.push_back({start, Scratch.size() - start, true});
+    QuotedSpans.push_back({field, start, Scratch.size() - start});
     return pos;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,17 +32,21 @@ public:
 
     std::size_t Parse(std::string_view text, std::size_t pos, std::vector<std::string_view>& fields);
 
+    // Whether a field of it was quoted: the others are views of the text itself.
+    bool AnyQuoted() const { return !QuotedSpans.empty(); }
+
 private:
+    // A quoted field's place in Scratch, set into the fields once the record is read, as Scratch
+    // may move while it grows.
     struct TSpan
     {
-        std::size_t Offset, Length;
-        bool InScratch;
+        std::size_t Field, Offset, Length;
     };
 
-    std::size_t ParseQuoted(std::string_view text, std::size_t pos);
+    std::size_t ParseQuoted(std::string_view text, std::size_t pos, std::size_t field);
 
     char Separator;
-    std::vector<TSpan> Spans;
+    std::vector<TSpan> QuotedSpans;
     std::string Scratch;
 };
 
@@ -97,47 +102,65 @@ std::size_t LastRecordEnd(std::string_view text, char separator);
 class TCsvWriter
 {
 public:
-    TCsvWriter(std::string& text, char separator) : Text(text), Separator(separator) {}
+    TCsvWriter(std::string& text, char separator)
+        : Text(text), Separator(separator), At(text.data()), End(text.data() + text.size())
+    {
+    }
 
     // A field, quoted when it holds a separator, a quote or a line end. Inlined wherever it is used:
     // the batch writes every field of millions of rows through it.
     [[gnu::always_inline]] void Field(std::string_view field)
     {
         Room(2 * field.size() + 2);
-        char* p = Text.data() + Used;
+        char* p = At;
         for (const char c : field) {
             if (c == Separator || c == '"' || c == '\r' || c == '\n') return Quoted(field);
             *p++ = c;
         }
-        Used = static_cast<std::size_t>(p - Text.data());
+        At = p;
+    }
+    // Text written as it is: fields known to need no quotes, with the separators between them.
+    [[gnu::always_inline]] void Plain(std::string_view text)
+    {
+        Room(text.size());
+        std::memcpy(At, text.data(), text.size());
+        At += text.size();
     }
     // A separator or a line end.
     [[gnu::always_inline]] void Put(char c)
     {
         Room(1);
-        Text[Used++] = c;
+        *At++ = c;
     }
     // Cuts the text to what was written; call once, after the last field.
-    void Finish() { Text.resize(Used); }
+    void Finish() { Text.resize(static_cast<std::size_t>(At - Text.data())); }
 
 private:
     void Quoted(std::string_view field)
     {
-        char* p = Text.data() + Used;
+        char* p = At;
         *p++ = '"';
         for (const char c : field) {
             if (c == '"') *p++ = '"';
             *p++ = c;
         }
         *p++ = '"';
-        Used = static_cast<std::size_t>(p - Text.data());
+        At = p;
     }
-    void Room(std::size_t bytes)
+    [[gnu::always_inline]] void Room(std::size_t bytes)
     {
-        if (Used + bytes > Text.size()) Text.resize(std::max(2 * Text.size(), Used + bytes + 4096));
+        if (static_cast<std::size_t>(End - At) < bytes) Grow(bytes);
+    }
+    [[gnu::noinline]] void Grow(std::size_t bytes)
+    {
+        const std::size_t used = static_cast<std::size_t>(At - Text.data());
+        Text.resize(std::max(2 * Text.size(), used + bytes + 4096));
+        At = Text.data() + used;
+        End = Text.data() + Text.size();
     }
 
     std::string& Text;
     char Separator;
-    std::size_t Used = 0;
+    char* At;  // where the next byte goes
+    char* End; // the end of the room
 };
