@@ -75,7 +75,7 @@ constexpr char DigitPairs[] = "0001020304050607080910111213141516171819202122232
 
 // Cents text of a whole number of cents, "-12.34", written backwards to end; gives where it
 // starts. Fewer than 2^63 cents.
-char* CentsText(bool negative, uint64_t cents, char* end)
+inline char* CentsText(bool negative, uint64_t cents, char* end)
 {
     char* p = end - 2;
     std::memcpy(p, DigitPairs + 2 * (cents % 100), 2);
@@ -103,6 +103,12 @@ char* CentsText(bool negative, uint64_t cents, char* end)
 char* FastMoneyText(double x, char* end)
 {
     if (!(std::fabs(x) < 1e13)) return nullptr;
+    // Most figures are within a hair of whole cents: 100 |x| (below 2^50, so within 1/16 of its
+    // exact value) then lies within a quarter of them, far from any half.
+    const double hundredfold = std::fabs(x) * 100;
+    const auto nearest = static_cast<int64_t>(hundredfold + 0.5);
+    if (std::fabs(hundredfold - static_cast<double>(nearest)) <= 0.25)
+        return CentsText(x < 0, static_cast<uint64_t>(nearest), end);
     const auto bits = std::bit_cast<uint64_t>(x);
     const int biased = static_cast<int>(bits >> 52 & 0x7FF);
     const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (biased ? uint64_t{1} << 52 : 0);
@@ -168,47 +174,39 @@ std::optional<double> FastRoundMoney(long double x)
 // the cents round half away from zero. Anything else takes the general rule.
 std::optional<double> FastMoneyValue(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && *p == ' ') ++p;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    while (i + 1 < text.size() && text[i] == '0' && IsDigit(text[i + 1])) ++i;
-    uint64_t yuan = 0;
-    int integerDigits = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i, ++integerDigits)
-        yuan = yuan * 10 + static_cast<uint64_t>(text[i] - '0');
+    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    while (end - p > 1 && *p == '0' && IsDigit(p[1])) ++p;
+    const char* const integer = p;
+    uint64_t total = 0;
+    for (; p != end && IsDigit(*p); ++p) total = total * 10 + static_cast<uint64_t>(*p - '0');
+    const std::ptrdiff_t integerDigits = p - integer;
     if (integerDigits > 13) return std::nullopt;
-    int cents = 0, fractionDigits = 0;
-    bool up = false;
-    if (i < text.size() && text[i] == '.') {
-        for (++i; i < text.size() && IsDigit(text[i]); ++i, ++fractionDigits) {
-            if (fractionDigits < 2)
-                cents = cents * 10 + (text[i] - '0');
-            else if (fractionDigits == 2)
-                up = text[i] >= '5';
-        }
+    total *= 100;
+    std::ptrdiff_t fractionDigits = 0;
+    if (p != end && *p == '.') {
+        const char* const fraction = ++p;
+        while (p != end && IsDigit(*p)) ++p;
+        fractionDigits = p - fraction;
+        if (fractionDigits > 0) total += static_cast<uint64_t>(fraction[0] - '0') * 10;
+        if (fractionDigits > 1) total += static_cast<uint64_t>(fraction[1] - '0');
+        if (fractionDigits > 2) total += fraction[2] >= '5';
     }
     if (integerDigits + fractionDigits == 0 || integerDigits + fractionDigits > 18) return std::nullopt;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i != text.size()) return std::nullopt;
-    if (fractionDigits == 1) cents *= 10;
-    const uint64_t total = yuan * 100 + static_cast<uint64_t>(cents) + (up ? 1 : 0);
-    // Below 2^53 both are exact, so the division is the nearest double to the cents' text.
-    const double value = static_cast<double>(total) / 100;
+    while (p != end && *p == ' ') ++p;
+    if (p != end) return std::nullopt;
+    // Below 2^53 both are exact, so the division is the nearest double to the cents' text; whole
+    // yuan are that double without one.
+    const double value = total % 100 == 0 ? static_cast<double>(total / 100) : static_cast<double>(total) / 100;
     return negative && total != 0 ? -value : value;
 }
 
 } // namespace
 
 std::string TrimText(std::string_view text) { return std::string(TrimView(text)); }
-
-std::string_view TrimView(std::string_view text)
-{
-    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 std::optional<long double> ParseNumber(std::string_view text)
 {
@@ -348,10 +346,30 @@ void FormatMoneyInto(std::string& text, double value)
 {
     char buffer[32];
     char* const end = buffer + sizeof buffer;
-    if (const char* start = FastMoneyText(value, end))
-        text.assign(start, static_cast<const char*>(end));
-    else
+    const char* const start = FastMoneyText(value, end);
+    if (!start) {
         text = FormatFixed(value, 2);
+        return;
+    }
+    // A figure is mostly as long as the one written over (the same result of the row before), so
+    // that the length stays; at most 17 characters, copied in two overlapping moves.
+    const auto length = static_cast<std::size_t>(end - start);
+    if (text.size() != length) text.resize(length);
+    char* const to = text.data();
+    if (length >= 8) {
+        uint64_t head = 0, tail = 0;
+        std::memcpy(&head, start, 8);
+        std::memcpy(&tail, end - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + length - 8, &tail, 8);
+        if (length > 16) std::memcpy(to, start, length);
+    } else {
+        uint32_t head = 0, tail = 0;
+        std::memcpy(&head, start, 4);
+        std::memcpy(&tail, end - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + length - 4, &tail, 4);
+    }
 }
 
 double RoundMoney(long double value)

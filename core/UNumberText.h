@@ -10,8 +10,14 @@
 
 // The text without leading and trailing blanks and control characters.
 std::string TrimText(std::string_view text);
-// The same, as a view of the text itself.
-std::string_view TrimView(std::string_view text);
+// The same, as a view of the text itself. Inline: a batch trims every field of millions of rows.
+inline std::string_view TrimView(std::string_view text)
+{
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
 
 // Blanks, optional sign, digits with an optional "." and fraction, optional exponent, blanks.
 // A lone "." is 0. A value beyond the range of a double is not a number, except one that shows as

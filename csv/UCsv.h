@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -103,7 +104,8 @@ class TCsvWriter
 {
 public:
     TCsvWriter(std::string& text, char separator)
-        : Text(text), Separator(separator), At(text.data()), End(text.data() + text.size())
+        : Text(text), Separator(separator), SeparatorBytes(Ones * static_cast<unsigned char>(separator)),
+          At(text.data()), End(text.data() + text.size())
     {
     }
 
@@ -112,6 +114,29 @@ public:
     [[gnu::always_inline]] void Field(std::string_view field)
     {
         Room(2 * field.size() + 2);
+        // Most fields are figures of 4 to 16 characters: looked at and copied as two overlapping words.
+        const std::size_t length = field.size();
+        if (length >= 8 && length <= 16) {
+            uint64_t head = 0, tail = 0;
+            std::memcpy(&head, field.data(), 8);
+            std::memcpy(&tail, field.data() + length - 8, 8);
+            if (!MayNeedQuotes(head) && !MayNeedQuotes(tail)) {
+                std::memcpy(At, &head, 8);
+                std::memcpy(At + length - 8, &tail, 8);
+                At += length;
+                return;
+            }
+        } else if (length >= 4 && length < 8) {
+            uint32_t head = 0, tail = 0;
+            std::memcpy(&head, field.data(), 4);
+            std::memcpy(&tail, field.data() + length - 4, 4);
+            if (!MayNeedQuotes(head | uint64_t{tail} << 32)) {
+                std::memcpy(At, &head, 4);
+                std::memcpy(At + length - 4, &tail, 4);
+                At += length;
+                return;
+            }
+        }
         char* p = At;
         for (const char c : field) {
             if (c == Separator || c == '"' || c == '\r' || c == '\n') return Quoted(field);
@@ -136,6 +161,17 @@ public:
     void Finish() { Text.resize(static_cast<std::size_t>(At - Text.data())); }
 
 private:
+    static constexpr uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+
+    // Whether a byte of the word is below '#' (a line end, a quote, but also a blank, which the
+    // byte by byte look then lets pass) or is the separator.
+    bool MayNeedQuotes(uint64_t word) const
+    {
+        const uint64_t low = (word - Ones * '#') & ~word & Highs;
+        const uint64_t apart = word ^ SeparatorBytes;
+        return ((apart - Ones) & ~apart & Highs) | low;
+    }
+
     void Quoted(std::string_view field)
     {
         char* p = At;
@@ -161,6 +197,7 @@ private:
 
     std::string& Text;
     char Separator;
-    char* At;  // where the next byte goes
-    char* End; // the end of the room
+    uint64_t SeparatorBytes; // the separator in every byte
+    char* At;                // where the next byte goes
+    char* End;               // the end of the room
 };
