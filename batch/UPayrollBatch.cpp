@@ -498,12 +498,46 @@ struct TRowMark
 
 struct TWritten
 {
-    std::string In; // the block itself, to write a duplicate's line from
-    std::string Out;
+    std::string In;           // the block itself, to write a duplicate's line from
+    std::string Out;          // the rows written, then room kept for the blocks to come
+    std::size_t OutBytes = 0; // the rows' bytes
     std::vector<TRowMark> Marks;
     uint32_t Records = 0;
     std::size_t Failed = 0;
 };
+
+// Output buffers of blocks written, taken again by the blocks to come: a new one is filled with
+// zeros before the rows are written into it, and a block's rows are hundreds of kilobytes.
+class TBufferPool
+{
+public:
+    std::string Take()
+    {
+        const std::lock_guard lock(Mutex);
+        if (Free.empty()) return {};
+        std::string buffer = std::move(Free.back());
+        Free.pop_back();
+        return buffer;
+    }
+    void Give(std::string buffer)
+    {
+        const std::lock_guard lock(Mutex);
+        Free.push_back(std::move(buffer));
+    }
+
+private:
+    std::mutex Mutex;
+    std::vector<std::string> Free; // at most as many as blocks are in flight
+};
+
+// Room for a block's rows in a buffer of the pool: three times the block's text, as the results
+// come to about as much again as the input's columns.
+TCsvWriter RowsWriter(TBufferPool& buffers, const TColumns& columns, const TBlock& block, TWritten& written)
+{
+    written.Out = buffers.Take();
+    if (written.Out.size() < block.Text.size() * 3) written.Out.resize(block.Text.size() * 3);
+    return TCsvWriter(written.Out, columns.Separator);
+}
 
 // 64 bits of the employee and the month, never 0.
 uint64_t Print(std::string_view employee, int month)
@@ -524,58 +558,64 @@ public:
     // Room for `prints` without growing: each growth moves every print to a new place at random.
     void Reserve(std::size_t prints)
     {
-        std::size_t size = std::max<std::size_t>(1024, Prints.size());
+        std::size_t size = std::max<std::size_t>(1024, Entries.size());
         while ((prints + 1) * 4 > size * 3) size *= 2;
-        if (size > Prints.size()) Grow(size);
+        if (size > Entries.size()) Grow(size);
     }
     // Asks for the print's place ahead of FirstOrAdd: the table is larger than the caches.
     void Prefetch(uint64_t print) const
     {
-        if (Prints.empty()) return;
-        const std::size_t k = print & (Prints.size() - 1);
-        PrefetchLine(&Prints[k]);
-        PrefetchLine(&Rows[k]);
+        if (!Entries.empty()) PrefetchLine(&Entries[print & (Entries.size() - 1)]);
     }
     // The row a print was first seen on, or 0 after recording it with `row` (at most UINT32_MAX).
     uint32_t FirstOrAdd(uint64_t print, uint32_t row)
     {
-        if ((Used + 1) * 4 > Prints.size() * 3) Grow(std::max<std::size_t>(1024, Prints.size() * 2));
-        std::size_t k = print & (Prints.size() - 1);
-        while (Prints[k] != 0) {
-            if (Prints[k] == print) return Rows[k];
-            k = (k + 1) & (Prints.size() - 1);
+        if ((Used + 1) * 4 > Entries.size() * 3) Grow(std::max<std::size_t>(1024, Entries.size() * 2));
+        std::size_t k = print & (Entries.size() - 1);
+        while (Entries[k].Print() != 0) {
+            if (Entries[k].Print() == print) return Entries[k].Row;
+            k = (k + 1) & (Entries.size() - 1);
         }
-        Prints[k] = print;
-        Rows[k] = row;
+        Entries[k] = TEntry(print, row);
         ++Used;
         return 0;
     }
 
 private:
+    // A print and its row side by side, so that a lookup meets one cache line (rarely two): twelve
+    // bytes, the print in two halves.
+    struct TEntry
+    {
+        TEntry() = default;
+        TEntry(uint64_t print, uint32_t row)
+            : Low(static_cast<uint32_t>(print)), High(static_cast<uint32_t>(print >> 32)), Row(row)
+        {
+        }
+        uint64_t Print() const { return uint64_t{High} << 32 | Low; }
+        uint32_t Low = 0, High = 0, Row = 0;
+    };
+
     void Grow(std::size_t size)
     {
-        std::vector<uint64_t> prints(size);
-        std::vector<uint32_t> rows(size);
-        for (std::size_t i = 0; i < Prints.size(); ++i)
-            if (Prints[i]) {
-                std::size_t k = Prints[i] & (prints.size() - 1);
-                while (prints[k]) k = (k + 1) & (prints.size() - 1);
-                prints[k] = Prints[i];
-                rows[k] = Rows[i];
+        std::vector<TEntry> entries(size);
+        for (const TEntry& entry : Entries)
+            if (entry.Print()) {
+                std::size_t k = entry.Print() & (size - 1);
+                while (entries[k].Print()) k = (k + 1) & (size - 1);
+                entries[k] = entry;
             }
-        Prints.swap(prints);
-        Rows.swap(rows);
+        Entries.swap(entries);
     }
-    std::vector<uint64_t> Prints;
-    std::vector<uint32_t> Rows;
+    std::vector<TEntry> Entries;
     std::size_t Used = 0;
 };
 
-// The rows of a block again, with a duplicate's line written in place of what the worker wrote.
-// `duplicateOf(mark, row)` gives the first row of a duplicate, or 0.
+// The rows of a block again, with a duplicate's line written in place of what the worker wrote:
+// the worker's rows, or `out` when a row is a duplicate. `duplicateOf(mark, row)` gives the first
+// row of a duplicate, or 0.
 template <typename TDuplicateOf>
-void WriteBlock(const TColumns& columns, TWritten& written, uint64_t firstRow, const TDuplicateOf& duplicateOf,
-                std::string& out, std::size_t& failed)
+std::string_view WriteBlock(const TColumns& columns, TWritten& written, uint64_t firstRow,
+                            const TDuplicateOf& duplicateOf, std::string& out, std::size_t& failed)
 {
     bool any = false;
     std::vector<uint64_t> firsts(written.Marks.size(), 0);
@@ -584,10 +624,8 @@ void WriteBlock(const TColumns& columns, TWritten& written, uint64_t firstRow, c
         any = any || firsts[k] != 0;
     }
     failed += written.Failed;
-    if (!any) {
-        out.swap(written.Out);
-        return;
-    }
+    const std::string_view rows(written.Out.data(), written.OutBytes);
+    if (!any) return rows;
     // Each row wrote one record, so the worker's records stand in the order of the marks.
     out.clear();
     TCsvWriter writer(out, columns.Separator);
@@ -596,9 +634,9 @@ void WriteBlock(const TColumns& columns, TWritten& written, uint64_t firstRow, c
     std::size_t outAt = 0;
     for (std::size_t k = 0; k < written.Marks.size(); ++k) {
         const TRowMark& mark = written.Marks[k];
-        const std::size_t end = outParser.Parse(written.Out, outAt, row);
+        const std::size_t end = outParser.Parse(rows, outAt, row);
         if (!firsts[k]) {
-            for (std::size_t c = outAt; c < end; ++c) writer.Put(written.Out[c]);
+            writer.Plain(rows.substr(outAt, end - outAt));
         } else {
             if (!mark.Refused) ++failed;
             inParser.Parse(written.In, mark.InAt, row);
@@ -608,16 +646,16 @@ void WriteBlock(const TColumns& columns, TWritten& written, uint64_t firstRow, c
         outAt = end;
     }
     writer.Finish();
+    return out;
 }
 
 // ---------------------------------------------------------------------------------------------
 // A file of one month: each row from its own year to date
 
-TWritten OneMonthBlock(const TColumns& columns, TBlock& block)
+TWritten OneMonthBlock(const TColumns& columns, TBlock& block, TBufferPool& buffers)
 {
     TWritten written;
-    written.Out.resize(block.Text.size() * 3);
-    TCsvWriter out(written.Out, columns.Separator);
+    TCsvWriter out = RowsWriter(buffers, columns, block, written);
     const bool plain = IsPlain(block.Text), commas = !plain || columns.Separator != ',';
     TRecordParser parser(columns.Separator);
     TRowTexts texts(columns);
@@ -647,7 +685,7 @@ TWritten OneMonthBlock(const TColumns& columns, TBlock& block)
         written.Failed += mark.Refused;
         written.Marks.push_back(mark);
     }
-    out.Finish();
+    written.OutBytes = out.Size();
     written.In = std::move(block.Text);
     return written;
 }
@@ -1067,13 +1105,12 @@ void FindRows(const TColumns& columns, const TEmployees& employees, const std::s
     }
 }
 
-TWritten SeveralMonthsBlock(const TColumns& columns, const TEmployees& employees, TBlock& block)
+TWritten SeveralMonthsBlock(const TColumns& columns, const TEmployees& employees, TBlock& block, TBufferPool& buffers)
 {
     TWritten written;
     std::vector<TFound> found;
     FindRows(columns, employees, block.Text, found);
-    written.Out.resize(block.Text.size() * 3);
-    TCsvWriter out(written.Out, columns.Separator);
+    TCsvWriter out = RowsWriter(buffers, columns, block, written);
     const bool plain = IsPlain(block.Text), commas = !plain || columns.Separator != ',';
     TRecordParser parser(columns.Separator);
     TRowTexts texts(columns);
@@ -1123,7 +1160,7 @@ TWritten SeveralMonthsBlock(const TColumns& columns, const TEmployees& employees
         written.Failed += mark.Refused;
         written.Marks.push_back(mark);
     }
-    out.Finish();
+    written.OutBytes = out.Size();
     written.In = std::move(block.Text);
     return written;
 }
@@ -1133,16 +1170,21 @@ class TRowsOut
 {
 public:
     TRowsOut(const TPayrollWrite& write, const TColumns& columns, bool gbk)
-        : WriteText(write), Columns(columns), Encoder(gbk), Progress(isatty(STDERR_FILENO))
+        : WriteText(write), Columns(columns), Encoder(gbk), Gbk(gbk), Progress(isatty(STDERR_FILENO))
     {
     }
     template <typename TDuplicateOf> void Write(TWritten& written, const TDuplicateOf& duplicateOf)
     {
-        WriteBlock(Columns, written, NextRow, duplicateOf, Text, Failed);
+        std::string_view text = WriteBlock(Columns, written, NextRow, duplicateOf, Text, Failed);
         NextRow += written.Records;
         Rows += written.Marks.size();
-        Encoder.Encode(Text);
-        Ok = WriteText(Text) && Ok;
+        if (Gbk) {
+            if (text.data() != Text.data()) Text.assign(text);
+            Encoder.Encode(Text);
+            text = Text;
+        }
+        Ok = WriteText(text) && Ok;
+        Buffers.Give(std::move(written.Out));
         if (Progress) std::fprintf(stderr, "\r%zu rows", Rows);
     }
     void Done() const
@@ -1151,12 +1193,14 @@ public:
     }
     uint64_t NextRow = 2; // the header is row 1
     std::size_t Rows = 0, Failed = 0;
-    bool Ok = true; // false once a write failed: reading on is of no use
+    bool Ok = true;      // false once a write failed: reading on is of no use
+    TBufferPool Buffers; // the workers' output buffers
 
 private:
     const TPayrollWrite& WriteText;
     const TColumns& Columns;
     TTextEncoder Encoder;
+    bool Gbk;
     bool Progress;
     std::string Text;
 };
@@ -1216,7 +1260,7 @@ int SeveralMonths(std::FILE* in, const TPayrollRun& run, const TColumns& columns
     uint64_t written = 0;
     RunBlocks<TWritten>(
         run.Jobs, [&](TBlock& next) { return output.Ok && second.Next(next.Text); },
-        [&](TBlock& next) { return SeveralMonthsBlock(columns, employees, next); },
+        [&](TBlock& next) { return SeveralMonthsBlock(columns, employees, next, output.Buffers); },
         [&](TWritten& block) {
             written += block.Records;
             output.Write(block, [&](const TRowMark& mark, uint64_t row) -> uint64_t {
@@ -1243,7 +1287,7 @@ int OneMonth(std::FILE* in, const TPayrollRun& run, const TColumns& columns, TBa
     bool first = true, numbered = true;
     RunBlocks<TWritten>(
         run.Jobs, [&](TBlock& block) { return numbered && output.Ok && reader.Next(block.Text); },
-        [&](TBlock& block) { return OneMonthBlock(columns, block); },
+        [&](TBlock& block) { return OneMonthBlock(columns, block, output.Buffers); },
         [&](TWritten& written) {
             if (first && !written.In.empty())
                 prints.Reserve(static_cast<std::size_t>(std::min(

@@ -204,7 +204,7 @@ inline TCalcReader::TCalcReader(const TCalculator& calculator, TInputTexts texts
     if (!Result.Steps.empty()) Result.Steps.clear();
 }
 
-inline std::optional<double> TCalcReader::Amount(std::size_t input, const TAmountCheck& check)
+[[gnu::always_inline]] inline std::optional<double> TCalcReader::Amount(std::size_t input, const TAmountCheck& check)
 {
     const TAmountReading reading = ReadAmountText(Texts[input], check);
     if (reading.HasValue && check.WriteBack && (!reading.Message || check.WriteBackBeforeRange))

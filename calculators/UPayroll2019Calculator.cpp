@@ -227,15 +227,6 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 
 } // namespace
 
-std::optional<int> ReadMonthText(std::string_view text)
-{
-    std::string_view trimmed = TrimView(text);
-    if (trimmed.ends_with("月")) trimmed.remove_suffix(std::string_view("月").size());
-    const std::optional<int32_t> month = ParseWholeNumber(trimmed);
-    if (!month || *month < 1 || *month > 12) return std::nullopt;
-    return *month;
-}
-
 bool ReadRow(TCalcReader& read, TPayrollRow& row)
 {
     // Field by field: a batch reads millions of rows into one record.

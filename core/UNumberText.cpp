@@ -103,12 +103,6 @@ inline char* CentsText(bool negative, uint64_t cents, char* end)
 char* FastMoneyText(double x, char* end)
 {
     if (!(std::fabs(x) < 1e13)) return nullptr;
-    // Most figures are within a hair of whole cents: 100 |x| (below 2^50, so within 1/16 of its
-    // exact value) then lies within a quarter of them, far from any half.
-    const double hundredfold = std::fabs(x) * 100;
-    const auto nearest = static_cast<int64_t>(hundredfold + 0.5);
-    if (std::fabs(hundredfold - static_cast<double>(nearest)) <= 0.25)
-        return CentsText(x < 0, static_cast<uint64_t>(nearest), end);
     const auto bits = std::bit_cast<uint64_t>(x);
     const int biased = static_cast<int>(bits >> 52 & 0x7FF);
     const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (biased ? uint64_t{1} << 52 : 0);
@@ -172,7 +166,7 @@ std::optional<double> FastRoundMoney(long double x)
 // Plain decimal text (blanks, sign, digits, point) of at most 18 significant digits and under 1e13
 // is exact at extended precision to 18 digits, so its cents follow from its own digits: those past
 // the cents round half away from zero. Anything else takes the general rule.
-std::optional<double> FastMoneyValue(std::string_view text)
+bool FastMoneyValue(std::string_view text, double& value)
 {
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -184,7 +178,7 @@ std::optional<double> FastMoneyValue(std::string_view text)
     uint64_t total = 0;
     for (; p != end && IsDigit(*p); ++p) total = total * 10 + static_cast<uint64_t>(*p - '0');
     const std::ptrdiff_t integerDigits = p - integer;
-    if (integerDigits > 13) return std::nullopt;
+    if (integerDigits > 13) return false;
     total *= 100;
     std::ptrdiff_t fractionDigits = 0;
     if (p != end && *p == '.') {
@@ -195,13 +189,14 @@ std::optional<double> FastMoneyValue(std::string_view text)
         if (fractionDigits > 1) total += static_cast<uint64_t>(fraction[1] - '0');
         if (fractionDigits > 2) total += fraction[2] >= '5';
     }
-    if (integerDigits + fractionDigits == 0 || integerDigits + fractionDigits > 18) return std::nullopt;
+    if (integerDigits + fractionDigits == 0 || integerDigits + fractionDigits > 18) return false;
     while (p != end && *p == ' ') ++p;
-    if (p != end) return std::nullopt;
+    if (p != end) return false;
     // Below 2^53 both are exact, so the division is the nearest double to the cents' text; whole
     // yuan are that double without one.
-    const double value = total % 100 == 0 ? static_cast<double>(total / 100) : static_cast<double>(total) / 100;
-    return negative && total != 0 ? -value : value;
+    value = total % 100 == 0 ? static_cast<double>(total / 100) : static_cast<double>(total) / 100;
+    if (negative && total != 0) value = -value;
+    return true;
 }
 
 } // namespace
@@ -277,7 +272,7 @@ bool RemoveGrouping(std::string_view text, std::string& plain)
     return true;
 }
 
-std::optional<int32_t> ParseWholeNumber(std::string_view text)
+bool ParseWholeNumber(std::string_view text, int32_t& count)
 {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
@@ -288,12 +283,13 @@ std::optional<int32_t> ParseWholeNumber(std::string_view text)
     constexpr int64_t Beyond = int64_t{INT32_MAX} + 2;
     int64_t magnitude = 0;
     for (; i < text.size() && IsDigit(text[i]); ++i) magnitude = std::min(magnitude * 10 + (text[i] - '0'), Beyond);
-    if (i == digitsStart) return std::nullopt;
+    if (i == digitsStart) return false;
     while (i < text.size() && text[i] == ' ') ++i;
-    if (i != text.size()) return std::nullopt;
+    if (i != text.size()) return false;
     const int64_t value = negative ? -magnitude : magnitude;
-    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-    return static_cast<int32_t>(value);
+    if (value < INT32_MIN || value > INT32_MAX) return false;
+    count = static_cast<int32_t>(value);
+    return true;
 }
 
 std::string FormatFixed(long double value, int decimals)
@@ -344,32 +340,29 @@ std::string FormatMoney(double value)
 
 void FormatMoneyInto(std::string& text, double value)
 {
+    // Most figures are within a hair of whole cents: 100 |x| (below 2^50 under 1e13, so within
+    // 1/16 of its exact value) then lies within a quarter of them, far from any half, and their
+    // text is written straight into the string.
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e13) {
+        const double hundredfold = magnitude * 100;
+        const auto nearest = static_cast<int64_t>(hundredfold + 0.5);
+        if (std::fabs(hundredfold - static_cast<double>(nearest)) <= 0.25) {
+            const auto cents = static_cast<uint64_t>(nearest);
+            std::size_t length = cents != 0 && value < 0 ? 5 : 4; // "0.00", "-0.01"
+            for (uint64_t yuan = cents / 100; yuan >= 10; yuan /= 10) ++length;
+            // Mostly as long as the figure written over (the same result of the row before).
+            if (text.size() != length) text.resize(length);
+            CentsText(value < 0, cents, text.data() + length);
+            return;
+        }
+    }
     char buffer[32];
     char* const end = buffer + sizeof buffer;
-    const char* const start = FastMoneyText(value, end);
-    if (!start) {
+    if (const char* start = FastMoneyText(value, end))
+        text.assign(start, static_cast<const char*>(end));
+    else
         text = FormatFixed(value, 2);
-        return;
-    }
-    // A figure is mostly as long as the one written over (the same result of the row before), so
-    // that the length stays; at most 17 characters, copied in two overlapping moves.
-    const auto length = static_cast<std::size_t>(end - start);
-    if (text.size() != length) text.resize(length);
-    char* const to = text.data();
-    if (length >= 8) {
-        uint64_t head = 0, tail = 0;
-        std::memcpy(&head, start, 8);
-        std::memcpy(&tail, end - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + length - 8, &tail, 8);
-        if (length > 16) std::memcpy(to, start, length);
-    } else {
-        uint32_t head = 0, tail = 0;
-        std::memcpy(&head, start, 4);
-        std::memcpy(&tail, end - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + length - 4, &tail, 4);
-    }
 }
 
 double RoundMoney(long double value)
@@ -384,12 +377,13 @@ double RoundMoney(long double value)
     return rounded;
 }
 
-std::optional<double> ParseMoney(std::string_view text)
+bool ParseMoney(std::string_view text, double& value)
 {
-    if (const auto fast = FastMoneyValue(text)) return fast;
-    const auto value = ParseNumber(text);
-    if (!value) return std::nullopt;
-    return RoundMoney(*value);
+    if (FastMoneyValue(text, value)) return true;
+    const auto number = ParseNumber(text);
+    if (!number) return false;
+    value = RoundMoney(*number);
+    return true;
 }
 
 double SnapToCent(double value)

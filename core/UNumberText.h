@@ -35,7 +35,15 @@ bool RemoveGrouping(std::string_view text, std::string& plain);
 // A count such as a number of days: blanks, an optional sign, decimal digits (leading zeros
 // allowed: "007" is 7), blanks, and a value in the 32-bit signed range. A decimal point, an
 // exponent or a value beyond the range is not a count.
-std::optional<int32_t> ParseWholeNumber(std::string_view text);
+// As a flag, the count in `count`: the optional below is made inline, as one handed back from a
+// call is read through memory at a cost a batch pays on every row.
+bool ParseWholeNumber(std::string_view text, int32_t& count);
+inline std::optional<int32_t> ParseWholeNumber(std::string_view text)
+{
+    int32_t count = 0;
+    if (!ParseWholeNumber(text, count)) return std::nullopt;
+    return count;
+}
 
 // Fixed notation with the given number of decimals: the value is written to 18 significant
 // digits (ties to even), then that digit string is rounded halves away from zero.
@@ -55,7 +63,14 @@ void FormatMoneyInto(std::string& text, double value);
 double RoundMoney(long double value);
 
 // Number text to a value rounded to cents; nothing when the text is not a number.
-std::optional<double> ParseMoney(std::string_view text);
+// As a flag, the value in `value` (see ParseWholeNumber).
+bool ParseMoney(std::string_view text, double& value);
+inline std::optional<double> ParseMoney(std::string_view text)
+{
+    double value = 0;
+    if (!ParseMoney(text, value)) return std::nullopt;
+    return value;
+}
 
 // Amounts in whole cents carry the binary error of their terms into a sum or difference: within
 // a millionth of a yuan of a whole cent the result is that cent, so that a taxable income of

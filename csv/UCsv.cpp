@@ -1,6 +1,7 @@
 // UCsv: the record reader and where blocks of whole records end.
 #include "csv/UCsv.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -42,12 +43,27 @@ std::size_t TRecordParser::Parse(std::string_view text, std::size_t pos, std::ve
     LineEnded = false;
     const std::size_t size = text.size();
     const char separator = Separator;
+    constexpr uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+    const uint64_t separatorBytes = Ones * static_cast<unsigned char>(separator);
     for (;;) {
         if (pos < size && text[pos] == '"') {
             pos = ParseQuoted(text, pos, fields.size());
             fields.emplace_back();
         } else {
             const std::size_t start = pos;
+            // A word at a time up to the first byte that may end the field: the separator, or one
+            // below '\x0E' (line ends, and tabs and other controls that the bytes' look lets pass).
+            while (size - pos >= 8) {
+                uint64_t word = 0;
+                std::memcpy(&word, text.data() + pos, 8);
+                const uint64_t apart = word ^ separatorBytes;
+                const uint64_t stops = (((apart - Ones) & ~apart) | ((word - Ones * 0x0E) & ~word)) & Highs;
+                if (stops) {
+                    pos += static_cast<std::size_t>(std::countr_zero(stops)) / 8;
+                    break;
+                }
+                pos += 8;
+            }
             // Line ends lie below every printable character: most bytes are told apart at one compare.
             for (; pos < size; ++pos) {
                 const char c = text[pos];

@@ -157,6 +157,8 @@ public:
         Room(1);
         *At++ = c;
     }
+    // The bytes written.
+    std::size_t Size() const { return static_cast<std::size_t>(At - Text.data()); }
     // Cuts the text to what was written; call once, after the last field.
     void Finish() { Text.resize(static_cast<std::size_t>(At - Text.data())); }
 
