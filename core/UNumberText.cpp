@@ -81,9 +81,17 @@ inline char* CentsText(bool negative, uint64_t cents, char* end)
     std::memcpy(p, DigitPairs + 2 * (cents % 100), 2);
     *--p = '.';
     uint64_t yuan = cents / 100;
-    for (; yuan >= 100; yuan /= 100) {
+    // Four digits at a time, the two pairs of each apart: fewer divisions one after another.
+    for (; yuan >= 10000; yuan /= 10000) {
+        const auto four = static_cast<unsigned>(yuan % 10000);
+        p -= 4;
+        std::memcpy(p, DigitPairs + 2 * (four / 100), 2);
+        std::memcpy(p + 2, DigitPairs + 2 * (four % 100), 2);
+    }
+    if (yuan >= 100) {
         p -= 2;
         std::memcpy(p, DigitPairs + 2 * (yuan % 100), 2);
+        yuan /= 100;
     }
     if (yuan >= 10) {
         p -= 2;
@@ -170,6 +178,25 @@ bool FastMoneyValue(std::string_view text, double& value)
 {
     const char* p = text.data();
     const char* const end = p + text.size();
+    // What a file mostly holds first: up to 13 digits, then nothing, or a point and up to two.
+    if (p != end && IsDigit(*p)) {
+        uint64_t yuan = 0;
+        const char* q = p;
+        for (; q != end && IsDigit(*q); ++q) yuan = yuan * 10 + static_cast<uint64_t>(*q - '0');
+        if (q - p <= 13) {
+            if (q == end) {
+                value = static_cast<double>(yuan);
+                return true;
+            }
+            const std::ptrdiff_t decimals = end - q - 1;
+            if (*q == '.' && decimals <= 2 && (decimals < 1 || IsDigit(q[1])) && (decimals < 2 || IsDigit(q[2]))) {
+                const uint64_t cents = yuan * 100 + (decimals >= 1 ? static_cast<uint64_t>(q[1] - '0') * 10 : 0) +
+                                       (decimals == 2 ? static_cast<uint64_t>(q[2] - '0') : 0);
+                value = cents % 100 == 0 ? static_cast<double>(yuan) : static_cast<double>(cents) / 100;
+                return true;
+            }
+        }
+    }
     while (p != end && *p == ' ') ++p;
     bool negative = false;
     if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
@@ -350,7 +377,7 @@ void FormatMoneyInto(std::string& text, double value)
         if (std::fabs(hundredfold - static_cast<double>(nearest)) <= 0.25) {
             const auto cents = static_cast<uint64_t>(nearest);
             std::size_t length = cents != 0 && value < 0 ? 5 : 4; // "0.00", "-0.01"
-            for (uint64_t yuan = cents / 100; yuan >= 10; yuan /= 10) ++length;
+            for (uint64_t tens = 1000; tens <= cents; tens *= 10) ++length;
             // Mostly as long as the figure written over (the same result of the row before).
             if (text.size() != length) text.resize(length);
             CentsText(value < 0, cents, text.data() + length);

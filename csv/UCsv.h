@@ -33,9 +33,6 @@ public:
 
     std::size_t Parse(std::string_view text, std::size_t pos, std::vector<std::string_view>& fields);
 
-    // Whether a field of it was quoted: the others are views of the text itself.
-    bool AnyQuoted() const { return !QuotedSpans.empty(); }
-
 private:
     // A quoted field's place in Scratch, set into the fields once the record is read, as Scratch
     // may move while it grows.
