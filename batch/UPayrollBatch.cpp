@@ -13,9 +13,7 @@
 #include <bit>
 #include <cerrno>
 #include <climits>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,6 +21,7 @@
 #include <thread>
 
 #include "batch/UBatchFiles.h"
+#include "batch/UOrderedWorkers.h"
 #include "calculators/UPayroll2019Calculator.h"
 #include "core/UNumberText.h"
 #include "csv/UCsv.h"
@@ -377,114 +376,6 @@ struct TBlock
 {
     std::string Text;
 };
-
-// Threads that run `work` on blocks in any order; results are taken back in the order given.
-template <typename TResult> class TOrderedWorkers
-{
-public:
-    TOrderedWorkers(unsigned count, std::function<TResult(TBlock&)> work) : Work(std::move(work))
-    {
-        for (unsigned k = 0; k < count; ++k) Threads.emplace_back([this] { Loop(); });
-    }
-    ~TOrderedWorkers()
-    {
-        {
-            const std::lock_guard lock(Mutex);
-            Stopping = true;
-        }
-        WorkReady.notify_all();
-        for (std::thread& thread : Threads) thread.join();
-    }
-    TOrderedWorkers(const TOrderedWorkers&) = delete;
-    TOrderedWorkers& operator=(const TOrderedWorkers&) = delete;
-
-    std::size_t InFlight() const { return Jobs.size(); }
-    void Submit(TBlock block)
-    {
-        auto slot = std::make_shared<TJob>();
-        slot->Block = std::move(block);
-        {
-            const std::lock_guard lock(Mutex);
-            Jobs.push_back(slot);
-            Waiting.push_back(slot);
-        }
-        WorkReady.notify_one();
-    }
-    TResult Take()
-    {
-        std::unique_lock lock(Mutex);
-        const std::shared_ptr<TJob> slot = Jobs.front();
-        Jobs.pop_front();
-        SlotDone.wait(lock, [&] { return slot->Done; });
-        return std::move(slot->Result);
-    }
-
-private:
-    struct TJob
-    {
-        TBlock Block;
-        TResult Result;
-        bool Done = false;
-    };
-
-    void Loop()
-    {
-        for (;;) {
-            std::shared_ptr<TJob> slot;
-            {
-                std::unique_lock lock(Mutex);
-                WorkReady.wait(lock, [&] { return Stopping || !Waiting.empty(); });
-                if (Waiting.empty()) return;
-                slot = Waiting.front();
-                Waiting.pop_front();
-            }
-            TResult result = Work(slot->Block);
-            {
-                const std::lock_guard lock(Mutex);
-                slot->Result = std::move(result);
-                slot->Done = true;
-            }
-            SlotDone.notify_all();
-        }
-    }
-
-    std::function<TResult(TBlock&)> Work;
-    std::mutex Mutex;
-    std::condition_variable WorkReady, SlotDone;
-    std::deque<std::shared_ptr<TJob>> Jobs;
-    std::deque<std::shared_ptr<TJob>> Waiting;
-    bool Stopping = false;
-    std::vector<std::thread> Threads;
-};
-
-// Runs `work` on every block, on `jobs` threads, and hands the results to `take` in block order;
-// at most two blocks a thread are in flight, so memory stays flat.
-template <typename TResult>
-void RunBlocks(unsigned jobs, const std::function<bool(TBlock&)>& next, std::function<TResult(TBlock&)> work,
-               const std::function<void(TResult&)>& take)
-{
-    TBlock block;
-    if (jobs <= 1) {
-        while (next(block)) {
-            TResult result = work(block);
-            take(result);
-        }
-        return;
-    }
-    TOrderedWorkers<TResult> workers(jobs, std::move(work));
-    while (next(block)) {
-        workers.Submit(std::move(block));
-        block = {};
-        while (workers.InFlight() >= 2 * jobs) {
-            TResult result = workers.Take();
-            take(result);
-        }
-    }
-    while (workers.InFlight() > 0) {
-        TResult result = workers.Take();
-        take(result);
-    }
-}
 
 // What a worker gives back for a block: its rows written, and where each row stands, so that the
 // one thread that sees every row in order can refuse a duplicate in its place.
@@ -1227,7 +1118,7 @@ int SeveralMonths(std::FILE* in, const TPayrollRun& run, const TColumns& columns
     {
         uint64_t firstRow = 2;
         bool spoolFailed = false, numbered = true;
-        RunBlocks<TGathered>(
+        RunBlocks<TBlock, TGathered>(
             run.Jobs,
             [&](TBlock& block) {
                 if (!reader.Next(block.Text)) return false;
@@ -1258,7 +1149,7 @@ int SeveralMonths(std::FILE* in, const TPayrollRun& run, const TColumns& columns
     else if (!second.ReadHeader(error))
         return message = error, 2;
     uint64_t written = 0;
-    RunBlocks<TWritten>(
+    RunBlocks<TBlock, TWritten>(
         run.Jobs, [&](TBlock& next) { return output.Ok && second.Next(next.Text); },
         [&](TBlock& next) { return SeveralMonthsBlock(columns, employees, next, output.Buffers); },
         [&](TWritten& block) {
@@ -1285,7 +1176,7 @@ int OneMonth(std::FILE* in, const TPayrollRun& run, const TColumns& columns, TBa
     };
     const double bytes = IsRegularFile(in) && fstat(fileno(in), &status) == 0 ? static_cast<double>(status.st_size) : 0;
     bool first = true, numbered = true;
-    RunBlocks<TWritten>(
+    RunBlocks<TBlock, TWritten>(
         run.Jobs, [&](TBlock& block) { return numbered && output.Ok && reader.Next(block.Text); },
         [&](TBlock& block) { return OneMonthBlock(columns, block, output.Buffers); },
         [&](TWritten& written) {
