@@ -53,23 +53,33 @@ std::size_t TRecordParser::Parse(std::string_view text, std::size_t pos, std::ve
             const std::size_t start = pos;
             // A word at a time up to the first byte that may end the field: the separator, or one
             // below '\x0E' (line ends, and tabs and other controls that the bytes' look lets pass).
+            // The separator found so is taken from the word: the next field starts without waiting
+            // for the byte to be read again.
+            bool separated = false;
             while (size - pos >= 8) {
                 uint64_t word = 0;
                 std::memcpy(&word, text.data() + pos, 8);
                 const uint64_t apart = word ^ separatorBytes;
                 const uint64_t stops = (((apart - Ones) & ~apart) | ((word - Ones * 0x0E) & ~word)) & Highs;
                 if (stops) {
-                    pos += static_cast<std::size_t>(std::countr_zero(stops)) / 8;
+                    const int high = std::countr_zero(stops); // the top bit of the first such byte
+                    pos += static_cast<std::size_t>(high / 8);
+                    separated = static_cast<char>(word >> (high - 7)) == separator;
                     break;
                 }
                 pos += 8;
             }
             // Line ends lie below every printable character: most bytes are told apart at one compare.
-            for (; pos < size; ++pos) {
-                const char c = text[pos];
-                if (c == separator || (static_cast<unsigned char>(c) <= '\r' && (c == '\n' || c == '\r'))) break;
-            }
+            if (!separated)
+                for (; pos < size; ++pos) {
+                    const char c = text[pos];
+                    if (c == separator || (static_cast<unsigned char>(c) <= '\r' && (c == '\n' || c == '\r'))) break;
+                }
             fields.emplace_back(text.data() + start, pos - start);
+            if (separated) {
+                ++pos;
+                continue;
+            }
         }
         if (pos >= size) break;
         const char end = text[pos++];
