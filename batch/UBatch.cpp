@@ -10,17 +10,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <thread>
 
 #include "batch/UBatchFiles.h"
+#include "batch/UOrderedWorkers.h"
 #include "batch/UPayrollBatch.h"
 #include "calculators/UCalculators.h"
 #include "core/UNumberText.h"
@@ -136,87 +133,6 @@ TBlockResult CalcBlock(const TJob& job, const std::string& block)
     TTextEncoder(job.Gbk).Encode(result.Text);
     return result;
 }
-
-// Worker threads that calculate blocks in the order they are given; results are taken back in
-// the same order. Threads live for the whole run: blocks are small, so that they stay in cache.
-class TWorkers
-{
-public:
-    TWorkers(unsigned count, const TJob& job) : Job(job)
-    {
-        for (unsigned k = 0; k < count; ++k) Threads.emplace_back([this] { Work(); });
-    }
-    ~TWorkers()
-    {
-        {
-            const std::lock_guard lock(Mutex);
-            Stopping = true;
-        }
-        WorkReady.notify_all();
-        for (std::thread& thread : Threads) thread.join();
-    }
-    TWorkers(const TWorkers&) = delete;
-    TWorkers& operator=(const TWorkers&) = delete;
-
-    std::size_t InFlight() const { return Slots.size(); }
-    void Submit(std::string block)
-    {
-        auto slot = std::make_shared<TSlot>();
-        slot->Block = std::move(block);
-        {
-            const std::lock_guard lock(Mutex);
-            Slots.push_back(slot);
-            Waiting.push_back(slot);
-        }
-        WorkReady.notify_one();
-    }
-    // The oldest block's result, once it is calculated.
-    TBlockResult Take()
-    {
-        std::unique_lock lock(Mutex);
-        const std::shared_ptr<TSlot> slot = Slots.front();
-        Slots.pop_front();
-        SlotDone.wait(lock, [&] { return slot->Done; });
-        return std::move(slot->Result);
-    }
-
-private:
-    struct TSlot
-    {
-        std::string Block;
-        TBlockResult Result;
-        bool Done = false;
-    };
-
-    void Work()
-    {
-        for (;;) {
-            std::shared_ptr<TSlot> slot;
-            {
-                std::unique_lock lock(Mutex);
-                WorkReady.wait(lock, [&] { return Stopping || !Waiting.empty(); });
-                if (Waiting.empty()) return;
-                slot = Waiting.front();
-                Waiting.pop_front();
-            }
-            TBlockResult result = CalcBlock(Job, slot->Block);
-            {
-                const std::lock_guard lock(Mutex);
-                slot->Result = std::move(result);
-                slot->Done = true;
-            }
-            SlotDone.notify_all();
-        }
-    }
-
-    const TJob& Job;
-    std::mutex Mutex;
-    std::condition_variable WorkReady, SlotDone;
-    std::deque<std::shared_ptr<TSlot>> Slots;   // every block not yet taken, in order
-    std::deque<std::shared_ptr<TSlot>> Waiting; // blocks no worker has started
-    bool Stopping = false;
-    std::vector<std::thread> Threads;
-};
 
 // An input column's names: the starting amounts of the entries as alternatives, then the other
 // inputs: salary (income|tax|after_tax,golds,foreign).
@@ -450,23 +366,16 @@ int RunBatch(const std::vector<std::string>& args)
     // back in order; the blocks are calculated on the workers (or here, with one job).
     const bool progress = isatty(STDERR_FILENO);
     std::size_t rows = 0, failed = 0;
-    std::optional<TWorkers> workers;
-    if (jobs > 1) workers.emplace(jobs, job);
-    const auto write = [&](const TBlockResult& result) {
-        rows += result.Rows;
-        failed += result.Failed;
-        out.Write(result.Text);
-        if (progress) std::fprintf(stderr, "\r%zu rows", rows);
-    };
-    const auto submit = [&](std::string block) {
-        if (!workers) return write(CalcBlock(job, block));
-        workers->Submit(std::move(block));
-        // Memory stays flat: at most two blocks a core in flight.
-        while (workers->InFlight() >= 2 * jobs) write(workers->Take());
-    };
-    for (std::string block; out.Ok() && input.Next(block);) submit(std::move(block));
+    RunBlocks<std::string, TBlockResult>(
+        jobs, [&](std::string& block) { return out.Ok() && input.Next(block); },
+        [&](std::string& block) { return CalcBlock(job, block); },
+        [&](TBlockResult& result) {
+            rows += result.Rows;
+            failed += result.Failed;
+            out.Write(result.Text);
+            if (progress) std::fprintf(stderr, "\r%zu rows", rows);
+        });
     const std::string& stop = input.Failure();
-    while (workers && workers->InFlight() > 0) write(workers->Take());
     if (progress) std::fprintf(stderr, "\r%zu rows, %zu refused\n", rows, failed);
     // The rows before a fault are not a result: the output file is left as it was.
     if (!stop.empty()) return Refuse(stop);

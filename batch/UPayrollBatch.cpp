@@ -13,9 +13,7 @@
 #include <bit>
 #include <cerrno>
 #include <climits>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,6 +21,7 @@
 #include <thread>
 
 #include "batch/UBatchFiles.h"
+#include "batch/UOrderedWorkers.h"
 #include "calculators/UPayroll2019Calculator.h"
 #include "core/UNumberText.h"
 #include "csv/UCsv.h"
@@ -127,12 +126,20 @@ template <typename T> void Prefetch(const T& object)
 // ---------------------------------------------------------------------------------------------
 // Columns
 
+// A piece of an output row: a run of the input's columns, written as they are, or a result.
+struct TPiece
+{
+    std::size_t First = 0, Last = 0; // the run's columns
+    int Output = -1;                 // the result written there (Outputs: the error), -1: the run
+};
+
 struct TColumns
 {
     std::vector<std::string> Header;
     std::vector<int> InputAt;          // per input, its column or -1
     std::vector<int> WrittenOver;      // per header column: the output written there, Outputs for error, -1
     std::vector<std::size_t> Appended; // outputs added after the input's columns (Outputs: error)
+    std::vector<TPiece> Pieces;        // an output row, from WrittenOver and Appended
     bool ToDate = false;               // a file of one month: the year to date on each row
     int ErrorAt = -1;                  // the input's error column, read in a file of one month
     char Separator = ',';
@@ -216,6 +223,16 @@ std::optional<TColumns> ReadColumns(const std::vector<std::string>& header, char
     }
     for (std::size_t output = 0; output <= outputs; ++output)
         if (!placed[output]) columns.Appended.push_back(output);
+    for (std::size_t k = 0; k < std::max(header.size(), std::size_t{1}); ++k) {
+        const int over = k < header.size() ? columns.WrittenOver[k] : -1;
+        if (over >= 0)
+            columns.Pieces.push_back({.Output = over});
+        else if (!columns.Pieces.empty() && columns.Pieces.back().Output < 0 && columns.Pieces.back().Last + 1 == k)
+            columns.Pieces.back().Last = k;
+        else
+            columns.Pieces.push_back({.First = k, .Last = k});
+    }
+    for (const std::size_t output : columns.Appended) columns.Pieces.push_back({.Output = static_cast<int>(output)});
 
     if (!unknown.empty()) {
         note +=
@@ -271,14 +288,15 @@ public:
     }
 
     // False when the row has more fields than the header: a field is then in another column than
-    // its name says, as an amount with a grouping comma that is not quoted puts it.
-    bool Take(const std::vector<std::string_view>& row)
+    // its name says, as an amount with a grouping comma that is not quoted puts it. commas: whether
+    // a field may hold one (not in a plain block of a file separated by commas).
+    bool Take(const std::vector<std::string_view>& row, bool commas = true)
     {
         // The inputs that are not columns stay empty.
         for (const TPresent& input : Present) {
             std::string_view& text = Texts[input.Input];
             text = input.Column < row.size() ? row[input.Column] : std::string_view();
-            if (input.IsAmount && text.find(',') != std::string_view::npos &&
+            if (commas && input.IsAmount && text.find(',') != std::string_view::npos &&
                 RemoveGrouping(text, Ungrouped[input.Input]))
                 text = Ungrouped[input.Input];
         }
@@ -311,39 +329,45 @@ std::string ErrorText(const TColumns& columns, const TCalcResult& result)
 }
 
 // One output row: the input's fields (results in place of the columns they write over), then the
-// results added after them. A refused row has empty results and its message.
+// results added after them. A refused row has empty results and its message. plain: the row's
+// fields are views of one text, none quoted nor holding a quote, so that a run of them is written
+// as that text.
 void WriteRow(TCsvWriter& out, const TColumns& columns, const std::vector<std::string_view>& row,
-              const std::vector<std::string>* values, std::string_view message)
+              const std::vector<std::string>* values, std::string_view message, bool plain)
 {
     const std::size_t outputs = Payroll2019Calculator().Outputs.size();
     const char separator = columns.Separator;
-    const auto result = [&](std::size_t output) {
-        if (output == outputs)
-            out.Field(message);
-        else if (values)
-            out.Field((*values)[output]);
-    };
-    const std::size_t width = std::max(columns.Header.size(), std::size_t{1});
-    for (std::size_t k = 0; k < width; ++k) {
-        if (k) out.Put(separator);
-        const int over = k < columns.WrittenOver.size() ? columns.WrittenOver[k] : -1;
-        if (over >= 0)
-            result(static_cast<std::size_t>(over));
-        else if (k < row.size())
-            out.Field(row[k]);
-    }
-    for (const std::size_t output : columns.Appended) {
-        out.Put(separator);
-        result(output);
+    bool first = true;
+    for (const TPiece& piece : columns.Pieces) {
+        if (!first) out.Put(separator);
+        first = false;
+        if (piece.Output >= 0) {
+            const auto output = static_cast<std::size_t>(piece.Output);
+            if (output == outputs)
+                out.Field(message);
+            else if (values)
+                out.Field((*values)[output]);
+        } else if (plain && piece.Last < row.size()) {
+            const char* const start = row[piece.First].data();
+            out.Plain(std::string_view(start, static_cast<std::size_t>(row[piece.Last].data() - start) +
+                                                  row[piece.Last].size()));
+        } else
+            for (std::size_t k = piece.First; k <= piece.Last; ++k) {
+                if (k > piece.First) out.Put(separator);
+                if (k < row.size()) out.Field(row[k]);
+            }
     }
     // Fields beyond the header (a refused row) follow, so that nothing of the input is lost.
-    for (std::size_t k = width; k < row.size(); ++k) {
+    for (std::size_t k = std::max(columns.Header.size(), std::size_t{1}); k < row.size(); ++k) {
         out.Put(separator);
         out.Field(row[k]);
     }
     out.Put('\r');
     out.Put('\n');
 }
+
+// Whether a block's records are plain (see WriteRow): without a quote, no field is quoted.
+bool IsPlain(std::string_view block) { return std::memchr(block.data(), '"', block.size()) == nullptr; }
 
 // ---------------------------------------------------------------------------------------------
 // Blocks on workers, taken back in order
@@ -352,114 +376,6 @@ struct TBlock
 {
     std::string Text;
 };
-
-// Threads that run `work` on blocks in any order; results are taken back in the order given.
-template <typename TResult> class TOrderedWorkers
-{
-public:
-    TOrderedWorkers(unsigned count, std::function<TResult(TBlock&)> work) : Work(std::move(work))
-    {
-        for (unsigned k = 0; k < count; ++k) Threads.emplace_back([this] { Loop(); });
-    }
-    ~TOrderedWorkers()
-    {
-        {
-            const std::lock_guard lock(Mutex);
-            Stopping = true;
-        }
-        WorkReady.notify_all();
-        for (std::thread& thread : Threads) thread.join();
-    }
-    TOrderedWorkers(const TOrderedWorkers&) = delete;
-    TOrderedWorkers& operator=(const TOrderedWorkers&) = delete;
-
-    std::size_t InFlight() const { return Jobs.size(); }
-    void Submit(TBlock block)
-    {
-        auto slot = std::make_shared<TJob>();
-        slot->Block = std::move(block);
-        {
-            const std::lock_guard lock(Mutex);
-            Jobs.push_back(slot);
-            Waiting.push_back(slot);
-        }
-        WorkReady.notify_one();
-    }
-    TResult Take()
-    {
-        std::unique_lock lock(Mutex);
-        const std::shared_ptr<TJob> slot = Jobs.front();
-        Jobs.pop_front();
-        SlotDone.wait(lock, [&] { return slot->Done; });
-        return std::move(slot->Result);
-    }
-
-private:
-    struct TJob
-    {
-        TBlock Block;
-        TResult Result;
-        bool Done = false;
-    };
-
-    void Loop()
-    {
-        for (;;) {
-            std::shared_ptr<TJob> slot;
-            {
-                std::unique_lock lock(Mutex);
-                WorkReady.wait(lock, [&] { return Stopping || !Waiting.empty(); });
-                if (Waiting.empty()) return;
-                slot = Waiting.front();
-                Waiting.pop_front();
-            }
-            TResult result = Work(slot->Block);
-            {
-                const std::lock_guard lock(Mutex);
-                slot->Result = std::move(result);
-                slot->Done = true;
-            }
-            SlotDone.notify_all();
-        }
-    }
-
-    std::function<TResult(TBlock&)> Work;
-    std::mutex Mutex;
-    std::condition_variable WorkReady, SlotDone;
-    std::deque<std::shared_ptr<TJob>> Jobs;
-    std::deque<std::shared_ptr<TJob>> Waiting;
-    bool Stopping = false;
-    std::vector<std::thread> Threads;
-};
-
-// Runs `work` on every block, on `jobs` threads, and hands the results to `take` in block order;
-// at most two blocks a thread are in flight, so memory stays flat.
-template <typename TResult>
-void RunBlocks(unsigned jobs, const std::function<bool(TBlock&)>& next, std::function<TResult(TBlock&)> work,
-               const std::function<void(TResult&)>& take)
-{
-    TBlock block;
-    if (jobs <= 1) {
-        while (next(block)) {
-            TResult result = work(block);
-            take(result);
-        }
-        return;
-    }
-    TOrderedWorkers<TResult> workers(jobs, std::move(work));
-    while (next(block)) {
-        workers.Submit(std::move(block));
-        block = {};
-        while (workers.InFlight() >= 2 * jobs) {
-            TResult result = workers.Take();
-            take(result);
-        }
-    }
-    while (workers.InFlight() > 0) {
-        TResult result = workers.Take();
-        take(result);
-    }
-}
 
 // What a worker gives back for a block: its rows written, and where each row stands, so that the
 // one thread that sees every row in order can refuse a duplicate in its place.
@@ -473,12 +389,46 @@ struct TRowMark
 
 struct TWritten
 {
-    std::string In; // the block itself, to write a duplicate's line from
-    std::string Out;
+    std::string In;           // the block itself, to write a duplicate's line from
+    std::string Out;          // the rows written, then room kept for the blocks to come
+    std::size_t OutBytes = 0; // the rows' bytes
     std::vector<TRowMark> Marks;
     uint32_t Records = 0;
     std::size_t Failed = 0;
 };
+
+// Output buffers of blocks written, taken again by the blocks to come: a new one is filled with
+// zeros before the rows are written into it, and a block's rows are hundreds of kilobytes.
+class TBufferPool
+{
+public:
+    std::string Take()
+    {
+        const std::lock_guard lock(Mutex);
+        if (Free.empty()) return {};
+        std::string buffer = std::move(Free.back());
+        Free.pop_back();
+        return buffer;
+    }
+    void Give(std::string buffer)
+    {
+        const std::lock_guard lock(Mutex);
+        Free.push_back(std::move(buffer));
+    }
+
+private:
+    std::mutex Mutex;
+    std::vector<std::string> Free; // at most as many as blocks are in flight
+};
+
+// Room for a block's rows in a buffer of the pool: three times the block's text, as the results
+// come to about as much again as the input's columns.
+TCsvWriter RowsWriter(TBufferPool& buffers, const TColumns& columns, const TBlock& block, TWritten& written)
+{
+    written.Out = buffers.Take();
+    if (written.Out.size() < block.Text.size() * 3) written.Out.resize(block.Text.size() * 3);
+    return TCsvWriter(written.Out, columns.Separator);
+}
 
 // 64 bits of the employee and the month, never 0.
 uint64_t Print(std::string_view employee, int month)
@@ -499,58 +449,64 @@ public:
     // Room for `prints` without growing: each growth moves every print to a new place at random.
     void Reserve(std::size_t prints)
     {
-        std::size_t size = std::max<std::size_t>(1024, Prints.size());
+        std::size_t size = std::max<std::size_t>(1024, Entries.size());
         while ((prints + 1) * 4 > size * 3) size *= 2;
-        if (size > Prints.size()) Grow(size);
+        if (size > Entries.size()) Grow(size);
     }
     // Asks for the print's place ahead of FirstOrAdd: the table is larger than the caches.
     void Prefetch(uint64_t print) const
     {
-        if (Prints.empty()) return;
-        const std::size_t k = print & (Prints.size() - 1);
-        PrefetchLine(&Prints[k]);
-        PrefetchLine(&Rows[k]);
+        if (!Entries.empty()) PrefetchLine(&Entries[print & (Entries.size() - 1)]);
     }
     // The row a print was first seen on, or 0 after recording it with `row` (at most UINT32_MAX).
     uint32_t FirstOrAdd(uint64_t print, uint32_t row)
     {
-        if ((Used + 1) * 4 > Prints.size() * 3) Grow(std::max<std::size_t>(1024, Prints.size() * 2));
-        std::size_t k = print & (Prints.size() - 1);
-        while (Prints[k] != 0) {
-            if (Prints[k] == print) return Rows[k];
-            k = (k + 1) & (Prints.size() - 1);
+        if ((Used + 1) * 4 > Entries.size() * 3) Grow(std::max<std::size_t>(1024, Entries.size() * 2));
+        std::size_t k = print & (Entries.size() - 1);
+        while (Entries[k].Print() != 0) {
+            if (Entries[k].Print() == print) return Entries[k].Row;
+            k = (k + 1) & (Entries.size() - 1);
         }
-        Prints[k] = print;
-        Rows[k] = row;
+        Entries[k] = TEntry(print, row);
         ++Used;
         return 0;
     }
 
 private:
+    // A print and its row side by side, so that a lookup meets one cache line (rarely two): twelve
+    // bytes, the print in two halves.
+    struct TEntry
+    {
+        TEntry() = default;
+        TEntry(uint64_t print, uint32_t row)
+            : Low(static_cast<uint32_t>(print)), High(static_cast<uint32_t>(print >> 32)), Row(row)
+        {
+        }
+        uint64_t Print() const { return uint64_t{High} << 32 | Low; }
+        uint32_t Low = 0, High = 0, Row = 0;
+    };
+
     void Grow(std::size_t size)
     {
-        std::vector<uint64_t> prints(size);
-        std::vector<uint32_t> rows(size);
-        for (std::size_t i = 0; i < Prints.size(); ++i)
-            if (Prints[i]) {
-                std::size_t k = Prints[i] & (prints.size() - 1);
-                while (prints[k]) k = (k + 1) & (prints.size() - 1);
-                prints[k] = Prints[i];
-                rows[k] = Rows[i];
+        std::vector<TEntry> entries(size);
+        for (const TEntry& entry : Entries)
+            if (entry.Print()) {
+                std::size_t k = entry.Print() & (size - 1);
+                while (entries[k].Print()) k = (k + 1) & (size - 1);
+                entries[k] = entry;
             }
-        Prints.swap(prints);
-        Rows.swap(rows);
+        Entries.swap(entries);
     }
-    std::vector<uint64_t> Prints;
-    std::vector<uint32_t> Rows;
+    std::vector<TEntry> Entries;
     std::size_t Used = 0;
 };
 
-// The rows of a block again, with a duplicate's line written in place of what the worker wrote.
-// `duplicateOf(mark, row)` gives the first row of a duplicate, or 0.
+// The rows of a block again, with a duplicate's line written in place of what the worker wrote:
+// the worker's rows, or `out` when a row is a duplicate. `duplicateOf(mark, row)` gives the first
+// row of a duplicate, or 0.
 template <typename TDuplicateOf>
-void WriteBlock(const TColumns& columns, TWritten& written, uint64_t firstRow, const TDuplicateOf& duplicateOf,
-                std::string& out, std::size_t& failed)
+std::string_view WriteBlock(const TColumns& columns, TWritten& written, uint64_t firstRow,
+                            const TDuplicateOf& duplicateOf, std::string& out, std::size_t& failed)
 {
     bool any = false;
     std::vector<uint64_t> firsts(written.Marks.size(), 0);
@@ -559,10 +515,8 @@ void WriteBlock(const TColumns& columns, TWritten& written, uint64_t firstRow, c
         any = any || firsts[k] != 0;
     }
     failed += written.Failed;
-    if (!any) {
-        out.swap(written.Out);
-        return;
-    }
+    const std::string_view rows(written.Out.data(), written.OutBytes);
+    if (!any) return rows;
     // Each row wrote one record, so the worker's records stand in the order of the marks.
     out.clear();
     TCsvWriter writer(out, columns.Separator);
@@ -571,27 +525,29 @@ void WriteBlock(const TColumns& columns, TWritten& written, uint64_t firstRow, c
     std::size_t outAt = 0;
     for (std::size_t k = 0; k < written.Marks.size(); ++k) {
         const TRowMark& mark = written.Marks[k];
-        const std::size_t end = outParser.Parse(written.Out, outAt, row);
+        const std::size_t end = outParser.Parse(rows, outAt, row);
         if (!firsts[k]) {
-            for (std::size_t c = outAt; c < end; ++c) writer.Put(written.Out[c]);
+            writer.Plain(rows.substr(outAt, end - outAt));
         } else {
             if (!mark.Refused) ++failed;
             inParser.Parse(written.In, mark.InAt, row);
-            WriteRow(writer, columns, row, nullptr, MsgDuplicateBefore + std::to_string(firsts[k]) + MsgDuplicateAfter);
+            WriteRow(writer, columns, row, nullptr, MsgDuplicateBefore + std::to_string(firsts[k]) + MsgDuplicateAfter,
+                     false);
         }
         outAt = end;
     }
     writer.Finish();
+    return out;
 }
 
 // ---------------------------------------------------------------------------------------------
 // A file of one month: each row from its own year to date
 
-TWritten OneMonthBlock(const TColumns& columns, TBlock& block)
+TWritten OneMonthBlock(const TColumns& columns, TBlock& block, TBufferPool& buffers)
 {
     TWritten written;
-    written.Out.resize(block.Text.size() * 3);
-    TCsvWriter out(written.Out, columns.Separator);
+    TCsvWriter out = RowsWriter(buffers, columns, block, written);
+    const bool plain = IsPlain(block.Text), commas = !plain || columns.Separator != ',';
     TRecordParser parser(columns.Separator);
     TRowTexts texts(columns);
     std::vector<std::string_view> row;
@@ -603,7 +559,7 @@ TWritten OneMonthBlock(const TColumns& columns, TBlock& block)
         if (parser.Blank) continue;
         TRowMark mark{.Record = written.Records, .InAt = static_cast<uint32_t>(start)};
         std::string message;
-        if (!texts.Take(row))
+        if (!texts.Take(row, commas))
             message = MsgExtraFields;
         else if (columns.ErrorAt >= 0 && static_cast<std::size_t>(columns.ErrorAt) < row.size() &&
                  !TrimView(row[static_cast<std::size_t>(columns.ErrorAt)]).empty())
@@ -615,12 +571,12 @@ TWritten OneMonthBlock(const TColumns& columns, TBlock& block)
         const std::optional<int> month = ReadMonthText(texts.Text(Month));
         const std::string_view employee = TrimView(texts.Text(Employee));
         if (month && !employee.empty()) mark.Key = Print(employee, *month);
-        WriteRow(out, columns, row, message.empty() ? &result.Values : nullptr, message);
+        WriteRow(out, columns, row, message.empty() ? &result.Values : nullptr, message, plain);
         mark.Refused = !message.empty();
         written.Failed += mark.Refused;
         written.Marks.push_back(mark);
     }
-    out.Finish();
+    written.OutBytes = out.Size();
     written.In = std::move(block.Text);
     return written;
 }
@@ -1040,13 +996,13 @@ void FindRows(const TColumns& columns, const TEmployees& employees, const std::s
     }
 }
 
-TWritten SeveralMonthsBlock(const TColumns& columns, const TEmployees& employees, TBlock& block)
+TWritten SeveralMonthsBlock(const TColumns& columns, const TEmployees& employees, TBlock& block, TBufferPool& buffers)
 {
     TWritten written;
     std::vector<TFound> found;
     FindRows(columns, employees, block.Text, found);
-    written.Out.resize(block.Text.size() * 3);
-    TCsvWriter out(written.Out, columns.Separator);
+    TCsvWriter out = RowsWriter(buffers, columns, block, written);
+    const bool plain = IsPlain(block.Text), commas = !plain || columns.Separator != ',';
     TRecordParser parser(columns.Separator);
     TRowTexts texts(columns);
     std::vector<std::string_view> row;
@@ -1060,7 +1016,7 @@ TWritten SeveralMonthsBlock(const TColumns& columns, const TEmployees& employees
         if (parser.Blank) continue;
         TFound f = found[next++];
         TRowMark mark{.Record = written.Records, .InAt = static_cast<uint32_t>(start)};
-        const bool whole = texts.Take(row);
+        const bool whole = texts.Take(row, commas);
         if (f.Key.empty()) {
             // Found here: a quoted employee or month.
             f.Key = TrimView(texts.Text(Employee));
@@ -1090,12 +1046,12 @@ TWritten SeveralMonthsBlock(const TColumns& columns, const TEmployees& employees
                 payroll, employee->Join, static_cast<TBasicDeductionMode>(employee->Mode), BeforeOf(*slot), after);
             if (!ShowMonth(read, payroll, step)) message = ErrorText(columns, result);
         }
-        WriteRow(out, columns, row, message.empty() ? &result.Values : nullptr, message);
+        WriteRow(out, columns, row, message.empty() ? &result.Values : nullptr, message, plain);
         mark.Refused = !message.empty();
         written.Failed += mark.Refused;
         written.Marks.push_back(mark);
     }
-    out.Finish();
+    written.OutBytes = out.Size();
     written.In = std::move(block.Text);
     return written;
 }
@@ -1105,16 +1061,21 @@ class TRowsOut
 {
 public:
     TRowsOut(const TPayrollWrite& write, const TColumns& columns, bool gbk)
-        : WriteText(write), Columns(columns), Encoder(gbk), Progress(isatty(STDERR_FILENO))
+        : WriteText(write), Columns(columns), Encoder(gbk), Gbk(gbk), Progress(isatty(STDERR_FILENO))
     {
     }
     template <typename TDuplicateOf> void Write(TWritten& written, const TDuplicateOf& duplicateOf)
     {
-        WriteBlock(Columns, written, NextRow, duplicateOf, Text, Failed);
+        std::string_view text = WriteBlock(Columns, written, NextRow, duplicateOf, Text, Failed);
         NextRow += written.Records;
         Rows += written.Marks.size();
-        Encoder.Encode(Text);
-        Ok = WriteText(Text) && Ok;
+        if (Gbk) {
+            if (text.data() != Text.data()) Text.assign(text);
+            Encoder.Encode(Text);
+            text = Text;
+        }
+        Ok = WriteText(text) && Ok;
+        Buffers.Give(std::move(written.Out));
         if (Progress) std::fprintf(stderr, "\r%zu rows", Rows);
     }
     void Done() const
@@ -1123,12 +1084,14 @@ public:
     }
     uint64_t NextRow = 2; // the header is row 1
     std::size_t Rows = 0, Failed = 0;
-    bool Ok = true; // false once a write failed: reading on is of no use
+    bool Ok = true;      // false once a write failed: reading on is of no use
+    TBufferPool Buffers; // the workers' output buffers
 
 private:
     const TPayrollWrite& WriteText;
     const TColumns& Columns;
     TTextEncoder Encoder;
+    bool Gbk;
     bool Progress;
     std::string Text;
 };
@@ -1155,7 +1118,7 @@ int SeveralMonths(std::FILE* in, const TPayrollRun& run, const TColumns& columns
     {
         uint64_t firstRow = 2;
         bool spoolFailed = false, numbered = true;
-        RunBlocks<TGathered>(
+        RunBlocks<TBlock, TGathered>(
             run.Jobs,
             [&](TBlock& block) {
                 if (!reader.Next(block.Text)) return false;
@@ -1186,9 +1149,9 @@ int SeveralMonths(std::FILE* in, const TPayrollRun& run, const TColumns& columns
     else if (!second.ReadHeader(error))
         return message = error, 2;
     uint64_t written = 0;
-    RunBlocks<TWritten>(
+    RunBlocks<TBlock, TWritten>(
         run.Jobs, [&](TBlock& next) { return output.Ok && second.Next(next.Text); },
-        [&](TBlock& next) { return SeveralMonthsBlock(columns, employees, next); },
+        [&](TBlock& next) { return SeveralMonthsBlock(columns, employees, next, output.Buffers); },
         [&](TWritten& block) {
             written += block.Records;
             output.Write(block, [&](const TRowMark& mark, uint64_t row) -> uint64_t {
@@ -1213,9 +1176,9 @@ int OneMonth(std::FILE* in, const TPayrollRun& run, const TColumns& columns, TBa
     };
     const double bytes = IsRegularFile(in) && fstat(fileno(in), &status) == 0 ? static_cast<double>(status.st_size) : 0;
     bool first = true, numbered = true;
-    RunBlocks<TWritten>(
+    RunBlocks<TBlock, TWritten>(
         run.Jobs, [&](TBlock& block) { return numbered && output.Ok && reader.Next(block.Text); },
-        [&](TBlock& block) { return OneMonthBlock(columns, block); },
+        [&](TBlock& block) { return OneMonthBlock(columns, block, output.Buffers); },
         [&](TWritten& written) {
             if (first && !written.In.empty())
                 prints.Reserve(static_cast<std::size_t>(std::min(

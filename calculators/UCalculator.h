@@ -13,6 +13,7 @@
 
 #include "core/UAmountCheck.h"
 #include "core/UMessages.h"
+#include "core/UNumberText.h"
 #include "rules/UTaxTable.h"
 
 enum class TInputKind {
@@ -124,6 +125,13 @@ inline constexpr const char* Law2011 = "2011–2018年税法";
 // Tools beside the tax (late fee, contributions, capitals): listed with the 2011 pages, as in the menus.
 inline constexpr const char* NoLaw = "其他";
 
+// A figure a result shows with "0.00", handed to TCalcReader::Show: its text is written over the
+// run before's, with no string of its own.
+struct TMoneyText
+{
+    double Value;
+};
+
 // One run's reading of its inputs, by the pages' rules: the first fault is recorded with the input
 // it stops at, each amount read is recorded for writing back.
 class TCalcReader
@@ -154,7 +162,7 @@ public:
     {
         Result.Values.resize(sizeof...(values));
         std::size_t k = 0;
-        ((Result.Values[k++] = std::forward<TTexts>(values)), ...);
+        (ShowOne(Result.Values[k++], std::forward<TTexts>(values)), ...);
     }
     // Results are shown only when every one is finite: amounts that are each in range can still
     // overflow in a product or a sum. Otherwise stops at the input that caused it, with `message`.
@@ -162,6 +170,11 @@ public:
                        bool select = true);
 
 private:
+    static void ShowOne(std::string& text, TMoneyText money) { FormatMoneyInto(text, money.Value); }
+    template <typename TText> static void ShowOne(std::string& text, TText&& value)
+    {
+        text = std::forward<TText>(value);
+    }
     // Whether an input given a value applies in the tax year read; stops at it when not.
     bool Applies(std::size_t input)
     {
@@ -191,7 +204,7 @@ inline TCalcReader::TCalcReader(const TCalculator& calculator, TInputTexts texts
     if (!Result.Steps.empty()) Result.Steps.clear();
 }
 
-inline std::optional<double> TCalcReader::Amount(std::size_t input, const TAmountCheck& check)
+[[gnu::always_inline]] inline std::optional<double> TCalcReader::Amount(std::size_t input, const TAmountCheck& check)
 {
     const TAmountReading reading = ReadAmountText(Texts[input], check);
     if (reading.HasValue && check.WriteBack && (!reading.Message || check.WriteBackBeforeRange))

@@ -227,15 +227,6 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 
 } // namespace
 
-std::optional<int> ReadMonthText(std::string_view text)
-{
-    std::string_view trimmed = TrimView(text);
-    if (trimmed.ends_with("月")) trimmed.remove_suffix(std::string_view("月").size());
-    const std::optional<int32_t> month = ParseWholeNumber(trimmed);
-    if (!month || *month < 1 || *month > 12) return std::nullopt;
-    return *month;
-}
-
 bool ReadRow(TCalcReader& read, TPayrollRow& row)
 {
     // Field by field: a batch reads millions of rows into one record.
@@ -350,10 +341,10 @@ bool ShowMonth(TCalcReader& read, const TPayrollRow& row, const TWithholdingStep
                                      state.Relief, step.Taxable, step.TaxDue, step.Tax, state.Withheld, netPay}))
         return false;
     const TLevelTexts& level = LevelTexts(step.Rate);
-    read.Show(FormatMoney(state.Income), FormatMoney(state.Exempt), FormatMoney(state.Basic), FormatMoney(state.Golds),
-              FormatMoney(state.Additional), FormatMoney(state.Other), FormatMoney(step.Taxable), level.Rate,
-              level.Deduct, FormatMoney(step.TaxDue), FormatMoney(state.Relief), FormatMoney(step.WithheldBefore),
-              FormatMoney(step.Tax), FormatMoney(state.Withheld), FormatMoney(netPay));
+    read.Show(TMoneyText{state.Income}, TMoneyText{state.Exempt}, TMoneyText{state.Basic}, TMoneyText{state.Golds},
+              TMoneyText{state.Additional}, TMoneyText{state.Other}, TMoneyText{step.Taxable}, level.Rate, level.Deduct,
+              TMoneyText{step.TaxDue}, TMoneyText{state.Relief}, TMoneyText{step.WithheldBefore}, TMoneyText{step.Tax},
+              TMoneyText{state.Withheld}, TMoneyText{netPay});
     return true;
 }
 

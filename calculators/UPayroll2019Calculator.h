@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "calculators/UCalculator.h"
+#include "core/UNumberText.h"
 #include "rules/UWithholding2019Info.h"
 
 namespace Payroll2019 {
@@ -109,8 +110,16 @@ TWithholdingStepInfo StepMonth(const TPayrollRow& row, int joinMonth, TBasicDedu
 // Words the month's results; false when a figure is beyond what a double holds.
 bool ShowMonth(TCalcReader& read, const TPayrollRow& row, const TWithholdingStepInfo& step);
 
-// A month column: 1 to 12, "3" or "3月"; none for anything else.
-std::optional<int> ReadMonthText(std::string_view text);
+// A month column: 1 to 12, "3" or "3月"; none for anything else. Inline: a batch reads it twice a
+// row.
+inline std::optional<int> ReadMonthText(std::string_view text)
+{
+    std::string_view trimmed = TrimView(text);
+    if (trimmed.ends_with("月")) trimmed.remove_suffix(std::string_view("月").size());
+    int32_t month = 0;
+    if (!ParseWholeNumber(trimmed, month) || month < 1 || month > 12) return std::nullopt;
+    return month;
+}
 
 } // namespace Payroll2019
 

@@ -68,17 +68,36 @@ long long LeadingDigitExponent(std::string_view number)
     return exponent;
 }
 
+// "00" to "99": the digits of a figure are written two at a time.
+constexpr char DigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                              "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                              "8081828384858687888990919293949596979899";
+
 // Cents text of a whole number of cents, "-12.34", written backwards to end; gives where it
 // starts. Fewer than 2^63 cents.
-char* CentsText(bool negative, uint64_t cents, char* end)
+inline char* CentsText(bool negative, uint64_t cents, char* end)
 {
-    char* p = end;
-    *--p = static_cast<char>('0' + cents % 10);
-    *--p = static_cast<char>('0' + cents / 10 % 10);
+    char* p = end - 2;
+    std::memcpy(p, DigitPairs + 2 * (cents % 100), 2);
     *--p = '.';
     uint64_t yuan = cents / 100;
-    do *--p = static_cast<char>('0' + yuan % 10);
-    while ((yuan /= 10) != 0);
+    // Four digits at a time, the two pairs of each apart: fewer divisions one after another.
+    for (; yuan >= 10000; yuan /= 10000) {
+        const auto four = static_cast<unsigned>(yuan % 10000);
+        p -= 4;
+        std::memcpy(p, DigitPairs + 2 * (four / 100), 2);
+        std::memcpy(p + 2, DigitPairs + 2 * (four % 100), 2);
+    }
+    if (yuan >= 100) {
+        p -= 2;
+        std::memcpy(p, DigitPairs + 2 * (yuan % 100), 2);
+        yuan /= 100;
+    }
+    if (yuan >= 10) {
+        p -= 2;
+        std::memcpy(p, DigitPairs + 2 * yuan, 2);
+    } else
+        *--p = static_cast<char>('0' + yuan);
     if (negative && cents != 0) *--p = '-';
     return p;
 }
@@ -155,49 +174,61 @@ std::optional<double> FastRoundMoney(long double x)
 // Plain decimal text (blanks, sign, digits, point) of at most 18 significant digits and under 1e13
 // is exact at extended precision to 18 digits, so its cents follow from its own digits: those past
 // the cents round half away from zero. Anything else takes the general rule.
-std::optional<double> FastMoneyValue(std::string_view text)
+bool FastMoneyValue(std::string_view text, double& value)
 {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    while (i + 1 < text.size() && text[i] == '0' && IsDigit(text[i + 1])) ++i;
-    uint64_t yuan = 0;
-    int integerDigits = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i, ++integerDigits)
-        yuan = yuan * 10 + static_cast<uint64_t>(text[i] - '0');
-    if (integerDigits > 13) return std::nullopt;
-    int cents = 0, fractionDigits = 0;
-    bool up = false;
-    if (i < text.size() && text[i] == '.') {
-        for (++i; i < text.size() && IsDigit(text[i]); ++i, ++fractionDigits) {
-            if (fractionDigits < 2)
-                cents = cents * 10 + (text[i] - '0');
-            else if (fractionDigits == 2)
-                up = text[i] >= '5';
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    // What a file mostly holds first: up to 13 digits, then nothing, or a point and up to two.
+    if (p != end && IsDigit(*p)) {
+        uint64_t yuan = 0;
+        const char* q = p;
+        for (; q != end && IsDigit(*q); ++q) yuan = yuan * 10 + static_cast<uint64_t>(*q - '0');
+        if (q - p <= 13) {
+            if (q == end) {
+                value = static_cast<double>(yuan);
+                return true;
+            }
+            const std::ptrdiff_t decimals = end - q - 1;
+            if (*q == '.' && decimals <= 2 && (decimals < 1 || IsDigit(q[1])) && (decimals < 2 || IsDigit(q[2]))) {
+                const uint64_t cents = yuan * 100 + (decimals >= 1 ? static_cast<uint64_t>(q[1] - '0') * 10 : 0) +
+                                       (decimals == 2 ? static_cast<uint64_t>(q[2] - '0') : 0);
+                value = cents % 100 == 0 ? static_cast<double>(yuan) : static_cast<double>(cents) / 100;
+                return true;
+            }
         }
     }
-    if (integerDigits + fractionDigits == 0 || integerDigits + fractionDigits > 18) return std::nullopt;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i != text.size()) return std::nullopt;
-    if (fractionDigits == 1) cents *= 10;
-    const uint64_t total = yuan * 100 + static_cast<uint64_t>(cents) + (up ? 1 : 0);
-    // Below 2^53 both are exact, so the division is the nearest double to the cents' text.
-    const double value = static_cast<double>(total) / 100;
-    return negative && total != 0 ? -value : value;
+    while (p != end && *p == ' ') ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    while (end - p > 1 && *p == '0' && IsDigit(p[1])) ++p;
+    const char* const integer = p;
+    uint64_t total = 0;
+    for (; p != end && IsDigit(*p); ++p) total = total * 10 + static_cast<uint64_t>(*p - '0');
+    const std::ptrdiff_t integerDigits = p - integer;
+    if (integerDigits > 13) return false;
+    total *= 100;
+    std::ptrdiff_t fractionDigits = 0;
+    if (p != end && *p == '.') {
+        const char* const fraction = ++p;
+        while (p != end && IsDigit(*p)) ++p;
+        fractionDigits = p - fraction;
+        if (fractionDigits > 0) total += static_cast<uint64_t>(fraction[0] - '0') * 10;
+        if (fractionDigits > 1) total += static_cast<uint64_t>(fraction[1] - '0');
+        if (fractionDigits > 2) total += fraction[2] >= '5';
+    }
+    if (integerDigits + fractionDigits == 0 || integerDigits + fractionDigits > 18) return false;
+    while (p != end && *p == ' ') ++p;
+    if (p != end) return false;
+    // Below 2^53 both are exact, so the division is the nearest double to the cents' text; whole
+    // yuan are that double without one.
+    value = total % 100 == 0 ? static_cast<double>(total / 100) : static_cast<double>(total) / 100;
+    if (negative && total != 0) value = -value;
+    return true;
 }
 
 } // namespace
 
 std::string TrimText(std::string_view text) { return std::string(TrimView(text)); }
-
-std::string_view TrimView(std::string_view text)
-{
-    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 std::optional<long double> ParseNumber(std::string_view text)
 {
@@ -268,7 +299,7 @@ bool RemoveGrouping(std::string_view text, std::string& plain)
     return true;
 }
 
-std::optional<int32_t> ParseWholeNumber(std::string_view text)
+bool ParseWholeNumber(std::string_view text, int32_t& count)
 {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
@@ -279,12 +310,13 @@ std::optional<int32_t> ParseWholeNumber(std::string_view text)
     constexpr int64_t Beyond = int64_t{INT32_MAX} + 2;
     int64_t magnitude = 0;
     for (; i < text.size() && IsDigit(text[i]); ++i) magnitude = std::min(magnitude * 10 + (text[i] - '0'), Beyond);
-    if (i == digitsStart) return std::nullopt;
+    if (i == digitsStart) return false;
     while (i < text.size() && text[i] == ' ') ++i;
-    if (i != text.size()) return std::nullopt;
+    if (i != text.size()) return false;
     const int64_t value = negative ? -magnitude : magnitude;
-    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-    return static_cast<int32_t>(value);
+    if (value < INT32_MIN || value > INT32_MAX) return false;
+    count = static_cast<int32_t>(value);
+    return true;
 }
 
 std::string FormatFixed(long double value, int decimals)
@@ -333,6 +365,33 @@ std::string FormatMoney(double value)
     return FormatFixed(value, 2);
 }
 
+void FormatMoneyInto(std::string& text, double value)
+{
+    // Most figures are within a hair of whole cents: 100 |x| (below 2^50 under 1e13, so within
+    // 1/16 of its exact value) then lies within a quarter of them, far from any half, and their
+    // text is written straight into the string.
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e13) {
+        const double hundredfold = magnitude * 100;
+        const auto nearest = static_cast<int64_t>(hundredfold + 0.5);
+        if (std::fabs(hundredfold - static_cast<double>(nearest)) <= 0.25) {
+            const auto cents = static_cast<uint64_t>(nearest);
+            std::size_t length = cents != 0 && value < 0 ? 5 : 4; // "0.00", "-0.01"
+            for (uint64_t tens = 1000; tens <= cents; tens *= 10) ++length;
+            // Mostly as long as the figure written over (the same result of the row before).
+            if (text.size() != length) text.resize(length);
+            CentsText(value < 0, cents, text.data() + length);
+            return;
+        }
+    }
+    char buffer[32];
+    char* const end = buffer + sizeof buffer;
+    if (const char* start = FastMoneyText(value, end))
+        text.assign(start, static_cast<const char*>(end));
+    else
+        text = FormatFixed(value, 2);
+}
+
 double RoundMoney(long double value)
 {
     // What has no "0.00" text stays as it is, and so does an overflow: callers check for it.
@@ -345,12 +404,13 @@ double RoundMoney(long double value)
     return rounded;
 }
 
-std::optional<double> ParseMoney(std::string_view text)
+bool ParseMoney(std::string_view text, double& value)
 {
-    if (const auto fast = FastMoneyValue(text)) return fast;
-    const auto value = ParseNumber(text);
-    if (!value) return std::nullopt;
-    return RoundMoney(*value);
+    if (FastMoneyValue(text, value)) return true;
+    const auto number = ParseNumber(text);
+    if (!number) return false;
+    value = RoundMoney(*number);
+    return true;
 }
 
 double SnapToCent(double value)

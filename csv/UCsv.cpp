@@ -1,6 +1,7 @@
 // UCsv: the record reader and where blocks of whole records end.
 #include "csv/UCsv.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -36,22 +37,49 @@ std::size_t CountLineEnds(std::string_view text, bool& lastCr)
 
 std::size_t TRecordParser::Parse(std::string_view text, std::size_t pos, std::vector<std::string_view>& fields)
 {
-    Spans.clear();
+    fields.clear();
+    QuotedSpans.clear();
     Scratch.clear();
     LineEnded = false;
     const std::size_t size = text.size();
     const char separator = Separator;
+    constexpr uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+    const uint64_t separatorBytes = Ones * static_cast<unsigned char>(separator);
     for (;;) {
         if (pos < size && text[pos] == '"') {
-            pos = ParseQuoted(text, pos);
+            pos = ParseQuoted(text, pos, fields.size());
+            fields.emplace_back();
         } else {
             const std::size_t start = pos;
-            // Line ends lie below every printable character: most bytes are told apart at one compare.
-            for (; pos < size; ++pos) {
-                const char c = text[pos];
-                if (c == separator || (static_cast<unsigned char>(c) <= '\r' && (c == '\n' || c == '\r'))) break;
+            // A word at a time up to the first byte that may end the field: the separator, or one
+            // below '\x0E' (line ends, and tabs and other controls that the bytes' look lets pass).
+            // The separator found so is taken from the word: the next field starts without waiting
+            // for the byte to be read again.
+            bool separated = false;
+            while (size - pos >= 8) {
+                uint64_t word = 0;
+                std::memcpy(&word, text.data() + pos, 8);
+                const uint64_t apart = word ^ separatorBytes;
+                const uint64_t stops = (((apart - Ones) & ~apart) | ((word - Ones * 0x0E) & ~word)) & Highs;
+                if (stops) {
+                    const int high = std::countr_zero(stops); // the top bit of the first such byte
+                    pos += static_cast<std::size_t>(high / 8);
+                    separated = static_cast<char>(word >> (high - 7)) == separator;
+                    break;
+                }
+                pos += 8;
             }
-            Spans.push_back({start, pos - start, false});
+            // Line ends lie below every printable character: most bytes are told apart at one compare.
+            if (!separated)
+                for (; pos < size; ++pos) {
+                    const char c = text[pos];
+                    if (c == separator || (static_cast<unsigned char>(c) <= '\r' && (c == '\n' || c == '\r'))) break;
+                }
+            fields.emplace_back(text.data() + start, pos - start);
+            if (separated) {
+                ++pos;
+                continue;
+            }
         }
         if (pos >= size) break;
         const char end = text[pos++];
@@ -60,16 +88,15 @@ std::size_t TRecordParser::Parse(std::string_view text, std::size_t pos, std::ve
         LineEnded = true;
         break;
     }
-    Blank = Spans.size() == 1 && Spans[0].Length == 0 && !Spans[0].InScratch;
-    fields.clear();
-    for (const TSpan& span : Spans)
-        fields.emplace_back((span.InScratch ? Scratch.data() : text.data()) + span.Offset, span.Length);
+    for (const TSpan& span : QuotedSpans)
+        fields[span.Field] = std::string_view(Scratch).substr(span.Offset, span.Length);
+    Blank = fields.size() == 1 && fields[0].empty() && QuotedSpans.empty();
     return pos;
 }
 
 // A field that opens with a quote; stops at its separator or line end. Text after the closing
 // quote is kept as part of the field.
-std::size_t TRecordParser::ParseQuoted(std::string_view text, std::size_t pos)
+std::size_t TRecordParser::ParseQuoted(std::string_view text, std::size_t pos, std::size_t field)
 {
     const std::size_t start = Scratch.size();
     const std::size_t size = text.size();
@@ -94,7 +121,7 @@ std::size_t TRecordParser::ParseQuoted(std::string_view text, std::size_t pos)
         }
         break;
     }
-    Spans.push_back({start, Scratch.size() - start, true});
+    QuotedSpans.push_back({field, start, Scratch.size() - start});
     return pos;
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,16 +34,17 @@ public:
     std::size_t Parse(std::string_view text, std::size_t pos, std::vector<std::string_view>& fields);
 
 private:
+    // A quoted field's place in Scratch, set into the fields once the record is read, as Scratch
+    // may move while it grows.
     struct TSpan
     {
-        std::size_t Offset, Length;
-        bool InScratch;
+        std::size_t Field, Offset, Length;
     };
 
-    std::size_t ParseQuoted(std::string_view text, std::size_t pos);
+    std::size_t ParseQuoted(std::string_view text, std::size_t pos, std::size_t field);
 
     char Separator;
-    std::vector<TSpan> Spans;
+    std::vector<TSpan> QuotedSpans;
     std::string Scratch;
 };
 
@@ -97,47 +100,103 @@ std::size_t LastRecordEnd(std::string_view text, char separator);
 class TCsvWriter
 {
 public:
-    TCsvWriter(std::string& text, char separator) : Text(text), Separator(separator) {}
+    TCsvWriter(std::string& text, char separator)
+        : Text(text), Separator(separator), SeparatorBytes(Ones * static_cast<unsigned char>(separator)),
+          At(text.data()), End(text.data() + text.size())
+    {
+    }
 
     // A field, quoted when it holds a separator, a quote or a line end. Inlined wherever it is used:
     // the batch writes every field of millions of rows through it.
     [[gnu::always_inline]] void Field(std::string_view field)
     {
         Room(2 * field.size() + 2);
-        char* p = Text.data() + Used;
+        // Most fields are figures of 4 to 16 characters: looked at and copied as two overlapping words.
+        const std::size_t length = field.size();
+        if (length >= 8 && length <= 16) {
+            uint64_t head = 0, tail = 0;
+            std::memcpy(&head, field.data(), 8);
+            std::memcpy(&tail, field.data() + length - 8, 8);
+            if (!MayNeedQuotes(head) && !MayNeedQuotes(tail)) {
+                std::memcpy(At, &head, 8);
+                std::memcpy(At + length - 8, &tail, 8);
+                At += length;
+                return;
+            }
+        } else if (length >= 4 && length < 8) {
+            uint32_t head = 0, tail = 0;
+            std::memcpy(&head, field.data(), 4);
+            std::memcpy(&tail, field.data() + length - 4, 4);
+            if (!MayNeedQuotes(head | uint64_t{tail} << 32)) {
+                std::memcpy(At, &head, 4);
+                std::memcpy(At + length - 4, &tail, 4);
+                At += length;
+                return;
+            }
+        }
+        char* p = At;
         for (const char c : field) {
             if (c == Separator || c == '"' || c == '\r' || c == '\n') return Quoted(field);
             *p++ = c;
         }
-        Used = static_cast<std::size_t>(p - Text.data());
+        At = p;
+    }
+    // Text written as it is: fields known to need no quotes, with the separators between them.
+    [[gnu::always_inline]] void Plain(std::string_view text)
+    {
+        Room(text.size());
+        std::memcpy(At, text.data(), text.size());
+        At += text.size();
     }
     // A separator or a line end.
     [[gnu::always_inline]] void Put(char c)
     {
         Room(1);
-        Text[Used++] = c;
+        *At++ = c;
     }
+    // The bytes written.
+    std::size_t Size() const { return static_cast<std::size_t>(At - Text.data()); }
     // Cuts the text to what was written; call once, after the last field.
-    void Finish() { Text.resize(Used); }
+    void Finish() { Text.resize(static_cast<std::size_t>(At - Text.data())); }
 
 private:
+    static constexpr uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+
+    // Whether a byte of the word is below '#' (a line end, a quote, but also a blank, which the
+    // byte by byte look then lets pass) or is the separator.
+    bool MayNeedQuotes(uint64_t word) const
+    {
+        const uint64_t low = (word - Ones * '#') & ~word & Highs;
+        const uint64_t apart = word ^ SeparatorBytes;
+        return ((apart - Ones) & ~apart & Highs) | low;
+    }
+
     void Quoted(std::string_view field)
     {
-        char* p = Text.data() + Used;
+        char* p = At;
         *p++ = '"';
         for (const char c : field) {
             if (c == '"') *p++ = '"';
             *p++ = c;
         }
         *p++ = '"';
-        Used = static_cast<std::size_t>(p - Text.data());
+        At = p;
     }
-    void Room(std::size_t bytes)
+    [[gnu::always_inline]] void Room(std::size_t bytes)
     {
-        if (Used + bytes > Text.size()) Text.resize(std::max(2 * Text.size(), Used + bytes + 4096));
+        if (static_cast<std::size_t>(End - At) < bytes) Grow(bytes);
+    }
+    [[gnu::noinline]] void Grow(std::size_t bytes)
+    {
+        const std::size_t used = static_cast<std::size_t>(At - Text.data());
+        Text.resize(std::max(2 * Text.size(), used + bytes + 4096));
+        At = Text.data() + used;
+        End = Text.data() + Text.size();
     }
 
     std::string& Text;
     char Separator;
-    std::size_t Used = 0;
+    uint64_t SeparatorBytes; // the separator in every byte
+    char* At;                // where the next byte goes
+    char* End;               // the end of the room
 };

@@ -218,6 +218,69 @@ TEST(WriteField, GrowsItsTextAcrossManyFields)
     EXPECT_EQ(text, expected);
 }
 
+// The writer looks at fields of 4 to 16 characters a word at a time: a character that needs
+// quotes at any place of a field of any length, with either separator, and the characters around
+// the threshold that do not ('#', blanks, a tab in a comma file, bytes of other scripts).
+TEST(WriteField, QuotesWhateverPlaceTheCharacterStandsIn)
+{
+    const auto reference = [](std::string_view field, char separator) {
+        if (field.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos)
+            return std::string(field);
+        std::string quoted = "\"";
+        for (const char c : field) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return quoted + "\"";
+    };
+    for (const char separator : {',', '\t'})
+        for (std::size_t length = 1; length <= 20; ++length)
+            for (std::size_t at = 0; at < length; ++at)
+                for (const char c : {separator, '"', '\r', '\n', '#', ' ', '\t', ',', '!', '\x01', '\xE4'}) {
+                    std::string field(length, '7');
+                    field[at] = c;
+                    std::string text;
+                    TCsvWriter writer(text, separator);
+                    writer.Field(field);
+                    writer.Finish();
+                    ASSERT_EQ(text, reference(field, separator))
+                        << "length " << length << ", at " << at << ", character " << static_cast<int>(c);
+                }
+}
+
+// The reader also looks a word at a time for the end of a field: fields of every length, with
+// control characters and the other separator inside them, in texts that end at every place.
+TEST(ReadRecords, FieldsOfEveryLengthSplitWhereTheSeparatorsAre)
+{
+    for (const char separator : {',', '\t'}) {
+        // Controls just below and above the line ends, a blank and the other separator.
+        const std::string inside = std::string("a\x01\x0E\x0C 9") + (separator == ',' ? '\t' : ',');
+        TRecords expected;
+        std::string text;
+        for (std::size_t length = 0; length <= 20; ++length) {
+            std::vector<std::string> record;
+            for (std::size_t k = 0; k < 3; ++k) {
+                std::string field;
+                for (std::size_t i = 0; i < length + k; ++i) field += inside[(i * 5 + k) % inside.size()];
+                record.push_back(field);
+                text += field + (k < 2 ? std::string(1, separator) : length % 2 ? "\r\n" : "\n");
+            }
+            expected.push_back(record);
+        }
+        EXPECT_EQ(ReadAll(text, separator), expected);
+        // Cut short anywhere, the last record ends with the text.
+        for (std::size_t cut = 1; cut <= text.size(); ++cut) {
+            const std::string_view part = std::string_view(text).substr(0, cut);
+            TRecords records = ReadAll(part, separator);
+            std::string rejoined;
+            for (const std::vector<std::string>& record : records)
+                for (std::size_t k = 0; k < record.size(); ++k)
+                    rejoined += record[k] + (k + 1 < record.size() ? std::string(1, separator) : "\n");
+            std::string plain(part);
+            std::erase(plain, '\r');
+            if (!plain.ends_with('\n')) plain += '\n';
+            EXPECT_EQ(rejoined, plain) << "cut at " << cut;
+        }
+    }
+}
+
 struct SeparatorCase
 {
     const char* Name;

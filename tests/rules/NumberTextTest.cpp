@@ -407,3 +407,125 @@ TEST(RoundMoney, AgreesWithEighteenDigitRoundingOfExtendedValues)
 }
 
 } // namespace
+
+namespace {
+
+// Plain texts, which the reading takes a short way for, against the general rule: the number read
+// at extended precision, then rounded through "0.00".
+TEST(ParseMoney, ShortWayAgreesWithTheGeneralRule)
+{
+    std::vector<std::string> texts{"0",
+                                   "7",
+                                   "00",
+                                   "0005",
+                                   "5.",
+                                   "5.0",
+                                   "5.5",
+                                   "5.05",
+                                   "5.005",
+                                   "5.0049",
+                                   "1.005",
+                                   "2.675",
+                                   "0.005",
+                                   "0.004",
+                                   "0.01",
+                                   "0.00",
+                                   "9999999999999",
+                                   "9999999999999.99",
+                                   "9999999999999.995",
+                                   "10000000000000",
+                                   "99999999999999.9",
+                                   "0000000000000001",
+                                   "12.",
+                                   "12.3.4",
+                                   "12a",
+                                   "1 ",
+                                   " 1",
+                                   "1,000",
+                                   "-5.5",
+                                   "+5.5",
+                                   "5.5e1",
+                                   "5.x",
+                                   ".5",
+                                   "5..",
+                                   "1.23456789012345678",
+                                   "5.1 ",
+                                   "5.12 ",
+                                   "5.1x",
+                                   "5.-1",
+                                   "30222.06",
+                                   "25185.05"};
+    std::mt19937_64 random(17122026);
+    for (int k = 0; k < 100000; ++k) {
+        std::string text(1 + random() % 14, '0');
+        for (char& c : text) c = static_cast<char>('0' + random() % 10);
+        if (k % 2) text += "." + std::string(random() % 4, '0');
+        for (std::size_t i = text.find('.') + 1; i != 0 && i < text.size(); ++i)
+            text[i] = static_cast<char>('0' + random() % 10);
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        const std::optional<long double> number = ParseNumber(text);
+        const std::optional<double> expected = number ? std::optional<double>(RoundMoney(*number)) : std::nullopt;
+        const std::optional<double> read = ParseMoney(text);
+        ASSERT_EQ(read.has_value(), expected.has_value()) << '"' << text << '"';
+        if (read) {
+            EXPECT_EQ(*read, *expected) << '"' << text << '"';
+        }
+    }
+}
+
+// The batch writes each figure over the one before in the same string: the text is FormatMoney's,
+// whatever the string held, for the figures near whole cents that take the short way and the
+// others alike.
+TEST(MoneyText, WrittenOverAnotherTextAsFormatMoneyWritesIt)
+{
+    std::vector<double> values{0.0,
+                               -0.0,
+                               0.004,
+                               -0.004,
+                               0.005,
+                               -0.005,
+                               1.005,
+                               2.675,
+                               999.995,
+                               0.01,
+                               -0.01,
+                               9.99,
+                               10.0,
+                               99.99,
+                               100.0,
+                               999.99,
+                               1000.0,
+                               30222.06,
+                               -1234567.89,
+                               9999999999999.99,
+                               1e13 - 0.01,
+                               1e13,
+                               1e15,
+                               1e300,
+                               DBL_MAX,
+                               4.9e-324,
+                               std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 random(18122026);
+    for (int k = 0; k < 200000; ++k) {
+        const double cents = static_cast<double>(random() % 100000000000000);
+        values.push_back(cents / 100 * (k % 3 ? 1 : -1));
+        values.push_back((cents + 0.5) / 100);
+        values.push_back(std::nextafter((cents + 0.5) / 100, 0.0));
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 100) - 90));
+    }
+    std::string text = "a text longer than any figure";
+    int mismatches = 0;
+    for (const double value : values) {
+        FormatMoneyInto(text, value);
+        if (text != FormatMoney(value) && ++mismatches <= 5)
+            ADD_FAILURE() << std::hexfloat << value << ": " << text << " against " << FormatMoney(value);
+        if (std::isfinite(value) && text != MoneyByPrintf(value) && ++mismatches <= 5)
+            ADD_FAILURE() << std::hexfloat << value << ": " << text << " against " << MoneyByPrintf(value);
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+} // namespace
