@@ -26,6 +26,16 @@ COLUMNS = ["source", "file", "line", "context", "english", "note"]
 # Texts that are data the program works on, not wording to translate: the capitals converter's
 # numerals and its rewriting table produce the Chinese capitals themselves.
 SKIP_FILES = {"rules/UMoneyManager.cpp"}
+# Texts the program reads or names files by, never shows: a month's suffix accepted in input
+# ("3月"), the flag words accepted as input, the workbook's file name, the settings file's section.
+SKIP_TEXTS = {
+    ("calculators/UPayroll2019Calculator.cpp", "月"),
+    ("cli/UYearPlanCommand.cpp", "月"),
+    ("calculators/UCalculator.cpp", "否"),
+    ("calculators/UCalculator.cpp", "是"),
+    ("app/UFrmMain.cpp", "/批理计算.xls"),
+    ("settings/UFileManager.cpp", "五险一金"),
+}
 
 # CJK ideographs, CJK punctuation and full-width forms: a text with any of them needs English.
 CJK = re.compile("[\u3000-\u303f\u3400-\u4dbf\u4e00-\u9fff\uf900-\ufaff\uff00-\uffef]")
@@ -227,7 +237,7 @@ def collect():
             else:
                 continue
             for line, value in items:
-                if not CJK.search(value) or (value, context) in seen:
+                if not CJK.search(value) or (value, context) in seen or (rel, value) in SKIP_TEXTS:
                     continue
                 seen.add((value, context))
                 rows.append({"source": value, "file": rel, "line": str(line), "context": context,
