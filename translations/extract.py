@@ -232,8 +232,9 @@ def collect():
                 context = path.stem
                 items = [(line, value) for line, value in cpp_literals(path.read_text("utf-8"))]
             elif path.suffix == ".ui":
-                items = [(line, value) for line, value, cls in ui_strings(path)]
-                context = ui_strings(path)[0][2] if items else None
+                found = ui_strings(path)
+                items = [(line, value) for line, value, _ in found]
+                context = found[0][2] if found else None
             else:
                 continue
             for line, value in items:
