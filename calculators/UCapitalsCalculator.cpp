@@ -3,6 +3,7 @@
 
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/UMoneyManager.h"
 
 namespace {
@@ -30,16 +31,18 @@ const TCalculator& CapitalsCalculator()
 {
     static const TCalculator calculator{.Name = "capitals",
                                         .Law = NoLaw,
-                                        .Summary = "人民币金额大写",
+                                        .Summary = QS_TR_NOOP("UCapitalsCalculator", "人民币金额大写"),
                                         .Inputs = {{"amount",
-                                                    "人民币小写金额",
-                                                    "小写金额（元，不足10万亿）",
+                                                    QS_TR_NOOP("UCapitalsCalculator", "人民币小写金额"),
+                                                    QS_TR_NOOP("UCapitalsCalculator", "小写金额（元，不足10万亿）"),
                                                     TInputKind::Amount,
-                                                    {"figures", "小写金额", "金额"},
+                                                    {"figures", QS_TR_NOOP("UCapitalsCalculator", "小写金额"),
+                                                     QS_TR_NOOP("UCapitalsCalculator", "金额")},
                                                     {},
                                                     true}},
-                                        .Outputs = {{"amount2", "人民币小写金额"}, {"capitals", "人民币大写金额"}},
-                                        .Entries = {{"由小写金额转换", {Amount}}},
+                                        .Outputs = {{"amount2", QS_TR_NOOP("UCapitalsCalculator", "人民币小写金额")},
+                                                    {"capitals", QS_TR_NOOP("UCapitalsCalculator", "人民币大写金额")}},
+                                        .Entries = {{QS_TR_NOOP("UCapitalsCalculator", "由小写金额转换"), {Amount}}},
                                         .Example = "capitals --amount 1234.56",
                                         .Run = Run};
     return calculator;

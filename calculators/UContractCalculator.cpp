@@ -5,6 +5,7 @@
 
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/UCompanyManager.h"
 
 namespace {
@@ -22,7 +23,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     const TCompanyInfo info = TCompanyManager().Calc(*month + 1, *income);
     if (!read.RequireFinite(Income, {info.Tax, info.IncomeAfterTax, info.Income, info.TaxableIncome}, MsgInvalid))
         return;
-    read.Show(FormatMoney(info.Income), std::to_string(info.Months) + MonthsSuffix, FormatMoney(info.TaxableIncome),
+    read.Show(FormatMoney(info.Income), std::to_string(info.Months) + Tr(MonthsSuffix), FormatMoney(info.TaxableIncome),
               FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
 }
@@ -31,29 +32,31 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 
 const TCalculator& ContractCalculator()
 {
-    static const TCalculator calculator{.Name = "contract",
-                                        .Law = Law2011,
-                                        .Summary = "对企事业单位的承包经营、承租经营所得（每月减除3500元）",
-                                        .Inputs = {{"income",
-                                                    "收入总额",
-                                                    "纳税年度的承包、承租经营收入总额",
-                                                    TInputKind::Amount,
-                                                    {"amount", "total_income", "收入金额"}},
-                                                   {"months",
-                                                    "经营时间",
-                                                    "经营月数",
-                                                    TInputKind::Choice,
-                                                    {"months_of_operation", "经营月数", "月数"},
-                                                    {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}}},
-                                        .Outputs = {{"income2", "收入金额"},
-                                                    {"months2", "经营时间"},
-                                                    {"taxable_income", "应纳税所得额"},
-                                                    {"rate", "适用税率"},
-                                                    {"deduct", "速算扣除数"},
-                                                    {"tax", "应纳税额"},
-                                                    {"income_after_tax", "税后收入"}},
-                                        .Entries = {{"由收入总额计算", {Income, Months}}},
-                                        .Example = "contract --income 100000 --months 12",
-                                        .Run = Run};
+    static const TCalculator calculator{
+        .Name = "contract",
+        .Law = Law2011,
+        .Summary = QS_TR_NOOP("UContractCalculator", "对企事业单位的承包经营、承租经营所得（每月减除3500元）"),
+        .Inputs = {{"income",
+                    QS_TR_NOOP("UContractCalculator", "收入总额"),
+                    QS_TR_NOOP("UContractCalculator", "纳税年度的承包、承租经营收入总额"),
+                    TInputKind::Amount,
+                    {"amount", "total_income", QS_TR_NOOP("UContractCalculator", "收入金额")}},
+                   {"months",
+                    QS_TR_NOOP("UContractCalculator", "经营时间"),
+                    QS_TR_NOOP("UContractCalculator", "经营月数"),
+                    TInputKind::Choice,
+                    {"months_of_operation", QS_TR_NOOP("UContractCalculator", "经营月数"),
+                     QS_TR_NOOP("UContractCalculator", "月数")},
+                    {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}}},
+        .Outputs = {{"income2", QS_TR_NOOP("UContractCalculator", "收入金额")},
+                    {"months2", QS_TR_NOOP("UContractCalculator", "经营时间")},
+                    {"taxable_income", QS_TR_NOOP("UContractCalculator", "应纳税所得额")},
+                    {"rate", QS_TR_NOOP("UContractCalculator", "适用税率")},
+                    {"deduct", QS_TR_NOOP("UContractCalculator", "速算扣除数")},
+                    {"tax", QS_TR_NOOP("UContractCalculator", "应纳税额")},
+                    {"income_after_tax", QS_TR_NOOP("UContractCalculator", "税后收入")}},
+        .Entries = {{QS_TR_NOOP("UContractCalculator", "由收入总额计算"), {Income, Months}}},
+        .Example = "contract --income 100000 --months 12",
+        .Run = Run};
     return calculator;
 }

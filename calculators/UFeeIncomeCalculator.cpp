@@ -4,6 +4,7 @@
 
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/ULaoWuManager.h"
 #include "rules/ULicenseManager.h"
 #include "rules/URentManager.h"
@@ -14,7 +15,7 @@ namespace {
 // The income as it is read on each of these calculators.
 TCalcInput IncomeInput(const char* help, std::vector<const char*> aliases)
 {
-    return {"income", "收入金额", help, TInputKind::Amount, std::move(aliases)};
+    return {"income", QS_TR_NOOP("UFeeIncomeCalculator", "收入金额"), help, TInputKind::Amount, std::move(aliases)};
 }
 
 // Royalties, rental and author's remuneration show the same six results, and only when every one
@@ -131,8 +132,12 @@ void RunRent(std::size_t, TInputTexts texts, TCalcResult& result)
 // Author's remuneration, royalties and rental name the fee 减除费用, labour 费用减除.
 std::vector<TCalcOutput> FeeIncomeOutputs()
 {
-    return {{"income2", "收入金额"}, {"deduct_fee", "减除费用"}, {"taxable_income", "应纳税所得额"},
-            {"rate", "适用税率"},    {"tax", "应纳税额"},        {"income_after_tax", "税后收入"}};
+    return {{"income2", QS_TR_NOOP("UFeeIncomeCalculator", "收入金额")},
+            {"deduct_fee", QS_TR_NOOP("UFeeIncomeCalculator", "减除费用")},
+            {"taxable_income", QS_TR_NOOP("UFeeIncomeCalculator", "应纳税所得额")},
+            {"rate", QS_TR_NOOP("UFeeIncomeCalculator", "适用税率")},
+            {"tax", QS_TR_NOOP("UFeeIncomeCalculator", "应纳税额")},
+            {"income_after_tax", QS_TR_NOOP("UFeeIncomeCalculator", "税后收入")}};
 }
 
 } // namespace
@@ -143,21 +148,24 @@ const TCalculator& LabourCalculator()
     static const TCalculator calculator{
         .Name = "labour",
         .Law = Law2011,
-        .Summary = "劳务报酬（每次收入，减除800元或20%费用，应纳税所得额超过2万元加成征收）",
-        .Inputs = {IncomeInput("每次劳务报酬收入", {"remuneration", "gross", "劳务报酬"}),
+        .Summary = QS_TR_NOOP("UFeeIncomeCalculator",
+                              "劳务报酬（每次收入，减除800元或20%费用，应纳税所得额超过2万元加成征收）"),
+        .Inputs = {IncomeInput(QS_TR_NOOP("UFeeIncomeCalculator", "每次劳务报酬收入"),
+                               {"remuneration", "gross", QS_TR_NOOP("UFeeIncomeCalculator", "劳务报酬")}),
                    {"after_tax",
-                    "税后收入",
-                    "反算：由税后收入求税前收入",
+                    QS_TR_NOOP("UFeeIncomeCalculator", "税后收入"),
+                    QS_TR_NOOP("UFeeIncomeCalculator", "反算：由税后收入求税前收入"),
                     TInputKind::Amount,
-                    {"net", "income_after_tax", "税后金额"}}},
-        .Outputs = {{"income2", "收入金额"},
-                    {"deduct_fee", "费用减除"},
-                    {"taxable_income", "应纳税所得额"},
-                    {"rate", "适用税率"},
-                    {"deduct", "速算扣除数"},
-                    {"tax", "应纳税额"},
-                    {"income_after_tax", "税后收入"}},
-        .Entries = {{"由收入金额计算", {Income}}, {"由税后收入反算收入金额", {AfterTax}}},
+                    {"net", "income_after_tax", QS_TR_NOOP("UFeeIncomeCalculator", "税后金额")}}},
+        .Outputs = {{"income2", QS_TR_NOOP("UFeeIncomeCalculator", "收入金额")},
+                    {"deduct_fee", QS_TR_NOOP("UFeeIncomeCalculator", "费用减除")},
+                    {"taxable_income", QS_TR_NOOP("UFeeIncomeCalculator", "应纳税所得额")},
+                    {"rate", QS_TR_NOOP("UFeeIncomeCalculator", "适用税率")},
+                    {"deduct", QS_TR_NOOP("UFeeIncomeCalculator", "速算扣除数")},
+                    {"tax", QS_TR_NOOP("UFeeIncomeCalculator", "应纳税额")},
+                    {"income_after_tax", QS_TR_NOOP("UFeeIncomeCalculator", "税后收入")}},
+        .Entries = {{QS_TR_NOOP("UFeeIncomeCalculator", "由收入金额计算"), {Income}},
+                    {QS_TR_NOOP("UFeeIncomeCalculator", "由税后收入反算收入金额"), {AfterTax}}},
         .Example = "labour --income 5000",
         .Run = RunLabour};
     return calculator;
@@ -169,18 +177,24 @@ const TCalculator& WritingCalculator()
     static const TCalculator calculator{
         .Name = "writing",
         .Law = Law2011,
-        .Summary = "稿酬（每次收入，减除800元或20%费用，按应纳税额减征30%即14%计税）",
-        .Inputs = {IncomeInput("每次稿酬收入", {"remuneration", "gross", "稿酬"}),
-                   {"tax", "应纳税额", "反算：由应纳税额求税前收入", TInputKind::Amount, {"个税"}},
-                   {"after_tax",
-                    "税后收入",
-                    "反算：由税后收入求税前收入",
+        .Summary =
+            QS_TR_NOOP("UFeeIncomeCalculator", "稿酬（每次收入，减除800元或20%费用，按应纳税额减征30%即14%计税）"),
+        .Inputs = {IncomeInput(QS_TR_NOOP("UFeeIncomeCalculator", "每次稿酬收入"),
+                               {"remuneration", "gross", QS_TR_NOOP("UFeeIncomeCalculator", "稿酬")}),
+                   {"tax",
+                    QS_TR_NOOP("UFeeIncomeCalculator", "应纳税额"),
+                    QS_TR_NOOP("UFeeIncomeCalculator", "反算：由应纳税额求税前收入"),
                     TInputKind::Amount,
-                    {"net", "income_after_tax", "税后金额"}}},
+                    {QS_TR_NOOP("UFeeIncomeCalculator", "个税")}},
+                   {"after_tax",
+                    QS_TR_NOOP("UFeeIncomeCalculator", "税后收入"),
+                    QS_TR_NOOP("UFeeIncomeCalculator", "反算：由税后收入求税前收入"),
+                    TInputKind::Amount,
+                    {"net", "income_after_tax", QS_TR_NOOP("UFeeIncomeCalculator", "税后金额")}}},
         .Outputs = FeeIncomeOutputs(),
-        .Entries = {{"由收入金额计算", {Income}},
-                    {"由应纳税额反算收入金额", {Tax}},
-                    {"由税后收入反算收入金额", {AfterTax}}},
+        .Entries = {{QS_TR_NOOP("UFeeIncomeCalculator", "由收入金额计算"), {Income}},
+                    {QS_TR_NOOP("UFeeIncomeCalculator", "由应纳税额反算收入金额"), {Tax}},
+                    {QS_TR_NOOP("UFeeIncomeCalculator", "由税后收入反算收入金额"), {AfterTax}}},
         .Example = "writing --income 5000",
         .Run = RunWriting};
     return calculator;
@@ -192,10 +206,11 @@ const TCalculator& RoyaltyCalculator()
     static const TCalculator calculator{
         .Name = "royalty",
         .Law = Law2011,
-        .Summary = "特许权使用费（每次收入，减除800元或20%费用，税率20%）",
-        .Inputs = {IncomeInput("每次特许权使用费收入", {"royalty", "gross", "特许权使用费"})},
+        .Summary = QS_TR_NOOP("UFeeIncomeCalculator", "特许权使用费（每次收入，减除800元或20%费用，税率20%）"),
+        .Inputs = {IncomeInput(QS_TR_NOOP("UFeeIncomeCalculator", "每次特许权使用费收入"),
+                               {"royalty", "gross", QS_TR_NOOP("UFeeIncomeCalculator", "特许权使用费")})},
         .Outputs = FeeIncomeOutputs(),
-        .Entries = {{"由收入金额计算", {Income}}},
+        .Entries = {{QS_TR_NOOP("UFeeIncomeCalculator", "由收入金额计算"), {Income}}},
         .Example = "royalty --income 10000",
         .Run = RunRoyalty};
     return calculator;
@@ -207,15 +222,17 @@ const TCalculator& RentCalculator()
     static const TCalculator calculator{
         .Name = "rent",
         .Law = Law2011,
-        .Summary = "财产租赁（每次收入，减除800元或20%费用，税率20%，个人住房出租10%）",
-        .Inputs = {IncomeInput("每次租金收入，去掉相关成本、费用及损失后的金额", {"rent", "rental", "gross", "租金"}),
+        .Summary =
+            QS_TR_NOOP("UFeeIncomeCalculator", "财产租赁（每次收入，减除800元或20%费用，税率20%，个人住房出租10%）"),
+        .Inputs = {IncomeInput(QS_TR_NOOP("UFeeIncomeCalculator", "每次租金收入，去掉相关成本、费用及损失后的金额"),
+                               {"rent", "rental", "gross", QS_TR_NOOP("UFeeIncomeCalculator", "租金")}),
                    {"housing",
-                    "住房出租",
-                    "个人住房出租（税率10%）",
+                    QS_TR_NOOP("UFeeIncomeCalculator", "住房出租"),
+                    QS_TR_NOOP("UFeeIncomeCalculator", "个人住房出租（税率10%）"),
                     TInputKind::Flag,
-                    {"is_housing", "residential", "个人住房出租"}}},
+                    {"is_housing", "residential", QS_TR_NOOP("UFeeIncomeCalculator", "个人住房出租")}}},
         .Outputs = FeeIncomeOutputs(),
-        .Entries = {{"由收入金额计算", {Income, Housing}}},
+        .Entries = {{QS_TR_NOOP("UFeeIncomeCalculator", "由收入金额计算"), {Income, Housing}}},
         .Example = "rent --income 10000 --housing",
         .Run = RunRent};
     return calculator;

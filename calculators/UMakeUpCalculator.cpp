@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/UMakeUpManager.h"
 
 namespace {
@@ -37,30 +38,33 @@ const TCalculator& SeveranceCalculator()
     static const TCalculator calculator{
         .Name = "severance",
         .Law = Law2011,
-        .Summary = "解除劳动合同的经济补偿金（超过当地上年平均工资3倍的部分计税）",
+        .Summary = QS_TR_NOOP("UMakeUpCalculator", "解除劳动合同的经济补偿金（超过当地上年平均工资3倍的部分计税）"),
         .Inputs = {{"income",
-                    "补偿金额",
-                    "一次性经济补偿收入",
+                    QS_TR_NOOP("UMakeUpCalculator", "补偿金额"),
+                    QS_TR_NOOP("UMakeUpCalculator", "一次性经济补偿收入"),
                     TInputKind::Amount,
-                    {"compensation", "severance", "经济补偿金"}},
+                    {"compensation", "severance", QS_TR_NOOP("UMakeUpCalculator", "经济补偿金")}},
                    {"average",
-                    "平均工资",
-                    "当地上年职工平均年工资",
+                    QS_TR_NOOP("UMakeUpCalculator", "平均工资"),
+                    QS_TR_NOOP("UMakeUpCalculator", "当地上年职工平均年工资"),
                     TInputKind::Amount,
-                    {"average_wage", "average_salary", "上年平均工资", "当地上年职工平均年工资"}},
+                    {"average_wage", "average_salary", QS_TR_NOOP("UMakeUpCalculator", "上年平均工资"),
+                     QS_TR_NOOP("UMakeUpCalculator", "当地上年职工平均年工资")}},
                    {"golds",
-                    "月缴四金",
-                    "每月个人缴纳的社保及公积金",
+                    QS_TR_NOOP("UMakeUpCalculator", "月缴四金"),
+                    QS_TR_NOOP("UMakeUpCalculator", "每月个人缴纳的社保及公积金"),
                     TInputKind::Amount,
-                    {"contributions", "insurance", "五险一金", "社保及公积金"}},
+                    {"contributions", "insurance", QS_TR_NOOP("UMakeUpCalculator", "五险一金"),
+                     QS_TR_NOOP("UMakeUpCalculator", "社保及公积金")}},
                    {"years",
-                    "工作年限",
-                    "在本企业的工作年限，超过12年的按12年计",
+                    QS_TR_NOOP("UMakeUpCalculator", "工作年限"),
+                    QS_TR_NOOP("UMakeUpCalculator", "在本企业的工作年限，超过12年的按12年计"),
                     TInputKind::Choice,
-                    {"service_years", "years_of_service", "年限"},
+                    {"service_years", "years_of_service", QS_TR_NOOP("UMakeUpCalculator", "年限")},
                     {std::begin(YearItems), std::end(YearItems)}}},
-        .Outputs = {{"tax", "应纳税额"}, {"income_after_tax", "税后收入"}},
-        .Entries = {{"由补偿金额计算", {Income, Average, Golds, Years}}},
+        .Outputs = {{"tax", QS_TR_NOOP("UMakeUpCalculator", "应纳税额")},
+                    {"income_after_tax", QS_TR_NOOP("UMakeUpCalculator", "税后收入")}},
+        .Entries = {{QS_TR_NOOP("UMakeUpCalculator", "由补偿金额计算"), {Income, Average, Golds, Years}}},
         .Example = "severance --income 200000 --average 40000 --golds 500 --years 5",
         .Run = Run};
     return calculator;

@@ -7,10 +7,13 @@
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/UPropertyIncome2019Manager.h"
 
-const char* const HoldingCaptions[4] = {"持股1个月以内(含1个月)", "持股1个月以上至1年(含1年)", "持股1年以上",
-                                        "非上市公司股息红利"};
+const char* const HoldingCaptions[4] = {QS_TR_NOOP("UPropertyIncome2019Calculator", "持股1个月以内(含1个月)"),
+                                        QS_TR_NOOP("UPropertyIncome2019Calculator", "持股1个月以上至1年(含1年)"),
+                                        QS_TR_NOOP("UPropertyIncome2019Calculator", "持股1年以上"),
+                                        QS_TR_NOOP("UPropertyIncome2019Calculator", "非上市公司股息红利")};
 
 namespace {
 
@@ -101,10 +104,10 @@ void RunTransfer(std::size_t, TInputTexts texts, TCalcResult& result)
 
 std::vector<TCalcOutput> Outputs()
 {
-    return {{"taxable_income", "应纳税所得额"},
-            {"rate", "适用税率"},
-            {"tax", "应纳税额"},
-            {"income_after_tax", "税后收入"}};
+    return {{"taxable_income", QS_TR_NOOP("UPropertyIncome2019Calculator", "应纳税所得额")},
+            {"rate", QS_TR_NOOP("UPropertyIncome2019Calculator", "适用税率")},
+            {"tax", QS_TR_NOOP("UPropertyIncome2019Calculator", "应纳税额")},
+            {"income_after_tax", QS_TR_NOOP("UPropertyIncome2019Calculator", "税后收入")}};
 }
 
 } // namespace
@@ -115,30 +118,35 @@ const TCalculator& Rent2019Calculator()
     static const TCalculator calculator{
         .Name = "rent-2019",
         .Law = CurrentLaw,
-        .Summary = "财产租赁（按月，减除税费、修缮费用后减除800元或20%，税率20%，个人出租住房10%）",
+        .Summary = QS_TR_NOOP("UPropertyIncome2019Calculator",
+                              "财产租赁（按月，减除税费、修缮费用后减除800元或20%，税率20%，个人出租住房10%）"),
         .Inputs = {{"income",
-                    "月租金收入",
-                    "一个月内取得的租金收入",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "月租金收入"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "一个月内取得的租金收入"),
                     TInputKind::Amount,
-                    {"rent", "rental", "租金", "租金收入"}},
+                    {"rent", "rental", QS_TR_NOOP("UPropertyIncome2019Calculator", "租金"),
+                     QS_TR_NOOP("UPropertyIncome2019Calculator", "租金收入")}},
                    {"taxes",
-                    "出租缴纳的税费",
-                    "出租财产时缴纳的税金和教育费附加等（可选）",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "出租缴纳的税费"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "出租财产时缴纳的税金和教育费附加等（可选）"),
                     TInputKind::Amount,
-                    {"taxes_paid", "税费"}},
+                    {"taxes_paid", QS_TR_NOOP("UPropertyIncome2019Calculator", "税费")}},
                    {"repair",
-                    "修缮费用",
-                    "本月由出租人负担的修缮费用，每月最多扣除800元（可选）",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "修缮费用"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator",
+                               "本月由出租人负担的修缮费用，每月最多扣除800元（可选）"),
                     TInputKind::Amount,
-                    {"repairs", "修缮费"}},
+                    {"repairs", QS_TR_NOOP("UPropertyIncome2019Calculator", "修缮费")}},
                    {"housing",
-                    "个人出租住房",
-                    "出租的是住房（税率10%），否则税率20%",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "个人出租住房"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "出租的是住房（税率10%），否则税率20%"),
                     TInputKind::Flag,
-                    {"is_housing", "residential", "住房出租", "住房"}},
+                    {"is_housing", "residential", QS_TR_NOOP("UPropertyIncome2019Calculator", "住房出租"),
+                     QS_TR_NOOP("UPropertyIncome2019Calculator", "住房")}},
                    TaxYearInput()},
         .Outputs = Outputs(),
-        .Entries = {{"由月租金收入计算", {Income, Taxes, Repair, Housing, Year}}},
+        .Entries = {{QS_TR_NOOP("UPropertyIncome2019Calculator", "由月租金收入计算"),
+                     {Income, Taxes, Repair, Housing, Year}}},
         .Example = "rent-2019 --income 5000 --taxes 200 --housing",
         .Run = RunRent};
     return calculator;
@@ -147,25 +155,29 @@ const TCalculator& Rent2019Calculator()
 const TCalculator& Dividend2019Calculator()
 {
     using namespace Dividend2019;
-    static const TCalculator calculator{.Name = "dividend-2019",
-                                        .Law = CurrentLaw,
-                                        .Summary = "股息、红利（上市公司、新三板按持股期限差别化计税，税率20%）",
-                                        .Inputs = {{"income",
-                                                    "股息红利金额",
-                                                    "取得的股息、红利",
-                                                    TInputKind::Amount,
-                                                    {"dividend", "dividends", "股息", "红利", "股息红利"}},
-                                                   {"holding",
-                                                    "持股期限",
-                                                    "持股期限，默认1个月以内",
-                                                    TInputKind::Choice,
-                                                    {"holding_period", "period", "持股时间"},
-                                                    HoldingItems()},
-                                                   TaxYearInput()},
-                                        .Outputs = Outputs(),
-                                        .Entries = {{"由股息红利金额计算", {Income, Holding, Year}}},
-                                        .Example = "dividend-2019 --income 10000 --holding 1y",
-                                        .Run = RunDividend};
+    static const TCalculator calculator{
+        .Name = "dividend-2019",
+        .Law = CurrentLaw,
+        .Summary =
+            QS_TR_NOOP("UPropertyIncome2019Calculator", "股息、红利（上市公司、新三板按持股期限差别化计税，税率20%）"),
+        .Inputs = {{"income",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "股息红利金额"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "取得的股息、红利"),
+                    TInputKind::Amount,
+                    {"dividend", "dividends", QS_TR_NOOP("UPropertyIncome2019Calculator", "股息"),
+                     QS_TR_NOOP("UPropertyIncome2019Calculator", "红利"),
+                     QS_TR_NOOP("UPropertyIncome2019Calculator", "股息红利")}},
+                   {"holding",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "持股期限"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "持股期限，默认1个月以内"),
+                    TInputKind::Choice,
+                    {"holding_period", "period", QS_TR_NOOP("UPropertyIncome2019Calculator", "持股时间")},
+                    HoldingItems()},
+                   TaxYearInput()},
+        .Outputs = Outputs(),
+        .Entries = {{QS_TR_NOOP("UPropertyIncome2019Calculator", "由股息红利金额计算"), {Income, Holding, Year}}},
+        .Example = "dividend-2019 --income 10000 --holding 1y",
+        .Run = RunDividend};
     return calculator;
 }
 
@@ -175,20 +187,23 @@ const TCalculator& Incidental2019Calculator()
     static const TCalculator calculator{
         .Name = "incidental-2019",
         .Law = CurrentLaw,
-        .Summary = "偶然所得（中奖、中彩等，税率20%；福利彩票、体育彩票一次中奖不超过1万元免税）",
+        .Summary = QS_TR_NOOP("UPropertyIncome2019Calculator",
+                              "偶然所得（中奖、中彩等，税率20%；福利彩票、体育彩票一次中奖不超过1万元免税）"),
         .Inputs = {{"income",
-                    "偶然所得",
-                    "每次取得的偶然所得（如中奖金额）",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "偶然所得"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "每次取得的偶然所得（如中奖金额）"),
                     TInputKind::Amount,
-                    {"prize", "winnings", "中奖金额", "收入金额"}},
+                    {"prize", "winnings", QS_TR_NOOP("UPropertyIncome2019Calculator", "中奖金额"),
+                     QS_TR_NOOP("UPropertyIncome2019Calculator", "收入金额")}},
                    {"lottery",
-                    "福利彩票、体育彩票中奖",
-                    "福利彩票、体育彩票中奖（一次中奖不超过10000元的免税）",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "福利彩票、体育彩票中奖"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator",
+                               "福利彩票、体育彩票中奖（一次中奖不超过10000元的免税）"),
                     TInputKind::Flag,
-                    {"is_lottery", "彩票"}},
+                    {"is_lottery", QS_TR_NOOP("UPropertyIncome2019Calculator", "彩票")}},
                    TaxYearInput()},
         .Outputs = Outputs(),
-        .Entries = {{"由偶然所得计算", {Income, Lottery, Year}}},
+        .Entries = {{QS_TR_NOOP("UPropertyIncome2019Calculator", "由偶然所得计算"), {Income, Lottery, Year}}},
         .Example = "incidental-2019 --income 10000.01 --lottery",
         .Run = RunIncidental};
     return calculator;
@@ -200,17 +215,27 @@ const TCalculator& Transfer2019Calculator()
     static const TCalculator calculator{
         .Name = "transfer-2019",
         .Law = CurrentLaw,
-        .Summary = "财产转让（转让收入减除财产原值和合理费用后的余额，税率20%）",
-        .Inputs = {{"income", "转让收入", "转让财产取得的收入", TInputKind::Amount, {"proceeds", "转让收入额", "收入"}},
-                   {"original", "财产原值", "被转让财产的原值", TInputKind::Amount, {"original_value", "cost", "原值"}},
-                   {"fees",
-                    "合理费用",
-                    "转让时按规定支付的有关税费等合理费用（可选）",
+        .Summary =
+            QS_TR_NOOP("UPropertyIncome2019Calculator", "财产转让（转让收入减除财产原值和合理费用后的余额，税率20%）"),
+        .Inputs = {{"income",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "转让收入"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "转让财产取得的收入"),
                     TInputKind::Amount,
-                    {"expenses", "合理税费"}},
+                    {"proceeds", QS_TR_NOOP("UPropertyIncome2019Calculator", "转让收入额"),
+                     QS_TR_NOOP("UPropertyIncome2019Calculator", "收入")}},
+                   {"original",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "财产原值"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "被转让财产的原值"),
+                    TInputKind::Amount,
+                    {"original_value", "cost", QS_TR_NOOP("UPropertyIncome2019Calculator", "原值")}},
+                   {"fees",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "合理费用"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "转让时按规定支付的有关税费等合理费用（可选）"),
+                    TInputKind::Amount,
+                    {"expenses", QS_TR_NOOP("UPropertyIncome2019Calculator", "合理税费")}},
                    TaxYearInput()},
         .Outputs = Outputs(),
-        .Entries = {{"由转让收入计算", {Income, Original, Fees, Year}}},
+        .Entries = {{QS_TR_NOOP("UPropertyIncome2019Calculator", "由转让收入计算"), {Income, Original, Fees, Year}}},
         .Example = "transfer-2019 --income 1000000 --original 600000 --fees 50000",
         .Run = RunTransfer};
     return calculator;

@@ -4,6 +4,7 @@
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/USeparateTax2019Manager.h"
 
 namespace {
@@ -39,30 +40,38 @@ const TCalculator& Severance2019Calculator()
     static const TCalculator calculator{
         .Name = "severance-2019",
         .Law = CurrentLaw,
-        .Summary = "解除劳动关系一次性补偿收入（当地上年职工平均工资3倍以内免税，超过部分单独计税）",
+        .Summary = QS_TR_NOOP("USeverance2019Calculator",
+                              "解除劳动关系一次性补偿收入（当地上年职工平均工资3倍以内免税，超过部分单独计税）"),
         .Inputs = {{"income",
-                    "一次性补偿收入",
-                    "解除劳动关系取得的一次性补偿收入（经济补偿金、生活补助费等）",
+                    QS_TR_NOOP("USeverance2019Calculator", "一次性补偿收入"),
+                    QS_TR_NOOP("USeverance2019Calculator",
+                               "解除劳动关系取得的一次性补偿收入（经济补偿金、生活补助费等）"),
                     TInputKind::Amount,
-                    {"compensation", "severance", "补偿收入", "补偿金额", "经济补偿金"}},
+                    {"compensation", "severance", QS_TR_NOOP("USeverance2019Calculator", "补偿收入"),
+                     QS_TR_NOOP("USeverance2019Calculator", "补偿金额"),
+                     QS_TR_NOOP("USeverance2019Calculator", "经济补偿金")}},
                    {"average",
-                    "当地上年职工平均工资",
-                    "当地上年职工平均工资（全年）",
+                    QS_TR_NOOP("USeverance2019Calculator", "当地上年职工平均工资"),
+                    QS_TR_NOOP("USeverance2019Calculator", "当地上年职工平均工资（全年）"),
                     TInputKind::Amount,
-                    {"average_wage", "average_salary", "平均工资", "上年平均工资"}},
+                    {"average_wage", "average_salary", QS_TR_NOOP("USeverance2019Calculator", "平均工资"),
+                     QS_TR_NOOP("USeverance2019Calculator", "上年平均工资")}},
                    {"golds",
-                    "从补偿收入中缴纳的社保及公积金",
-                    "按规定从补偿收入中缴纳的住房公积金和基本养老、医疗、失业保险费（可选）",
+                    QS_TR_NOOP("USeverance2019Calculator", "从补偿收入中缴纳的社保及公积金"),
+                    QS_TR_NOOP("USeverance2019Calculator",
+                               "按规定从补偿收入中缴纳的住房公积金和基本养老、医疗、失业保险费（可选）"),
                     TInputKind::Amount,
-                    {"contributions", "insurance", "三险一金", "五险一金", "社保及公积金"}},
+                    {"contributions", "insurance", QS_TR_NOOP("USeverance2019Calculator", "三险一金"),
+                     QS_TR_NOOP("USeverance2019Calculator", "五险一金"),
+                     QS_TR_NOOP("USeverance2019Calculator", "社保及公积金")}},
                    TaxYearInput()},
-        .Outputs = {{"exempt", "免税部分"},
-                    {"taxable_income", "应纳税所得额"},
-                    {"rate", "适用税率"},
-                    {"deduct", "速算扣除数"},
-                    {"tax", "应纳税额"},
-                    {"income_after_tax", "税后收入"}},
-        .Entries = {{"由一次性补偿收入计算", {Income, Average, Golds, Year}}},
+        .Outputs = {{"exempt", QS_TR_NOOP("USeverance2019Calculator", "免税部分")},
+                    {"taxable_income", QS_TR_NOOP("USeverance2019Calculator", "应纳税所得额")},
+                    {"rate", QS_TR_NOOP("USeverance2019Calculator", "适用税率")},
+                    {"deduct", QS_TR_NOOP("USeverance2019Calculator", "速算扣除数")},
+                    {"tax", QS_TR_NOOP("USeverance2019Calculator", "应纳税额")},
+                    {"income_after_tax", QS_TR_NOOP("USeverance2019Calculator", "税后收入")}},
+        .Entries = {{QS_TR_NOOP("USeverance2019Calculator", "由一次性补偿收入计算"), {Income, Average, Golds, Year}}},
         .Example = "severance-2019 --income 400000 --average 120000",
         .Run = Run};
     return calculator;

@@ -3,6 +3,7 @@
 
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/USalaryTaxManager.h"
 #include "rules/UYearAwardManager.h"
 
@@ -27,7 +28,7 @@ void RunYearAward(std::size_t, TInputTexts texts, TCalcResult& result)
     read.Show(FormatMoney(info.YearAward), FormatMoney(info.TaxableIncome),
               FormatMoney(*isForeign ? AwardStartPointForeign : AwardStartPointChina), FormatMoney(info.Average),
               FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax),
-              zone.empty() ? std::string() : BlindZoneText + zone);
+              zone.empty() ? std::string() : Tr(BlindZoneText) + zone);
     result.FocusAt = Award;
 }
 
@@ -46,7 +47,7 @@ void RunAnnualSalary(std::size_t, TInputTexts texts, TCalcResult& result)
     // Snapped to the cent so that twelve months of 1000.08 use up an annual 12000.96 exactly.
     const double leftAnnualSalary = SnapToCent(*annual - *monthIncome * 12);
     if (leftAnnualSalary < 0) {
-        read.Stop(MonthIncome, MsgMonthMostBefore + FormatMoney(*annual / 12) + MsgMonthMostAfter);
+        read.Stop(MonthIncome, Tr(MsgMonthMostBefore) + FormatMoney(*annual / 12) + Tr(MsgMonthMostAfter));
         return;
     }
     const double yearAward = leftAnnualSalary + *otherAward;
@@ -72,34 +73,40 @@ const TCalculator& YearAwardCalculator()
     static const TCalculator calculator{
         .Name = "year-award",
         .Law = Law2011,
-        .Summary = "全年一次性奖金（年终奖，含盲区提醒）",
-        .Inputs = {{"award", "年终奖金", "全年一次性奖金金额", TInputKind::Amount, {"bonus", "year_award", "年终奖"}},
+        .Summary = QS_TR_NOOP("UYearAwardCalculator", "全年一次性奖金（年终奖，含盲区提醒）"),
+        .Inputs = {{"award",
+                    QS_TR_NOOP("UYearAwardCalculator", "年终奖金"),
+                    QS_TR_NOOP("UYearAwardCalculator", "全年一次性奖金金额"),
+                    TInputKind::Amount,
+                    {"bonus", "year_award", QS_TR_NOOP("UYearAwardCalculator", "年终奖")}},
                    {"income",
-                    "当月工资",
-                    "发放年终奖当月的工资薪金（不足起征额的差额从奖金中减除）",
+                    QS_TR_NOOP("UYearAwardCalculator", "当月工资"),
+                    QS_TR_NOOP("UYearAwardCalculator", "发放年终奖当月的工资薪金（不足起征额的差额从奖金中减除）"),
                     TInputKind::Amount,
-                    {"salary", "wage", "month_income", "工资", "月收入"}},
+                    {"salary", "wage", "month_income", QS_TR_NOOP("UYearAwardCalculator", "工资"),
+                     QS_TR_NOOP("UYearAwardCalculator", "月收入")}},
                    {"golds",
-                    "五险一金",
-                    "当月个人缴纳的社保及公积金",
+                    QS_TR_NOOP("UYearAwardCalculator", "五险一金"),
+                    QS_TR_NOOP("UYearAwardCalculator", "当月个人缴纳的社保及公积金"),
                     TInputKind::Amount,
-                    {"contributions", "insurance", "社保及公积金", "社保公积金"}},
+                    {"contributions", "insurance", QS_TR_NOOP("UYearAwardCalculator", "社保及公积金"),
+                     QS_TR_NOOP("UYearAwardCalculator", "社保公积金")}},
                    {"foreign",
-                    "纳税类型",
-                    "外籍人士（起征额4800元）",
+                    QS_TR_NOOP("UYearAwardCalculator", "纳税类型"),
+                    QS_TR_NOOP("UYearAwardCalculator", "外籍人士（起征额4800元）"),
                     TInputKind::Flag,
-                    {"nationality", "外籍"},
-                    {"国内人士", "外籍人士"}}},
-        .Outputs = {{"award2", "年终奖金额"},
-                    {"taxable_income", "应纳税所得额"},
-                    {"start_point", "起征额"},
-                    {"average", "年终奖平均数"},
-                    {"rate", "适用税率"},
-                    {"deduct", "速算扣除数"},
-                    {"tax", "应纳税额"},
-                    {"income_after_tax", "税后收入"},
-                    {"warning", "友情提醒"}},
-        .Entries = {{"由年终奖金计算", {Award, Income, Golds, Foreign}}},
+                    {"nationality", QS_TR_NOOP("UYearAwardCalculator", "外籍")},
+                    {QS_TR_NOOP("UYearAwardCalculator", "国内人士"), QS_TR_NOOP("UYearAwardCalculator", "外籍人士")}}},
+        .Outputs = {{"award2", QS_TR_NOOP("UYearAwardCalculator", "年终奖金额")},
+                    {"taxable_income", QS_TR_NOOP("UYearAwardCalculator", "应纳税所得额")},
+                    {"start_point", QS_TR_NOOP("UYearAwardCalculator", "起征额")},
+                    {"average", QS_TR_NOOP("UYearAwardCalculator", "年终奖平均数")},
+                    {"rate", QS_TR_NOOP("UYearAwardCalculator", "适用税率")},
+                    {"deduct", QS_TR_NOOP("UYearAwardCalculator", "速算扣除数")},
+                    {"tax", QS_TR_NOOP("UYearAwardCalculator", "应纳税额")},
+                    {"income_after_tax", QS_TR_NOOP("UYearAwardCalculator", "税后收入")},
+                    {"warning", QS_TR_NOOP("UYearAwardCalculator", "友情提醒")}},
+        .Entries = {{QS_TR_NOOP("UYearAwardCalculator", "由年终奖金计算"), {Award, Income, Golds, Foreign}}},
         .Example = "year-award --award 24000 --income 5000",
         .Run = RunYearAward};
     return calculator;
@@ -111,30 +118,36 @@ const TCalculator& AnnualSalaryCalculator()
     static const TCalculator calculator{
         .Name = "annual-salary",
         .Law = Law2011,
-        .Summary = "年薪（按月领取部分与年终一次领取部分分别计税）",
-        .Inputs = {{"annual_salary", "年薪收入", "全年年薪总额", TInputKind::Amount, {"annual", "salary", "年薪"}},
+        .Summary = QS_TR_NOOP("UYearAwardCalculator", "年薪（按月领取部分与年终一次领取部分分别计税）"),
+        .Inputs = {{"annual_salary",
+                    QS_TR_NOOP("UYearAwardCalculator", "年薪收入"),
+                    QS_TR_NOOP("UYearAwardCalculator", "全年年薪总额"),
+                    TInputKind::Amount,
+                    {"annual", "salary", QS_TR_NOOP("UYearAwardCalculator", "年薪")}},
                    {"month_income",
-                    "每月领取",
-                    "每月领取的工资（12个月合计不能超过年薪）",
+                    QS_TR_NOOP("UYearAwardCalculator", "每月领取"),
+                    QS_TR_NOOP("UYearAwardCalculator", "每月领取的工资（12个月合计不能超过年薪）"),
                     TInputKind::Amount,
-                    {"monthly", "month_salary", "wage", "月薪", "每月工资"}},
+                    {"monthly", "month_salary", "wage", QS_TR_NOOP("UYearAwardCalculator", "月薪"),
+                     QS_TR_NOOP("UYearAwardCalculator", "每月工资")}},
                    {"golds",
-                    "月缴社保",
-                    "每月个人缴纳的社保及公积金",
+                    QS_TR_NOOP("UYearAwardCalculator", "月缴社保"),
+                    QS_TR_NOOP("UYearAwardCalculator", "每月个人缴纳的社保及公积金"),
                     TInputKind::Amount,
-                    {"contributions", "insurance", "五险一金", "社保及公积金"}},
+                    {"contributions", "insurance", QS_TR_NOOP("UYearAwardCalculator", "五险一金"),
+                     QS_TR_NOOP("UYearAwardCalculator", "社保及公积金")}},
                    {"other_award",
-                    "其它奖金",
-                    "年终与剩余年薪一并发放的其他奖金",
+                    QS_TR_NOOP("UYearAwardCalculator", "其它奖金"),
+                    QS_TR_NOOP("UYearAwardCalculator", "年终与剩余年薪一并发放的其他奖金"),
                     TInputKind::Amount,
-                    {"other_bonus", "bonus", "其他奖金"}}},
-        .Outputs = {{"month_tax", "月缴个税"},
-                    {"month_income_after_tax", "月税后收入"},
-                    {"left_annual_salary", "剩余年薪"},
-                    {"year_award", "年终奖金"},
-                    {"year_award_tax", "年终奖缴税"},
-                    {"year_award_income_after_tax", "年终奖税后收入"}},
-        .Entries = {{"由年薪收入计算", {Annual, MonthIncome, Golds, OtherAward}}},
+                    {"other_bonus", "bonus", QS_TR_NOOP("UYearAwardCalculator", "其他奖金")}}},
+        .Outputs = {{"month_tax", QS_TR_NOOP("UYearAwardCalculator", "月缴个税")},
+                    {"month_income_after_tax", QS_TR_NOOP("UYearAwardCalculator", "月税后收入")},
+                    {"left_annual_salary", QS_TR_NOOP("UYearAwardCalculator", "剩余年薪")},
+                    {"year_award", QS_TR_NOOP("UYearAwardCalculator", "年终奖金")},
+                    {"year_award_tax", QS_TR_NOOP("UYearAwardCalculator", "年终奖缴税")},
+                    {"year_award_income_after_tax", QS_TR_NOOP("UYearAwardCalculator", "年终奖税后收入")}},
+        .Entries = {{QS_TR_NOOP("UYearAwardCalculator", "由年薪收入计算"), {Annual, MonthIncome, Golds, OtherAward}}},
         .Example = "annual-salary --annual-salary 120000 --month-income 6000 --golds 1000",
         .Run = RunAnnualSalary};
     return calculator;

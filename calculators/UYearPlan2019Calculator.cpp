@@ -8,6 +8,7 @@
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/UYearPlan2019Manager.h"
 
 namespace {
@@ -24,9 +25,12 @@ const std::vector<TCellTexts>& CellTexts()
 {
     static const std::vector<TCellTexts> texts = [] {
         constexpr const char* keys[CellColumns] = {"income", "exempt", "golds", "additional", "other"};
-        constexpr const char* helps[CellColumns] = {"税前工资薪金收入（含免税收入，不含年终奖）", "免税收入",
-                                                    "个人缴纳的三险一金", "专项附加扣除",
-                                                    "其他扣除，如个人养老金、商业健康保险"};
+        constexpr const char* helps[CellColumns] = {
+            QS_TR_NOOP("UYearPlan2019Calculator", "税前工资薪金收入（含免税收入，不含年终奖）"),
+            QS_TR_NOOP("UYearPlan2019Calculator", "免税收入"),
+            QS_TR_NOOP("UYearPlan2019Calculator", "个人缴纳的三险一金"),
+            QS_TR_NOOP("UYearPlan2019Calculator", "专项附加扣除"),
+            QS_TR_NOOP("UYearPlan2019Calculator", "其他扣除，如个人养老金、商业健康保险")};
         std::vector<TCellTexts> cells;
         for (std::size_t month = 1; month <= Months; ++month)
             for (std::size_t column = 0; column < CellColumns; ++column) {
@@ -34,7 +38,8 @@ const std::vector<TCellTexts>& CellTexts()
                 cells.push_back({std::string(keys[column]) + "_" + std::to_string(month),
                                  name + PlanColumns[column + 1], name + helps[column],
                                  // The grid's own header words, as a spreadsheet user may write them.
-                                 name + (column == CellGolds ? "专项扣除" : PlanColumns[column + 1])});
+                                 name + (column == CellGolds ? QS_TR_NOOP("UYearPlan2019Calculator", "专项扣除")
+                                                             : PlanColumns[column + 1])});
             }
         return cells;
     }();
@@ -46,14 +51,14 @@ std::vector<TCalcInput> Inputs()
     const std::vector<const char*> monthItems = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
     std::vector<TCalcInput> inputs{
         {"join_month",
-         "入职月份",
-         "本年在本单位入职的月份，之前各月无本单位工资，空为1月",
+         QS_TR_NOOP("UYearPlan2019Calculator", "入职月份"),
+         QS_TR_NOOP("UYearPlan2019Calculator", "本年在本单位入职的月份，之前各月无本单位工资，空为1月"),
          TInputKind::Choice,
          {},
          monthItems},
         {"deduct_mode",
-         "减除费用",
-         "减除费用的累计方式，空为按月累计",
+         QS_TR_NOOP("UYearPlan2019Calculator", "减除费用"),
+         QS_TR_NOOP("UYearPlan2019Calculator", "减除费用的累计方式，空为按月累计"),
          TInputKind::Choice,
          {},
          {std::begin(DeductModeItems), std::end(DeductModeItems)}},
@@ -62,63 +67,81 @@ std::vector<TCalcInput> Inputs()
         inputs.push_back(
             {cell.Key.c_str(), cell.Caption.c_str(), cell.Help.c_str(), TInputKind::Amount,
              cell.Alias == cell.Caption ? std::vector<const char*>{} : std::vector<const char*>{cell.Alias.c_str()}});
-    inputs.push_back({"bonus", "全年一次性奖金", "全年一次性奖金，空为无", TInputKind::Amount, {"年终奖"}});
+    inputs.push_back({"bonus",
+                      QS_TR_NOOP("UYearPlan2019Calculator", "全年一次性奖金"),
+                      QS_TR_NOOP("UYearPlan2019Calculator", "全年一次性奖金，空为无"),
+                      TInputKind::Amount,
+                      {QS_TR_NOOP("UYearPlan2019Calculator", "年终奖")}});
     // The defaults first, as an empty field means the first item.
     inputs.push_back({"bonus_month",
-                      "奖金发放月份",
-                      "发放奖金的月份，空为12月",
+                      QS_TR_NOOP("UYearPlan2019Calculator", "奖金发放月份"),
+                      QS_TR_NOOP("UYearPlan2019Calculator", "发放奖金的月份，空为12月"),
                       TInputKind::Choice,
                       {},
                       {"12", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}});
     inputs.push_back({"bonus_mode",
-                      "奖金计税方式",
-                      "奖金单独计税、并入综合所得或自动选优（全年税额较少的一种），空为自动选优",
+                      QS_TR_NOOP("UYearPlan2019Calculator", "奖金计税方式"),
+                      QS_TR_NOOP("UYearPlan2019Calculator",
+                                 "奖金单独计税、并入综合所得或自动选优（全年税额较少的一种），空为自动选优"),
                       TInputKind::Choice,
                       {},
                       {BonusModeItems[DefaultBonusMode], BonusModeItems[0], BonusModeItems[1]}});
-    inputs.push_back({"labour", "劳务报酬收入", "全年劳务报酬收入（税前）", TInputKind::Amount});
-    inputs.push_back({"author", "稿酬收入", "全年稿酬收入（税前）", TInputKind::Amount});
-    inputs.push_back({"royalty", "特许权使用费收入", "全年特许权使用费收入（税前）", TInputKind::Amount});
-    inputs.push_back(
-        {"other_withheld", "其他所得已预扣税额", "劳务报酬、稿酬、特许权使用费已预扣的税额", TInputKind::Amount});
+    inputs.push_back({"labour", QS_TR_NOOP("UYearPlan2019Calculator", "劳务报酬收入"),
+                      QS_TR_NOOP("UYearPlan2019Calculator", "全年劳务报酬收入（税前）"), TInputKind::Amount});
+    inputs.push_back({"author", QS_TR_NOOP("UYearPlan2019Calculator", "稿酬收入"),
+                      QS_TR_NOOP("UYearPlan2019Calculator", "全年稿酬收入（税前）"), TInputKind::Amount});
+    inputs.push_back({"royalty", QS_TR_NOOP("UYearPlan2019Calculator", "特许权使用费收入"),
+                      QS_TR_NOOP("UYearPlan2019Calculator", "全年特许权使用费收入（税前）"), TInputKind::Amount});
+    inputs.push_back({"other_withheld", QS_TR_NOOP("UYearPlan2019Calculator", "其他所得已预扣税额"),
+                      QS_TR_NOOP("UYearPlan2019Calculator", "劳务报酬、稿酬、特许权使用费已预扣的税额"),
+                      TInputKind::Amount});
     inputs.push_back(TaxYearInput());
     return inputs;
 }
 
 std::vector<TCalcOutput> Outputs()
 {
-    return {{"wages", "全年工资薪金收入"},    {"wage_tax", "工资薪金预扣税额合计"},
-            {"bonus_way", "年终奖计税方式"},  {"bonus_tax", "年终奖单独计税税额"},
-            {"after_tax", "全年税后收入"},    {"taxable_income", "年度汇算应纳税所得额"},
-            {"year_tax", "年度汇算应纳税额"}, {"paid", "已预缴税额"},
-            {"refund", "应退税额"},           {"pay", "应补税额"},
-            {"filing", "年度汇算"},           {"total_tax", "全年税额合计"},
-            {"cash", "工资薪金与年终奖合计"}, {"best_bonus", "最优年终奖"},
-            {"best_tax", "最优方案全年税额"}, {"saving", "比当前方案少缴"},
-            {"best_advice", "最优年终奖建议"}};
+    return {{"wages", QS_TR_NOOP("UYearPlan2019Calculator", "全年工资薪金收入")},
+            {"wage_tax", QS_TR_NOOP("UYearPlan2019Calculator", "工资薪金预扣税额合计")},
+            {"bonus_way", QS_TR_NOOP("UYearPlan2019Calculator", "年终奖计税方式")},
+            {"bonus_tax", QS_TR_NOOP("UYearPlan2019Calculator", "年终奖单独计税税额")},
+            {"after_tax", QS_TR_NOOP("UYearPlan2019Calculator", "全年税后收入")},
+            {"taxable_income", QS_TR_NOOP("UYearPlan2019Calculator", "年度汇算应纳税所得额")},
+            {"year_tax", QS_TR_NOOP("UYearPlan2019Calculator", "年度汇算应纳税额")},
+            {"paid", QS_TR_NOOP("UYearPlan2019Calculator", "已预缴税额")},
+            {"refund", QS_TR_NOOP("UYearPlan2019Calculator", "应退税额")},
+            {"pay", QS_TR_NOOP("UYearPlan2019Calculator", "应补税额")},
+            {"filing", QS_TR_NOOP("UYearPlan2019Calculator", "年度汇算")},
+            {"total_tax", QS_TR_NOOP("UYearPlan2019Calculator", "全年税额合计")},
+            {"cash", QS_TR_NOOP("UYearPlan2019Calculator", "工资薪金与年终奖合计")},
+            {"best_bonus", QS_TR_NOOP("UYearPlan2019Calculator", "最优年终奖")},
+            {"best_tax", QS_TR_NOOP("UYearPlan2019Calculator", "最优方案全年税额")},
+            {"saving", QS_TR_NOOP("UYearPlan2019Calculator", "比当前方案少缴")},
+            {"best_advice", QS_TR_NOOP("UYearPlan2019Calculator", "最优年终奖建议")}};
 }
 
 std::string WayText(const TYearPlan2019Input& input, const TYearPlan2019Info& info)
 {
     if (!(input.Bonus > 0)) return NoBonus;
-    std::string text = input.BonusMode == TBonusMode::Auto ? AutoWay : "";
+    std::string text = input.BonusMode == TBonusMode::Auto ? Tr(AutoWay) : "";
     text += BonusModeItems[static_cast<int>(info.BonusMode)];
-    return text + SeparateTotalText + FormatMoney(info.SeparateYearTax) + MergedTotalText +
-           FormatMoney(info.MergedYearTax) + TotalsEnd;
+    return text + Tr(SeparateTotalText) + FormatMoney(info.SeparateYearTax) + Tr(MergedTotalText) +
+           FormatMoney(info.MergedYearTax) + Tr(TotalsEnd);
 }
 
 std::string AdviceText(const TYearPlan2019Info& info)
 {
-    std::string text = info.BestBonus > 0 ? BestBonusBefore + FormatMoney(info.BestBonus) + BestBonusMiddle +
-                                                FormatMoney(info.Cash - info.BestBonus) + BestBonusAfter
-                                          : BestWagesBefore + FormatMoney(info.Cash) + BestWagesAfter;
+    std::string text = info.BestBonus > 0 ? Tr(BestBonusBefore) + FormatMoney(info.BestBonus) + Tr(BestBonusMiddle) +
+                                                FormatMoney(info.Cash - info.BestBonus) + Tr(BestBonusAfter)
+                                          : Tr(BestWagesBefore) + FormatMoney(info.Cash) + Tr(BestWagesAfter);
     text += FormatMoney(info.BestYearTax);
-    return info.Saving > 0 ? text + BestSavingBefore + FormatMoney(info.Saving) + BestSavingAfter : text + BestSame;
+    return info.Saving > 0 ? text + Tr(BestSavingBefore) + FormatMoney(info.Saving) + Tr(BestSavingAfter)
+                           : text + Tr(BestSame);
 }
 
 std::vector<std::string> TableRow(int month, const TWithholdingStepInfo& step, double afterTax)
 {
-    std::vector<std::string> row{std::to_string(month) + MonthSuffix};
+    std::vector<std::string> row{std::to_string(month) + Tr(MonthSuffix)};
     if (step.Month == 0) {
         row.resize(std::size(TableColumns));
         return row;
@@ -157,12 +180,12 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
         TWithholdingAmounts& amounts = input.Months[month - 1];
         double* const values[CellColumns] = {&amounts.Income, &amounts.Exempt, &amounts.Golds, &amounts.Additional,
                                              &amounts.Other};
-        const std::string name = std::to_string(month) + MonthSuffix;
+        const std::string name = std::to_string(month) + Tr(MonthSuffix);
         for (std::size_t column = 0; column < CellColumns; ++column) {
             const std::size_t cell = Cell(month, column);
             const TAmountReading reading = ReadAmountText(read.Text(cell), OptionalNotBelowZero);
             if (reading.Message) {
-                read.Stop(cell, name + PlanColumns[column + 1] + CellSeparator + reading.Message);
+                read.Stop(cell, name + Tr(PlanColumns[column + 1]) + Tr(CellSeparator) + reading.Message);
                 return;
             }
             // An empty cell stays empty: a plan of a few amounts stays readable.
@@ -171,7 +194,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
         }
         if (amounts.Exempt > amounts.Income) {
             read.Stop(Cell(month, CellExempt),
-                      name + PlanColumns[CellExempt + 1] + CellSeparator + MsgExemptAboveIncome);
+                      name + Tr(PlanColumns[CellExempt + 1]) + Tr(CellSeparator) + Tr(MsgExemptAboveIncome));
             return;
         }
     }
@@ -204,8 +227,8 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     for (int month = input.JoinMonth; month <= static_cast<int>(Months); ++month)
         anyIncome = anyIncome || input.Months[month - 1].Income > 0;
     if (!anyIncome) {
-        read.Stop(firstIncome, std::to_string(input.JoinMonth) + MonthSuffix + PlanColumns[CellIncome + 1] +
-                                   CellSeparator + MsgIncomeTotal);
+        read.Stop(firstIncome, std::to_string(input.JoinMonth) + Tr(MonthSuffix) + Tr(PlanColumns[CellIncome + 1]) +
+                                   Tr(CellSeparator) + Tr(MsgIncomeTotal));
         return;
     }
 
@@ -215,8 +238,8 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     // Pasted amounts in exponent form can add up beyond the largest double: the year's sums
     // overflow first.
     const TWithholdingStepInfo& december = plan.Withholding.Months[Months - 1];
-    const std::string overflow =
-        std::to_string(input.JoinMonth) + MonthSuffix + PlanColumns[CellIncome + 1] + CellSeparator + MsgInvalid;
+    const std::string overflow = std::to_string(input.JoinMonth) + Tr(MonthSuffix) + Tr(PlanColumns[CellIncome + 1]) +
+                                 Tr(CellSeparator) + Tr(MsgInvalid);
     if (!read.RequireFinite(firstIncome,
                             {info.Wages, info.Cash, december.State.Income, december.State.Golds,
                              december.State.Additional, december.State.Other, december.Deductions, december.TaxDue,
@@ -244,15 +267,16 @@ const TCalculator& YearPlan2019Calculator()
         for (std::size_t input = 0; input <= Year; ++input)
             if (input != Cell(1, CellIncome)) reads.push_back(input);
         reads.insert(reads.begin(), Cell(1, CellIncome));
-        return TCalculator{.Name = "year-plan",
-                           .Law = CurrentLaw,
-                           .Summary = "全年工资规划：各月工资不同、年中入职、年终奖计税方式、年度汇算和最优年终奖",
-                           .Inputs = Inputs(),
-                           .Outputs = Outputs(),
-                           .Entries = {{"由各月工资计算", reads, true}},
-                           .Example =
-                               "year-plan --month 1:10000,0,1000,1500,0 --month 7:12000,0,1200,1500,0 --bonus 30000",
-                           .Run = Run};
+        return TCalculator{
+            .Name = "year-plan",
+            .Law = CurrentLaw,
+            .Summary = QS_TR_NOOP("UYearPlan2019Calculator",
+                                  "全年工资规划：各月工资不同、年中入职、年终奖计税方式、年度汇算和最优年终奖"),
+            .Inputs = Inputs(),
+            .Outputs = Outputs(),
+            .Entries = {{QS_TR_NOOP("UYearPlan2019Calculator", "由各月工资计算"), reads, true}},
+            .Example = "year-plan --month 1:10000,0,1000,1500,0 --month 7:12000,0,1200,1500,0 --bonus 30000",
+            .Run = Run};
     }();
     return calculator;
 }

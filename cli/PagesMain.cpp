@@ -52,12 +52,16 @@ int main(int argc, char* argv[])
             noPrograms = true;
             continue;
         }
-        static const QStringList withValue = {"--set",     "--type",   "--key",  "--click",        "--check",
-                                              "--uncheck", "--select", "--date", "--settings-dir", "--today"};
+        static const QStringList withValue = {"--set",    "--type", "--key",          "--click", "--check", "--uncheck",
+                                              "--select", "--date", "--settings-dir", "--today", "--lang"};
         if (!withValue.contains(option)) return Refuse(QStringLiteral("unknown action %1").arg(option));
         if (i + 1 >= args.size()) return Refuse(QStringLiteral("%1 needs a value").arg(option));
         const QString value = args[++i];
-        if (option == QLatin1String("--settings-dir")) {
+        if (option == QLatin1String("--lang")) {
+            if (value != QLatin1String("zh") && value != QLatin1String("en"))
+                return Refuse(QStringLiteral("--lang takes zh or en, not %1").arg(value));
+            if (!ApplyLanguage(value)) return Refuse(QStringLiteral("the English translation cannot be read"));
+        } else if (option == QLatin1String("--settings-dir")) {
             TFileManager::SetFolder(value.toStdString());
         } else if (option == QLatin1String("--today")) {
             const QDate today = QDate::fromString(value, Qt::ISODate);

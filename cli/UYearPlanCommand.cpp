@@ -9,6 +9,7 @@
 
 #include "calculators/UYearPlan2019Calculator.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "csv/UCsv.h"
 #include "csv/UTextEncoding.h"
 
@@ -77,12 +78,14 @@ bool ReadMonthOption(std::string_view value, TYearTexts& months, std::string& er
 const std::vector<std::vector<std::string_view>>& ColumnNames()
 {
     static const std::vector<std::vector<std::string_view>> names{
-        {"month", "月份"},
-        {"income", "工资薪金收入", "工资", "收入"},
-        {"exempt", "免税收入"},
-        {"golds", "special", "专项扣除(三险一金)", "专项扣除", "三险一金"},
-        {"additional", "专项附加扣除"},
-        {"other", "其他扣除"},
+        {"month", QS_TR_NOOP("UYearPlanCommand", "月份")},
+        {"income", QS_TR_NOOP("UYearPlanCommand", "工资薪金收入"), QS_TR_NOOP("UYearPlanCommand", "工资"),
+         QS_TR_NOOP("UYearPlanCommand", "收入")},
+        {"exempt", QS_TR_NOOP("UYearPlanCommand", "免税收入")},
+        {"golds", "special", QS_TR_NOOP("UYearPlanCommand", "专项扣除(三险一金)"),
+         QS_TR_NOOP("UYearPlanCommand", "专项扣除"), QS_TR_NOOP("UYearPlanCommand", "三险一金")},
+        {"additional", QS_TR_NOOP("UYearPlanCommand", "专项附加扣除")},
+        {"other", QS_TR_NOOP("UYearPlanCommand", "其他扣除")},
     };
     return names;
 }
@@ -281,10 +284,12 @@ bool ExpandYearPlanOptions(const std::vector<std::string_view>& args, std::vecto
 
 std::string YearPlanOptionsHelp()
 {
-    return "  --month N:工资,免税收入,专项扣除,专项附加扣除,其他扣除\n"
-           "                          第N月(1–12)起各月的金额，直到下一个给出的月份；可省略后面的金额，\n"
-           "                          金额中不用千位分隔符；第一个给出金额的月份即入职月份（另有--join-month时除外）\n"
-           "  文件.csv|-              各月金额的CSV文件：12行（1月起，各行为工资、免税收入、专项扣除、\n"
-           "                          专项附加扣除、其他扣除），或带表头的任意行（列名income、exempt、golds、\n"
-           "                          additional、other、month或页面导出的中文列名）；与--month二选一\n";
+    return QS_TR(
+        "UYearPlanCommand",
+        "  --month N:工资,免税收入,专项扣除,专项附加扣除,其他扣除\n"
+        "                          第N月(1–12)起各月的金额，直到下一个给出的月份；可省略后面的金额，\n"
+        "                          金额中不用千位分隔符；第一个给出金额的月份即入职月份（另有--join-month时除外）\n"
+        "  文件.csv|-              各月金额的CSV文件：12行（1月起，各行为工资、免税收入、专项扣除、\n"
+        "                          专项附加扣除、其他扣除），或带表头的任意行（列名income、exempt、golds、\n"
+        "                          additional、other、month或页面导出的中文列名）；与--month二选一\n");
 }

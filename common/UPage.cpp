@@ -12,6 +12,7 @@
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UProductInfo.h"
+#include "core/UTranslation.h"
 
 void StopAt(QLineEdit* edit, QLabel* message, const QString& text, bool select)
 {
@@ -202,13 +203,14 @@ TPage::TPage(QWidget* parent) : QWidget(parent) {}
 void TPage::SetupPage(QLineEdit* firstInput, const char* statusNote)
 {
     FirstInput = firstInput;
-    StatusNote = QString::fromUtf8(statusNote);
+    StatusNote = QString::fromUtf8(statusNote ? Tr(statusNote) : statusNote);
     ApplyInputLimits(this);
     if (auto* statusBar = findChild<QStatusBar*>(QStringLiteral("StatusBarMain"))) {
         statusBar->setSizeGripEnabled(false);
         auto* panel = new QLabel(statusBar);
-        panel->setText(QStringLiteral("  软件不断更新升级中，请及时下载最新版本，如有问题请咨询QQ:") + SupportQQNumber +
-                       QStringLiteral("，免费咨询，个税计算软件可根据您的需要定制开发。"));
+        panel->setText(
+            QString::fromUtf8(QS_TR("UPage", "  软件不断更新升级中，请及时下载最新版本，如有问题请咨询QQ:")) +
+            SupportQQNumber + QString::fromUtf8(QS_TR("UPage", "，免费咨询，个税计算软件可根据您的需要定制开发。")));
         // With a note the status text is wider than the page: it wraps onto a second line, which
         // the page's bar is high enough for.
         panel->setWordWrap(!StatusNote.isEmpty());

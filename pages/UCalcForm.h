@@ -66,6 +66,9 @@ public:
     const std::vector<TOutputControl>& OutputControls() const { return Outputs; }
 
 private:
+    // What the calculator reads from a control: a list's item or a radio button's caption as its
+    // Chinese source, which the calculator compares with its items, whatever the language shown.
+    std::string SourceText(const TInputControl& input) const;
     // Enables the inputs the chosen year has, empties and disables the others.
     void FollowYear();
     // Every result control back to what it showed when the page was made, its messages cleared.

@@ -189,7 +189,7 @@ void TFrmSalary2019::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->text
 
 void TFrmSalary2019::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
 
-void TFrmSalary2019::BtnHelpClick() { TUtils::ShellOpen("014.htm"); }
+void TFrmSalary2019::BtnHelpClick() { TUtils::OpenHelp("014.htm"); }
 
 void TFrmSalary2019::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

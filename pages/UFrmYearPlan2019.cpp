@@ -14,6 +14,7 @@
 #include "common/UUtils.h"
 #include "core/UMessages.h"
 #include "core/UProductInfo.h"
+#include "core/UTranslation.h"
 #include "csv/UCsv.h"
 
 namespace {
@@ -301,8 +302,8 @@ void TFrmYearPlan2019::Recalculate()
 
 void TFrmYearPlan2019::BtnExportClick()
 {
-    QFileDialog dialog(this, QString::fromUtf8(ExportTitle), QString::fromUtf8(ExportName),
-                       QString::fromUtf8(ExportFilter));
+    QFileDialog dialog(this, QString::fromUtf8(Tr(ExportTitle)), QString::fromUtf8(Tr(ExportName)),
+                       QString::fromUtf8(Tr(ExportFilter)));
     dialog.setObjectName(QStringLiteral("DlgExport"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
@@ -343,11 +344,12 @@ void TFrmYearPlan2019::BtnExportClick()
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.flush())
-        Desktop().ShowMessage(QString::fromUtf8(ApplicationTitle),
-                              QString::fromUtf8(MsgCannotWrite).arg(QDir::toNativeSeparators(path)), TBoxIcon::Warning);
+        Desktop().ShowMessage(QString::fromUtf8(Tr(ApplicationTitle)),
+                              QString::fromUtf8(Tr(MsgCannotWrite)).arg(QDir::toNativeSeparators(path)),
+                              TBoxIcon::Warning);
 }
 
-void TFrmYearPlan2019::BtnHelpClick() { TUtils::ShellOpen("020.htm"); }
+void TFrmYearPlan2019::BtnHelpClick() { TUtils::OpenHelp("020.htm"); }
 
 void TFrmYearPlan2019::TxtBonusKeyPress(QLineEdit* edit, char16_t& key)
 {

@@ -1,0 +1,350 @@
+// The English interface: every page and dialog shows no Chinese once English is applied, a bad
+// amount included, and a table of pages × language gives each page's title and one message.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <string>
+#include <vector>
+
+#include "GoldsFixture.h"
+#include "app/UFrmMain.h"
+#include "common/UApplication.h"
+#include "driver/UPageDriver.h"
+#include "pages/UPageRegistry.h"
+
+namespace {
+
+bool HasChinese(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x303F) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0x4E00 && u <= 0x9FFF) ||
+            (u >= 0xFF00 && u <= 0xFFEF))
+            return true;
+    }
+    return false;
+}
+
+// Every text a user can read on the widget and its children: captions, items, headers, titles.
+std::vector<std::string> ChineseTexts(QWidget* root)
+{
+    std::vector<std::string> found;
+    const auto check = [&](const QObject* owner, const QString& text) {
+        // The language menu names each language in its own words.
+        if (owner->objectName() == QLatin1String("MLanguage") || owner->objectName() == QLatin1String("MChinese"))
+            return;
+        if (HasChinese(text)) found.push_back(owner->objectName().toStdString() + ": " + text.toStdString());
+    };
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : widgets) {
+        if (widget->isWindow()) check(widget, widget->windowTitle());
+        if (!widget->toolTip().isEmpty()) check(widget, widget->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(widget)) check(label, label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) check(button, button->text());
+        if (auto* box = qobject_cast<QGroupBox*>(widget)) check(box, box->title());
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) check(edit, edit->text());
+        if (auto* text = qobject_cast<QTextEdit*>(widget)) check(text, text->toPlainText());
+        if (auto* list = qobject_cast<QComboBox*>(widget))
+            for (int i = 0; i < list->count(); ++i) check(list, list->itemText(i));
+        if (auto* grid = qobject_cast<QTableWidget*>(widget)) {
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (const QTableWidgetItem* item = grid->horizontalHeaderItem(c)) check(grid, item->text());
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                if (const QTableWidgetItem* item = grid->verticalHeaderItem(r)) check(grid, item->text());
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    if (const QTableWidgetItem* item = grid->item(r, c)) check(grid, item->text());
+            }
+        }
+        if (auto* menu = qobject_cast<QMenu*>(widget)) check(menu, menu->title());
+        for (const QAction* action : widget->actions()) check(action, action->text());
+    }
+    return found;
+}
+
+class EnglishInterface : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(ApplyLanguage(QStringLiteral("en"))); }
+    void TearDown() override { ApplyLanguage(QStringLiteral("zh")); }
+};
+
+TEST_F(EnglishInterface, NoPageShowsChinese)
+{
+    for (const TFormEntry* entry : RegisteredForms()) {
+        TPageDriver driver;
+        driver.Open(entry->ClassName);
+        // A bad amount in the first input shows the page's message for it.
+        const QString first = driver.FocusName();
+        try {
+            if (!first.isEmpty() && qobject_cast<QLineEdit*>(driver.Root()->findChild<QWidget*>(first))) {
+                driver.Set(first, QStringLiteral("."));
+                driver.Click(QStringLiteral("BtnCalc"));
+            }
+        } catch (const EDriverError&) {
+            // A page without a calculate button is checked as it opens.
+        }
+        for (const std::string& text : ChineseTexts(driver.Root()))
+            ADD_FAILURE() << entry->ClassName.toStdString() << " " << text;
+        for (const auto& box : driver.Recorded().Boxes)
+            EXPECT_FALSE(HasChinese(box.Title + box.Text))
+                << entry->ClassName.toStdString() << " box " << (box.Title + "|" + box.Text).toStdString();
+    }
+}
+
+struct PageCase
+{
+    const char* Page;
+    const char* Language;
+    const char* Caption; // a control whose caption the page shows as it opens (its title)
+    const char* CaptionText;
+    const char* Input; // takes "abc"; then Button shows Message in MessageControl
+    const char* Button;
+    const char* MessageControl;
+    const char* Message;
+};
+
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.Page << "_" << c.Language; }
+
+// Each page in either language, the contribution settings not yet saved (an empty folder).
+class PagesByLanguage : public GoldsTest, public ::testing::WithParamInterface<PageCase>
+{
+protected:
+    void SetUp() override
+    {
+        GoldsTest::SetUp();
+        ASSERT_TRUE(ApplyLanguage(QString::fromUtf8(GetParam().Language)));
+    }
+    void TearDown() override
+    {
+        ApplyLanguage(QStringLiteral("zh"));
+        GoldsTest::TearDown();
+    }
+};
+
+TEST_P(PagesByLanguage, CaptionAndMessage)
+{
+    const PageCase& c = GetParam();
+    Open(c.Page);
+    EXPECT_EQ(Text(c.Caption), c.CaptionText);
+    Set(c.Input, "abc");
+    Click(c.Button);
+    EXPECT_EQ(Text(c.MessageControl), c.Message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PagesByLanguage,
+    ::testing::Values(
+        PageCase{"TFrmAnnualSalary", "zh", "Panel1", "   工资薪金所得(年薪)", "TxtAnnualSalary", "BtnCalc",
+                 "TxtMsgAnnualSalary", "数据无效，请重新输入。"},
+        PageCase{"TFrmAnnualSalary", "en", "Panel1", "   Wages and salaries (annual salary)", "TxtAnnualSalary",
+                 "BtnCalc", "TxtMsgAnnualSalary", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmAnnuity2019", "zh", "Panel1", "   企业年金、职业年金", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmAnnuity2019", "en", "Panel1", "   Enterprise and occupational annuities", "TxtIncome", "BtnCalc",
+                 "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmBusiness2019", "zh", "Panel1", "   经营所得(2019起)", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmBusiness2019", "en", "Panel1", "   Business income (from 2019)", "TxtIncome", "BtnCalc",
+                 "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmChance", "zh", "Panel1", "   偶然所得(如：中奖、中彩)", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmChance", "en", "Panel1", "   Incidental income (e.g. prizes, lottery winnings)", "TxtIncome",
+                 "BtnCalc", "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmCompany", "zh", "Panel1", "   对企事业单位的承包经营、承租经营所得", "TxtIncome", "BtnCalc",
+                 "TxtMsgIncome", "数据无效，请重新输入。"},
+        PageCase{"TFrmCompany", "en", "Panel1",
+                 "   Income from contracted or leased operation of enterprises and institutions", "TxtIncome",
+                 "BtnCalc", "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmDividend2019", "zh", "Panel1", "   股息、红利所得(2019起)", "TxtIncome", "BtnCalc",
+                 "TxtMsgIncome", "数据无效，请重新输入。"},
+        PageCase{"TFrmDividend2019", "en", "Panel1", "   Dividends and bonuses (from 2019)", "TxtIncome", "BtnCalc",
+                 "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmEarlyRetirement2019", "zh", "Panel1", "   提前退休一次性补贴", "TxtIncome", "BtnCalc",
+                 "TxtMsgIncome", "数据无效，请重新输入。"},
+        PageCase{"TFrmEarlyRetirement2019", "en", "Panel1", "   One-off subsidy for early retirement", "TxtIncome",
+                 "BtnCalc", "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmEquity2019", "zh", "Panel1", "   上市公司股权激励", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmEquity2019", "en", "Panel1", "   Equity incentives of listed companies", "TxtIncome", "BtnCalc",
+                 "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmFiveGolds", "zh", "Panel1", "   五险一金计算器", "TxtIncome", "BtnCalc", "LblSetupHint",
+                 "尚未设置当地缴费基数和比例，请点击“参数设置”。"},
+        PageCase{"TFrmFiveGolds", "en", "Panel1", "   Social insurance and housing fund calculator", "TxtIncome",
+                 "BtnCalc", "LblSetupHint",
+                 "The local contribution bases and rates have not been set yet. Please click “Settings”."},
+        PageCase{"TFrmIncidental2019", "zh", "Panel1", "   偶然所得(2019起)", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmIncidental2019", "en", "Panel1", "   Incidental income (from 2019)", "TxtIncome", "BtnCalc",
+                 "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmInterest", "zh", "Panel1", "   利息、股息、红利所得", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmInterest", "en", "Panel1", "   Income from interest, dividends and bonuses", "TxtIncome",
+                 "BtnCalc", "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmLaoWu", "zh", "Panel1", "   劳务报酬所得", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmLaoWu", "en", "Panel1", "   Income from remuneration for personal services", "TxtIncome",
+                 "BtnCalc", "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmLateFee", "zh", "Panel1", "   税收滞纳金计算器", "TxtTax", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmLateFee", "en", "Panel1", "   Late payment surcharge calculator", "TxtTax", "BtnCalc",
+                 "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmLicense", "zh", "Panel1", "   特许权使用费所得 ", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmLicense", "en", "Panel1", "   Income from royalties ", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmMakeUp", "zh", "Panel1", "   经济补偿金所得", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmMakeUp", "en", "Panel1", "   Economic compensation", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmMoney", "zh", "BtnConvert", "转换", "TxtLowercase", "BtnConvert", "TxtMsg",
+                 "人民币小写金额数据无效，请重新输入。"},
+        PageCase{"TFrmMoney", "en", "BtnConvert", "Convert", "TxtLowercase", "BtnConvert", "TxtMsg",
+                 "The RMB amount in figures is not valid. Please enter it again."},
+        PageCase{"TFrmNonResidentSalary2019", "zh", "Panel1", "   非居民个人工资薪金所得", "TxtIncome", "BtnCalc",
+                 "TxtMsgIncome", "数据无效，请重新输入。"},
+        PageCase{"TFrmNonResidentSalary2019", "en", "Panel1", "   Wages and salaries of non-resident individuals",
+                 "TxtIncome", "BtnCalc", "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmOthers", "zh", "Panel1", "   被确定征税的其他部分", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmOthers", "en", "Panel1", "   Other income determined to be taxable", "TxtIncome", "BtnCalc",
+                 "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmPension2019", "zh", "Panel1", "   个人养老金", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmPension2019", "en", "Panel1", "   Private pension", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmPersonal", "zh", "Panel1", "   个体工商户生产、经营所得 ", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmPersonal", "en", "Panel1",
+                 "   Production and business income of individual industrial and commercial households ", "TxtIncome",
+                 "BtnCalc", "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmRemuneration2019", "zh", "Panel1", "   劳务报酬、稿酬、特许权使用费(2019起)", "TxtIncome",
+                 "BtnCalc", "TxtMsgIncome", "数据无效，请重新输入。"},
+        PageCase{"TFrmRemuneration2019", "en", "Panel1", "   Services, author's remuneration, royalties (from 2019)",
+                 "TxtIncome", "BtnCalc", "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmRent", "zh", "Panel1", "   财产租赁所得 ", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmRent", "en", "Panel1", "   Income from lease of property ", "TxtIncome", "BtnCalc",
+                 "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmRent2019", "zh", "Panel1", "   财产租赁所得(2019起)", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmRent2019", "en", "Panel1", "   Lease of property (from 2019)", "TxtIncome", "BtnCalc",
+                 "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmSalary", "zh", "Panel1", "   工资、薪金所得(月薪)", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmSalary", "en", "Panel1", "   Wages and salaries (monthly)", "TxtIncome", "BtnCalc",
+                 "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmSalary2019", "zh", "Panel1", "   工资薪金所得(累计预扣法)", "TxtIncome", "BtnCalc",
+                 "TxtMsgIncome", "数据无效，请重新输入。"},
+        PageCase{"TFrmSalary2019", "en", "Panel1", "   Wages and salaries (cumulative withholding)", "TxtIncome",
+                 "BtnCalc", "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmSalaryOld", "zh", "Panel1", "   工资、薪金所得(月薪旧版)", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmSalaryOld", "en", "Panel1", "   Wages and salaries (monthly, old law)", "TxtIncome", "BtnCalc",
+                 "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmSettlement2019", "zh", "Panel1", "   综合所得年度汇算", "TxtWages", "BtnCalc", "TxtMsgWages",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmSettlement2019", "en", "Panel1", "   Annual reconciliation of comprehensive income", "TxtWages",
+                 "BtnCalc", "TxtMsgWages", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmSeverance2019", "zh", "Panel1", "   解除劳动关系一次性补偿(2019起)", "TxtIncome", "BtnCalc",
+                 "TxtMsgIncome", "数据无效，请重新输入。"},
+        PageCase{"TFrmSeverance2019", "en", "Panel1", "   Compensation for termination (from 2019)", "TxtIncome",
+                 "BtnCalc", "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmTransfer", "zh", "Panel1", "   财产转让所得", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmTransfer", "en", "Panel1", "   Income from transfer of property", "TxtIncome", "BtnCalc",
+                 "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmTransfer2019", "zh", "Panel1", "   财产转让所得(2019起)", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmTransfer2019", "en", "Panel1", "   Transfer of property (from 2019)", "TxtIncome", "BtnCalc",
+                 "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmWriting", "zh", "Panel1", "   稿酬所得", "TxtIncome", "BtnCalc", "TxtMsgIncome",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmWriting", "en", "Panel1", "   Income from author's remuneration", "TxtIncome", "BtnCalc",
+                 "TxtMsgIncome", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmYearAward", "zh", "Panel1", "   年终奖金所得", "TxtYearAward", "BtnCalc", "TxtMsgYearAward",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmYearAward", "en", "Panel1", "   Year-end bonus", "TxtYearAward", "BtnCalc", "TxtMsgYearAward",
+                 "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmYearAward2019", "zh", "Panel1", "   全年一次性奖金(2019起)", "TxtYearAward", "BtnCalc",
+                 "TxtMsgYearAward", "数据无效，请重新输入。"},
+        PageCase{"TFrmYearAward2019", "en", "Panel1", "   Annual one-off bonus (from 2019)", "TxtYearAward", "BtnCalc",
+                 "TxtMsgYearAward", "The amount is not valid. Please enter it again."},
+        PageCase{"TFrmYearPlan2019", "zh", "Panel1", "   全年工资规划", "TxtBonus", "BtnCalc", "TxtMsgBonus",
+                 "数据无效，请重新输入。"},
+        PageCase{"TFrmYearPlan2019", "en", "Panel1", "   Year wage plan", "TxtBonus", "BtnCalc", "TxtMsgBonus",
+                 "The amount is not valid. Please enter it again."}),
+    [](const auto& p) { return std::string(p.param.Page) + "_" + p.param.Language; });
+
+// The choice lists and radio buttons show English items, yet the calculator gets the item it knows:
+// the same tax in either language.
+TEST(EnglishChoices, CalculateAsInChinese)
+{
+    std::string taxes[2];
+    for (const int english : {0, 1}) {
+        ASSERT_TRUE(ApplyLanguage(english ? QStringLiteral("en") : QStringLiteral("zh")));
+        TPageDriver salary;
+        salary.Open(QStringLiteral("TFrmSalary2019"));
+        salary.Select(QStringLiteral("CmbTaxYear"), 5); // 2024
+        salary.Select(QStringLiteral("CmbMonth"), 0);
+        salary.Set(QStringLiteral("TxtIncome"), QStringLiteral("20000"));
+        salary.Select(QStringLiteral("CmbHousing"), 1);
+        salary.Select(QStringLiteral("CmbElderly"), 2);
+        salary.Set(QStringLiteral("TxtElderlyShare"), QStringLiteral("1000"));
+        salary.Click(QStringLiteral("BtnCalc"));
+        TPageDriver author;
+        author.Open(QStringLiteral("TFrmRemuneration2019"));
+        author.Check(QStringLiteral("RBtnAuthor"));
+        author.Set(QStringLiteral("TxtIncome"), QStringLiteral("10000"));
+        author.Click(QStringLiteral("BtnCalc"));
+        taxes[english] = (salary.Text(QStringLiteral("TxtSpecial")) + "|" + salary.Text(QStringLiteral("TxtTax")) +
+                          "|" + author.Text(QStringLiteral("TxtTax")))
+                             .toStdString();
+    }
+    ApplyLanguage(QStringLiteral("zh"));
+    EXPECT_EQ(taxes[0], "2000.00|390.00|1120.00");
+    EXPECT_EQ(taxes[1], taxes[0]);
+}
+
+// The menu "Language / 语言": the window and its page change at once, and the choice is kept in the
+// user's window.ini for the next start.
+TEST(LanguageMenu, SwitchesAtOnceAndIsKept)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString sizeFile = folder.filePath(QStringLiteral("window.ini"));
+    TFrmMain window(sizeFile);
+    const auto shown = [&] {
+        return (window.menuBar()->actions().front()->text() + "|" +
+                window.CurrentPageWidget()->findChild<QLabel*>(QStringLiteral("Panel1"))->text())
+            .toStdString();
+    };
+    auto* english = window.findChild<QAction*>(QStringLiteral("MEnglish"));
+    auto* chinese = window.findChild<QAction*>(QStringLiteral("MChinese"));
+    ASSERT_TRUE(english && chinese);
+    EXPECT_TRUE(chinese->isChecked());
+
+    english->trigger();
+    EXPECT_EQ(shown(), "&File|   Wages and salaries (cumulative withholding)");
+    EXPECT_TRUE(english->isChecked());
+    EXPECT_EQ(TFrmMain::StartLanguage(sizeFile).toStdString(), "en");
+
+    chinese->trigger();
+    EXPECT_EQ(shown(), "文件(&F)|   工资薪金所得(累计预扣法)");
+    EXPECT_TRUE(chinese->isChecked());
+    EXPECT_EQ(TFrmMain::StartLanguage(sizeFile).toStdString(), "zh");
+}
+
+} // namespace
