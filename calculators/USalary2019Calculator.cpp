@@ -141,7 +141,7 @@ std::vector<TCalcOutput> Outputs()
 
 std::vector<std::string> TableRow(const TSalary2019Info& month)
 {
-    return {std::to_string(month.Month) + QS_TR("USalary2019Calculator", "月"),
+    return {FillIn(Tr(MonthPattern), {std::to_string(month.Month)}),
             FormatMoney(month.CumIncome),
             FormatMoney(month.CumDeductions),
             FormatMoney(month.CumTaxable),

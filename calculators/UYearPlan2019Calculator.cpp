@@ -34,7 +34,7 @@ const std::vector<TCellTexts>& CellTexts()
         std::vector<TCellTexts> cells;
         for (std::size_t month = 1; month <= Months; ++month)
             for (std::size_t column = 0; column < CellColumns; ++column) {
-                const std::string name = std::to_string(month) + MonthSuffix;
+                const std::string name = FillIn(MonthPattern, {std::to_string(month)});
                 cells.push_back({std::string(keys[column]) + "_" + std::to_string(month),
                                  name + PlanColumns[column + 1], name + helps[column],
                                  // The grid's own header words, as a spreadsheet user may write them.
@@ -141,7 +141,7 @@ std::string AdviceText(const TYearPlan2019Info& info)
 
 std::vector<std::string> TableRow(int month, const TWithholdingStepInfo& step, double afterTax)
 {
-    std::vector<std::string> row{std::to_string(month) + Tr(MonthSuffix)};
+    std::vector<std::string> row{FillIn(Tr(MonthPattern), {std::to_string(month)})};
     if (step.Month == 0) {
         row.resize(std::size(TableColumns));
         return row;
@@ -180,12 +180,13 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
         TWithholdingAmounts& amounts = input.Months[month - 1];
         double* const values[CellColumns] = {&amounts.Income, &amounts.Exempt, &amounts.Golds, &amounts.Additional,
                                              &amounts.Other};
-        const std::string name = std::to_string(month) + Tr(MonthSuffix);
+        const std::string number = std::to_string(month);
         for (std::size_t column = 0; column < CellColumns; ++column) {
             const std::size_t cell = Cell(month, column);
             const TAmountReading reading = ReadAmountText(read.Text(cell), OptionalNotBelowZero);
             if (reading.Message) {
-                read.Stop(cell, name + Tr(PlanColumns[column + 1]) + Tr(CellSeparator) + reading.Message);
+                read.Stop(cell,
+                          FillIn(Tr(CellFaultPattern), {number, Tr(PlanColumns[column + 1]), Tr(reading.Message)}));
                 return;
             }
             // An empty cell stays empty: a plan of a few amounts stays readable.
@@ -193,8 +194,8 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
             *values[column] = reading.Value;
         }
         if (amounts.Exempt > amounts.Income) {
-            read.Stop(Cell(month, CellExempt),
-                      name + Tr(PlanColumns[CellExempt + 1]) + Tr(CellSeparator) + Tr(MsgExemptAboveIncome));
+            read.Stop(Cell(month, CellExempt), FillIn(Tr(CellFaultPattern), {number, Tr(PlanColumns[CellExempt + 1]),
+                                                                             Tr(MsgExemptAboveIncome)}));
             return;
         }
     }
@@ -227,8 +228,8 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     for (int month = input.JoinMonth; month <= static_cast<int>(Months); ++month)
         anyIncome = anyIncome || input.Months[month - 1].Income > 0;
     if (!anyIncome) {
-        read.Stop(firstIncome, std::to_string(input.JoinMonth) + Tr(MonthSuffix) + Tr(PlanColumns[CellIncome + 1]) +
-                                   Tr(CellSeparator) + Tr(MsgIncomeTotal));
+        read.Stop(firstIncome, FillIn(Tr(CellFaultPattern), {std::to_string(input.JoinMonth),
+                                                             Tr(PlanColumns[CellIncome + 1]), Tr(MsgIncomeTotal)}));
         return;
     }
 
@@ -238,8 +239,8 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     // Pasted amounts in exponent form can add up beyond the largest double: the year's sums
     // overflow first.
     const TWithholdingStepInfo& december = plan.Withholding.Months[Months - 1];
-    const std::string overflow = std::to_string(input.JoinMonth) + Tr(MonthSuffix) + Tr(PlanColumns[CellIncome + 1]) +
-                                 Tr(CellSeparator) + Tr(MsgInvalid);
+    const std::string overflow = FillIn(
+        Tr(CellFaultPattern), {std::to_string(input.JoinMonth), Tr(PlanColumns[CellIncome + 1]), Tr(MsgInvalid)});
     if (!read.RequireFinite(firstIncome,
                             {info.Wages, info.Cash, december.State.Income, december.State.Golds,
                              december.State.Additional, december.State.Other, december.Deductions, december.TaxDue,

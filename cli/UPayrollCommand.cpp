@@ -10,6 +10,7 @@
 
 #include "batch/UPayrollBatch.h"
 #include "calculators/UPayroll2019Calculator.h"
+#include "core/UMessages.h"
 #include "core/UTranslation.h"
 
 namespace {
@@ -121,7 +122,7 @@ std::string Lines(const std::string& employee, const std::vector<const TPayrollL
     table.push_back(heading);
     std::vector<std::string> notes(13);
     for (int month = 1; month <= 12; ++month) {
-        std::vector<std::string> cells{std::to_string(month) + QS_TR("UPayrollCommand", "月")};
+        std::vector<std::string> cells{FillIn(Tr(MonthPattern), {std::to_string(month)})};
         const TPayrollLine* line = months[static_cast<std::size_t>(month)];
         if (!line)
             notes[static_cast<std::size_t>(month)] = QS_TR("UPayrollCommand", "（无本月的行）");

@@ -1,13 +1,18 @@
 // UPage: the shared page skeleton and the numeric input rule.
 #include "common/UPage.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QValidator>
 
+#include "common/UApplication.h"
 #include "common/UUtils.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
@@ -198,6 +203,104 @@ void ApplyInputLimits(QWidget* root)
     }
 }
 
+namespace {
+
+constexpr int CaptionGap = 4;
+
+// The room a control may take on its row: from the nearest visible control of the page on its
+// left to the nearest on its right (or its parent's edges), and down to the nearest one below it;
+// controls of other panels count too, in the parent's coordinates.
+struct TRoom
+{
+    int Left, Right, Bottom;
+};
+
+TRoom FreeRoom(const QWidget* control, const QWidget* root)
+{
+    const QWidget* parent = control->parentWidget();
+    const QRect own = control->geometry();
+    TRoom room{0, parent->width(), parent->height()};
+    for (const QWidget* other : root->findChildren<QWidget*>()) {
+        if (other == control || other->isWindow() || !other->isVisibleTo(root) || other->isAncestorOf(control) ||
+            control->isAncestorOf(other))
+            continue;
+        const QRect r(other->mapTo(root, QPoint()) - parent->mapTo(root, QPoint()), other->size());
+        // A frame or box drawn around the control is no neighbour.
+        if (r.contains(own)) continue;
+        const bool sameRow = r.top() < own.bottom() && r.bottom() > own.top();
+        // A form may draw a caption's box wider than its Chinese text, over its neighbours: whatever
+        // starts after the caption's left edge bounds it on the right, and the other way round.
+        if (sameRow && r.right() < own.right() - CaptionGap)
+            room.Left = std::max(room.Left, r.right() + 1 + CaptionGap);
+        if (sameRow && r.left() > own.left() + CaptionGap) room.Right = std::min(room.Right, r.left() - CaptionGap);
+        const bool sameColumn = r.left() < own.right() && r.right() > own.left();
+        if (sameColumn && r.top() > own.bottom() - CaptionGap) room.Bottom = std::min(room.Bottom, r.top() - 1);
+    }
+    return room;
+}
+
+// Lowers the font in half points, down to three quarters of its size, until fits() holds.
+template <typename TFits> void ShrinkFontToFit(QWidget* control, TFits fits)
+{
+    QFont font = control->font();
+    const qreal smallest = font.pointSizeF() * 0.75;
+    while (!fits() && font.pointSizeF() - 0.5 >= smallest) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        control->setFont(font);
+    }
+}
+
+bool Fits(const QWidget* control)
+{
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (label && label->wordWrap()) return label->heightForWidth(label->width()) <= label->height();
+    return control->sizeHint().width() <= control->width();
+}
+
+void FitCaption(QWidget* control, const QWidget* root)
+{
+    QRect place = control->geometry();
+    const TRoom room = FreeRoom(control, root);
+    auto* label = qobject_cast<QLabel*>(control);
+    const bool rightAligned = label && (label->alignment() & Qt::AlignRight);
+    const int need = control->sizeHint().width();
+    if (!(label && label->wordWrap())) {
+        if (!rightAligned) place.setRight(std::min(room.Right, place.left() + need - 1));
+        // A right-aligned caption grows to the left; another one too, once the right is full.
+        if (place.width() < need) place.setLeft(std::max(std::min(room.Left, place.left()), place.right() + 1 - need));
+        control->setGeometry(place);
+    }
+    // A caption of several words may take a second line where there is room for it.
+    if (!Fits(control) && label && !label->wordWrap() && label->text().contains(u' ') &&
+        2 * label->fontMetrics().lineSpacing() <= room.Bottom - place.top()) {
+        label->setWordWrap(true);
+        place.setBottom(place.top() + 2 * label->fontMetrics().lineSpacing());
+        control->setGeometry(place);
+    }
+    if (label && label->wordWrap() && !Fits(control)) {
+        place.setBottom(std::min(room.Bottom, place.top() + label->heightForWidth(place.width()) - 1));
+        control->setGeometry(place);
+    }
+    ShrinkFontToFit(control, [control] { return Fits(control); });
+}
+
+} // namespace
+
+void FitCaptions(QWidget* root)
+{
+    for (QWidget* control : root->findChildren<QWidget*>()) {
+        const bool caption =
+            qobject_cast<QLabel*>(control) || qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control);
+        const QWidget* parent = control->parentWidget();
+        if (!caption || !parent || control->isWindow() || (parent->layout() && parent->layout()->indexOf(control) >= 0))
+            continue;
+        if (const auto* label = qobject_cast<QLabel*>(control);
+            label && (label->text().isEmpty() || !label->pixmap().isNull()))
+            continue;
+        if (!Fits(control)) FitCaption(control, root);
+    }
+}
+
 TPage::TPage(QWidget* parent) : QWidget(parent) {}
 
 void TPage::SetupPage(QLineEdit* firstInput, const char* statusNote)
@@ -205,6 +308,8 @@ void TPage::SetupPage(QLineEdit* firstInput, const char* statusNote)
     FirstInput = firstInput;
     StatusNote = QString::fromUtf8(statusNote ? Tr(statusNote) : statusNote);
     ApplyInputLimits(this);
+    // The forms were drawn for the Chinese captions.
+    if (CurrentLanguage() != QLatin1String("zh")) FitCaptions(this);
     if (auto* statusBar = findChild<QStatusBar*>(QStringLiteral("StatusBarMain"))) {
         statusBar->setSizeGripEnabled(false);
         auto* panel = new QLabel(statusBar);
@@ -232,9 +337,15 @@ void TPage::showEvent(QShowEvent* event)
 void TPage::PageShown()
 {
     if (FirstInput) FirstInput->setFocus();
-    if (auto* statusBar = findChild<QStatusBar*>(QStringLiteral("StatusBarMain")))
-        if (auto* panel = statusBar->findChild<QLabel*>())
-            panel->setText(QString::fromStdString(TUtils::GetStatusText()) + StatusNote);
+    auto* statusBar = findChild<QStatusBar*>(QStringLiteral("StatusBarMain"));
+    auto* panel = statusBar ? statusBar->findChild<QLabel*>() : nullptr;
+    if (!panel) return;
+    panel->setText(QString::fromStdString(TUtils::GetStatusText()) + StatusNote);
+    // A longer language's one-line status text is made to fit the bar, as captions are.
+    if (CurrentLanguage() != QLatin1String("zh") && !panel->wordWrap())
+        ShrinkFontToFit(panel, [panel, statusBar] {
+            return panel->fontMetrics().horizontalAdvance(panel->text()) <= statusBar->width() - 12;
+        });
 }
 
 void TPage::TxtFeedBackClick() { TUtils::OpenQQChat(); }

@@ -30,6 +30,12 @@ void BindClick(std::initializer_list<QWidget*> widgets, std::function<void()> ha
 // or pasted characters; text the program writes is never cut.
 void ApplyInputLimits(QWidget* root);
 
+// For captions longer than the forms were drawn for (English): each label, check box and radio
+// button placed by its form whose text does not fit grows into the free room beside it (to the
+// left for a right-aligned caption), a wrapped one into the free room below, and only what still
+// does not fit gets a smaller font, down to three quarters. Controls in layouts size themselves.
+void FitCaptions(QWidget* root);
+
 class TPage : public QWidget
 {
     Q_OBJECT

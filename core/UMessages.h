@@ -136,9 +136,10 @@ inline constexpr const char* MsgPensionContributionCap =
 // Year planner of wages: the two rules to 2027-12-31 it applies, after GetStatusText.
 inline constexpr const char* YearPlanRuleNote =
     QS_TR_NOOP("UMessages", "  本页年终奖单独计税政策和免于办理年度汇算的限额执行至2027年12月31日");
-// A cell's fault: its month ("3" + MonthSuffix), its column, CellSeparator, then the message.
-inline constexpr const char* MonthSuffix = QS_TR_NOOP("UMessages", "月");
-inline constexpr const char* CellSeparator = QS_TR_NOOP("UMessages", "：");
+// A month by its number ("3月"), and a cell's fault: its month, its column, then the message
+// (FillIn, in this order).
+inline constexpr const char* MonthPattern = QS_TR_NOOP("UMessages", "%1月");
+inline constexpr const char* CellFaultPattern = QS_TR_NOOP("UMessages", "%1月%2：%3");
 inline constexpr const char* MsgExemptAboveIncome = QS_TR_NOOP("UMessages", "不能大于本月工资薪金收入，请重新输入。");
 inline constexpr const char* MsgBonusBeforeJoining =
     QS_TR_NOOP("UMessages", "奖金发放月份不能早于入职月份，请重新选择。");

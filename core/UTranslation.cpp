@@ -113,6 +113,21 @@ std::string_view Tr(std::string_view source)
     return found == table->end() ? source : std::string_view(found->second);
 }
 
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values)
+{
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t k = i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '1') : values.size();
+        if (pattern[i] == '%' && k < values.size()) {
+            out += values.begin()[k];
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
 bool LoadTranslation(const std::string& qmFile)
 {
     std::ifstream file(qmFile, std::ios::binary);

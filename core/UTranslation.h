@@ -3,6 +3,7 @@
 // text is its Chinese source. The lookup is by source text, shared by every thread once loaded.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ inline std::string Tr(std::string source)
     return shown.data() == source.data() ? std::move(source) : std::string(shown);
 }
 inline const char* Tr(const char* source) { return Tr(std::string_view(source)).data(); }
+
+// A pattern's %1, %2, … replaced by the values, in the pattern's order: a language may place a
+// figure where another does not ("%1月" and "Month %1").
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 // Loads the translations of a .qm file (the message section lrelease writes: source, context and
 // UTF-16 translation of each message); false, and nothing loaded, when it cannot be read.

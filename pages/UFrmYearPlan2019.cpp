@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "calculators/UYearPlan2019Calculator.h"
+#include "common/UApplication.h"
 #include "common/UDesktop.h"
 #include "common/UUtils.h"
 #include "core/UMessages.h"
@@ -85,6 +86,8 @@ void FitResultColumns(QTableWidget* grid)
 TFrmYearPlan2019::TFrmYearPlan2019(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
+    // The unit after the bonus's month ("12 月") is not written in English: "Month paid: 12".
+    ui.StaticText10->setVisible(CurrentLanguage() == QLatin1String("zh"));
     SetupPage(nullptr, YearPlanRuleNote);
     ui.CmbBonusMonth->setCurrentIndex(DefaultBonusMonth - 1);
     ui.CmbBonusMode->setCurrentIndex(DefaultBonusMode);

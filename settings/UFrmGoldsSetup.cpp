@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "common/UApplication.h"
 #include "common/UDesktop.h"
 #include "common/UPage.h"
 #include "common/UUtils.h"
@@ -31,6 +32,8 @@ TFrmGoldsSetup::TFrmGoldsSetup(QWidget* parent) : QDialog(parent)
         move(screen->availableGeometry().center() - rect().center());
     ui.StaticText28->setText(ui.StaticText28->text() + QString::fromUtf8(SupportQQNumber) +
                              QString::fromUtf8(QS_TR("UFrmGoldsSetup", "。")));
+    // The forms were drawn for the Chinese captions.
+    if (CurrentLanguage() != QLatin1String("zh")) FitCaptions(this);
     connect(ui.BtnOK, &QPushButton::clicked, this, &TFrmGoldsSetup::BtnOKClick);
     connect(ui.BtnCancel, &QPushButton::clicked, this, &TFrmGoldsSetup::BtnCancelClick);
     for (const auto& [edit, field] : Fields())

@@ -6785,14 +6785,6 @@ Exit status: 0 calculated; 1 wrong input (the message goes to standard error); 2
         <translation>  The separate taxation of the year-end bonus and the limits for exemption from the annual reconciliation used on this page apply until 2027-12-31</translation>
     </message>
     <message>
-        <source>月</source>
-        <translation>month</translation>
-    </message>
-    <message>
-        <source>：</source>
-        <translation>: </translation>
-    </message>
-    <message>
         <source>不能大于本月工资薪金收入，请重新输入。</source>
         <translation>cannot exceed the month's wages and salaries. Please enter it again.</translation>
     </message>
@@ -6885,6 +6877,14 @@ Please open it yourself.</translation>
 请在浏览器中手动打开该网址。</source>
         <translation>Cannot open the web address: %1
 Please open it in your browser yourself.</translation>
+    </message>
+    <message>
+        <source>%1月</source>
+        <translation>Month %1</translation>
+    </message>
+    <message>
+        <source>%1月%2：%3</source>
+        <translation>Month %1, %2: %3</translation>
     </message>
 </context>
 <context>
@@ -7593,10 +7593,6 @@ or output that cannot be written.
     <message>
         <source>本期收入</source>
         <translation>Income for the period</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>month</translation>
     </message>
     <message>
         <source>（无本月的行）</source>
@@ -8351,10 +8347,6 @@ that cannot be calculated.
         <translation>Wages after tax for the year</translation>
     </message>
     <message>
-        <source>月</source>
-        <translation>month</translation>
-    </message>
-    <message>
         <source>工资薪金（累计预扣法）：所选月份的预扣税额和全年合计</source>
         <translation>Wages and salaries (cumulative withholding method): the tax withheld in the month chosen and the year's totals</translation>
     </message>
@@ -8864,11 +8856,11 @@ that cannot be calculated.
     <name>UStatusText</name>
     <message>
         <source> 软件不断更新升级中 请及时到官网下载最新版本 当前版本</source>
-        <translation> The program is updated regularly; please download the latest version from the official website. Current version </translation>
+        <translation> Updated regularly: get the latest version from the official website. Version </translation>
     </message>
     <message>
         <source>  在线客服QQ:</source>
-        <translation>  Online support QQ: </translation>
+        <translation>  Support QQ: </translation>
     </message>
 </context>
 <context>
