@@ -27,7 +27,9 @@ def main():
             if kind in ("vanished", "obsolete"):
                 continue
             source = message.findtext("source")
-            found.add((name, source))
+            # A message with a comment is told apart by it, as strings.tsv's context CLASS|COMMENT.
+            where = name + "|" + message.findtext("comment") if message.findtext("comment") else name
+            found.add((where, source))
             if kind == "unfinished" or not (translation.text or "").strip():
                 faults.append(f"unfinished: {name}: {source!r}")
     for row in collect():

@@ -183,7 +183,7 @@ def skip_char(text, i):
 
 def ui_strings(path):
     """(line, text, class) of every translatable <string> of a Designer form."""
-    found, stack, state = [], [], {"class": None, "buf": None, "line": 0, "notr": False}
+    found, stack, state = [], [], {"class": None, "buf": None, "line": 0, "notr": False, "comment": ""}
     parser = xml.parsers.expat.ParserCreate("utf-8")
 
     def start(name, attrs):
@@ -192,13 +192,14 @@ def ui_strings(path):
             state["buf"] = []
             state["line"] = parser.CurrentLineNumber
             state["notr"] = attrs.get("notr") == "true"
+            state["comment"] = attrs.get("comment", "")
 
     def end(name):
         stack.pop()
         if name == "class" and len(stack) == 1 and state["class"] is None:
             state["class"] = "".join(state["buf"]).strip()
         elif name == "string" and not state["notr"]:
-            found.append((state["line"], "".join(state["buf"])))
+            found.append((state["line"], "".join(state["buf"]), state["comment"]))
         state["buf"] = None
 
     def chars(data):
@@ -209,7 +210,7 @@ def ui_strings(path):
     parser.EndElementHandler = end
     parser.CharacterDataHandler = chars
     parser.Parse(path.read_bytes(), True)
-    return [(line, value, state["class"]) for line, value in found]
+    return [(line, value, state["class"], comment) for line, value, comment in found]
 
 
 def escape(text):
@@ -233,15 +234,17 @@ def collect():
                 items = [(line, value) for line, value in cpp_literals(path.read_text("utf-8"))]
             elif path.suffix == ".ui":
                 found = ui_strings(path)
-                items = [(line, value) for line, value, _ in found]
+                # A string with a comment (a toolbar's short caption) is a message of its own.
+                items = [(line, value, comment) for line, value, _, comment in found]
                 context = found[0][2] if found else None
             else:
                 continue
-            for line, value in items:
-                if not CJK.search(value) or (value, context) in seen or (rel, value) in SKIP_TEXTS:
+            for line, value, *comment in items:
+                where = context + "|" + comment[0] if comment and comment[0] else context
+                if not CJK.search(value) or (value, where) in seen or (rel, value) in SKIP_TEXTS:
                     continue
-                seen.add((value, context))
-                rows.append({"source": value, "file": rel, "line": str(line), "context": context,
+                seen.add((value, where))
+                rows.append({"source": value, "file": rel, "line": str(line), "context": where,
                              "english": "", "note": ""})
     return rows
 

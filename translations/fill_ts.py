@@ -39,14 +39,16 @@ def main():
         name = context.findtext("name")
         for message in context.iter("message"):
             source = message.findtext("source")
+            # A message with a comment is told apart by it, as strings.tsv's context CLASS|COMMENT.
+            where = name + "|" + message.findtext("comment") if message.findtext("comment") else name
             translation = message.find("translation")
             if translation.get("type") in ("vanished", "obsolete"):
                 continue
-            english = by_pair.get((name, source)) or by_source.get(source)
+            english = by_pair.get((where, source)) or (None if where != name else by_source.get(source))
             if english is None and not CJK.search(source):
                 english = source
             if english is None:
-                missing.append(f"{name}: {source}")
+                missing.append(f"{where}: {source}")
                 continue
             translation.text = english
             translation.attrib.pop("type", None)

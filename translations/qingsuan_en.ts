@@ -2235,6 +2235,51 @@
         <source> 记事本 </source>
         <translation> Notepad </translation>
     </message>
+    <message>
+        <source>劳务报酬</source>
+        <comment>toolbar</comment>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>稿酬所得</source>
+        <comment>toolbar</comment>
+        <translation>Author fees</translation>
+    </message>
+    <message>
+        <source>货币大写</source>
+        <comment>toolbar</comment>
+        <translation>Capitals</translation>
+    </message>
+    <message>
+        <source> 工资薪金</source>
+        <comment>toolbar</comment>
+        <translation>Wages</translation>
+    </message>
+    <message>
+        <source>五险一金</source>
+        <comment>toolbar</comment>
+        <translation>Contributions</translation>
+    </message>
+    <message>
+        <source>年终奖金</source>
+        <comment>toolbar</comment>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>批量计算</source>
+        <comment>toolbar</comment>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source> 计算器 </source>
+        <comment>toolbar</comment>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source> 记事本 </source>
+        <comment>toolbar</comment>
+        <translation>Notepad</translation>
+    </message>
 </context>
 <context>
     <name>TFrmMakeUp</name>

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QToolBar>
 #include <map>
 #include <set>
 #include <string>
@@ -416,6 +417,16 @@ TEST(LanguageMenu, SwitchesAtOnceAndIsKept)
     EXPECT_EQ(shown(), "&File|   Wages and salaries (cumulative withholding)");
     EXPECT_TRUE(english->isChecked());
     EXPECT_EQ(TFrmMain::StartLanguage(sizeFile).toStdString(), "en");
+    // The toolbar's short captions, each button as wide as its caption needs.
+    auto* toolbar = window.findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+    ASSERT_NE(toolbar, nullptr);
+    QStringList captions;
+    for (QAction* action : toolbar->actions())
+        if (QWidget* button = toolbar->widgetForAction(action); button && !action->isSeparator()) {
+            captions << action->iconText();
+            EXPECT_GE(button->width(), button->sizeHint().width()) << action->iconText().toStdString();
+        }
+    EXPECT_EQ(captions.join(u','), "Wages,Contributions,Bonus,Services,Author fees,Batch,Capitals,Calculator,Notepad");
 
     chinese->trigger();
     EXPECT_EQ(shown(), "文件(&F)|   工资薪金所得(累计预扣法)");
