@@ -341,11 +341,15 @@ void TPage::PageShown()
     auto* panel = statusBar ? statusBar->findChild<QLabel*>() : nullptr;
     if (!panel) return;
     panel->setText(QString::fromStdString(TUtils::GetStatusText()) + StatusNote);
-    // A longer language's one-line status text is made to fit the bar, as captions are.
-    if (CurrentLanguage() != QLatin1String("zh") && !panel->wordWrap())
-        ShrinkFontToFit(panel, [panel, statusBar] {
-            return panel->fontMetrics().horizontalAdvance(panel->text()) <= statusBar->width() - 12;
+    // A longer language's status text is made to fit the bar, as captions are: one line, or two
+    // where the bar is high enough for a note.
+    if (CurrentLanguage() != QLatin1String("zh")) {
+        const int width = statusBar->width() - 12;
+        ShrinkFontToFit(panel, [panel, statusBar, width] {
+            return panel->wordWrap() ? panel->heightForWidth(width) <= statusBar->height() - 2
+                                     : panel->fontMetrics().horizontalAdvance(panel->text()) <= width;
         });
+    }
 }
 
 void TPage::TxtFeedBackClick() { TUtils::OpenQQChat(); }

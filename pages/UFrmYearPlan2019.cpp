@@ -66,6 +66,21 @@ void SetupHeader(QTableWidget* grid)
     }
 }
 
+// Longer captions than the two lines drawn for the Chinese (English): the header grows to hold them.
+void FitHeaderHeight(QTableWidget* grid)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    int needed = header->height();
+    for (int column = 0; column < grid->columnCount(); ++column)
+        if (const QTableWidgetItem* item = grid->horizontalHeaderItem(column))
+            needed = std::max(needed, header->fontMetrics()
+                                              .boundingRect(QRect(0, 0, grid->columnWidth(column) - 8, 1000),
+                                                            Qt::TextWordWrap | Qt::AlignCenter, item->text())
+                                              .height() +
+                                          8);
+    header->setFixedHeight(needed);
+}
+
 // Result columns widen to show a long amount whole; the grid then scrolls sideways. Cells hold
 // digits, so the longest text of a column is the widest: one measure per column.
 void FitResultColumns(QTableWidget* grid)
@@ -98,6 +113,10 @@ TFrmYearPlan2019::TFrmYearPlan2019(QWidget* parent) : TPage(parent)
     for (int column = 0; column < ui.GridPlan->columnCount(); ++column)
         ui.GridPlan->setColumnWidth(column, PlanColumnWidths[column]);
     FitResultColumns(ui.GridResult);
+    if (CurrentLanguage() != QLatin1String("zh")) {
+        FitHeaderHeight(ui.GridPlan);
+        FitHeaderHeight(ui.GridResult);
+    }
     for (int row = 0; row < ui.GridPlan->rowCount(); ++row)
         for (int column = 1; column < ui.GridPlan->columnCount(); ++column) {
             auto* item = new QTableWidgetItem;

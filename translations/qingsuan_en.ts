@@ -3715,19 +3715,19 @@
     </message>
     <message>
         <source>1月</source>
-        <translation>January</translation>
+        <translation>Jan</translation>
     </message>
     <message>
         <source>2月</source>
-        <translation>February</translation>
+        <translation>Feb</translation>
     </message>
     <message>
         <source>3月</source>
-        <translation>March</translation>
+        <translation>Mar</translation>
     </message>
     <message>
         <source>4月</source>
-        <translation>April</translation>
+        <translation>Apr</translation>
     </message>
     <message>
         <source>5月</source>
@@ -3735,31 +3735,31 @@
     </message>
     <message>
         <source>6月</source>
-        <translation>June</translation>
+        <translation>Jun</translation>
     </message>
     <message>
         <source>7月</source>
-        <translation>July</translation>
+        <translation>Jul</translation>
     </message>
     <message>
         <source>8月</source>
-        <translation>August</translation>
+        <translation>Aug</translation>
     </message>
     <message>
         <source>9月</source>
-        <translation>September</translation>
+        <translation>Sep</translation>
     </message>
     <message>
         <source>10月</source>
-        <translation>October</translation>
+        <translation>Oct</translation>
     </message>
     <message>
         <source>11月</source>
-        <translation>November</translation>
+        <translation>Nov</translation>
     </message>
     <message>
         <source>12月</source>
-        <translation>December</translation>
+        <translation>Dec</translation>
     </message>
     <message>
         <source>使用中有问题，欢迎反馈</source>
@@ -4906,19 +4906,19 @@
     </message>
     <message>
         <source>1月</source>
-        <translation>January</translation>
+        <translation>Jan</translation>
     </message>
     <message>
         <source>2月</source>
-        <translation>February</translation>
+        <translation>Feb</translation>
     </message>
     <message>
         <source>3月</source>
-        <translation>March</translation>
+        <translation>Mar</translation>
     </message>
     <message>
         <source>4月</source>
-        <translation>April</translation>
+        <translation>Apr</translation>
     </message>
     <message>
         <source>5月</source>
@@ -4926,31 +4926,31 @@
     </message>
     <message>
         <source>6月</source>
-        <translation>June</translation>
+        <translation>Jun</translation>
     </message>
     <message>
         <source>7月</source>
-        <translation>July</translation>
+        <translation>Jul</translation>
     </message>
     <message>
         <source>8月</source>
-        <translation>August</translation>
+        <translation>Aug</translation>
     </message>
     <message>
         <source>9月</source>
-        <translation>September</translation>
+        <translation>Sep</translation>
     </message>
     <message>
         <source>10月</source>
-        <translation>October</translation>
+        <translation>Oct</translation>
     </message>
     <message>
         <source>11月</source>
-        <translation>November</translation>
+        <translation>Nov</translation>
     </message>
     <message>
         <source>12月</source>
-        <translation>December</translation>
+        <translation>Dec</translation>
     </message>
     <message>
         <source>color: #e00000;</source>
