@@ -31,6 +31,9 @@ const char* const Usage = QS_TR_NOOP("main", R"(用法：qingsuan-cli 子命令 
 payroll 按工资表（见 qingsuan-cli batch payroll-2019 --help）列出一名员工全年十二个月的累计预扣，
 见 qingsuan-cli payroll --help。
 
+每个命令都可加 --lang zh|en：文字的语言，zh 为中文（默认，不随系统语言），en 为英文；
+金额、比率和日期的写法不变。
+
 page 在屏幕外打开程序的页面或对话框（如主窗口所示），从左到右执行动作，然后输出它显示的内容。
 
 动作：

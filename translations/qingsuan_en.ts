@@ -9634,6 +9634,9 @@ that cannot be calculated.
 payroll 按工资表（见 qingsuan-cli batch payroll-2019 --help）列出一名员工全年十二个月的累计预扣，
 见 qingsuan-cli payroll --help。
 
+每个命令都可加 --lang zh|en：文字的语言，zh 为中文（默认，不随系统语言），en 为英文；
+金额、比率和日期的写法不变。
+
 page 在屏幕外打开程序的页面或对话框（如主窗口所示），从左到右执行动作，然后输出它显示的内容。
 
 动作：
@@ -9668,6 +9671,9 @@ Subcommands (one per calculator; each calculates and shows the results):
 
 payroll lists one employee's cumulative withholding for the twelve months of the year from a payroll
 (see qingsuan-cli batch payroll-2019 --help); see qingsuan-cli payroll --help.
+
+Every command takes --lang zh|en: the language of its texts, zh Chinese (the default, whatever
+the system's language) or en English; amounts, rates and dates are written alike in both.
 
 page opens a page or dialog of the program off screen (named as in the main window), performs the
 actions from left to right, then prints what it shows.
