@@ -101,6 +101,7 @@ TBlockResult CalcBlock(const TJob& job, const std::string& block)
     for (std::size_t k = 0; k < inputs.size(); ++k) isAmount[k] = job.Calculator->Inputs[k].Kind == TInputKind::Amount;
     std::vector<std::string> ungrouped(inputs.size());
     TCalcResult figures;
+    figures.WithSteps = false;
     const char separator = job.Separator;
     const std::size_t results = job.Calculator->Outputs.size();
     for (std::size_t pos = 0; pos < block.size();) {

@@ -104,6 +104,13 @@ int main(int argc, char* argv[])
         settle();
     });
     Time("page (开始计算 clicked)", std::max(1, runs / 10), [&](int) { driver.Click(QStringLiteral("BtnCalc")); });
+    // With the working shown its text is laid out again on each recalculation.
+    driver.Check(QStringLiteral("chbShowSteps"));
+    Time("page (a cell committed, the working shown)", std::max(1, runs / 10), [&](int i) {
+        driver.Set(QStringLiteral("GridPlan[0,1]"), QString::number(18000 + i % 7));
+        settle();
+    });
+    driver.Apply({"uncheck", "chbShowSteps", {}});
     std::printf("%s\n", driver.Text(QStringLiteral("TxtBestAdvice")).toStdString().c_str());
     return sink > 0 ? 0 : 1;
 }

@@ -4,10 +4,12 @@
 
 #include <iterator>
 
+#include "calculators/UCalcSteps.h"
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
+#include "rules/ULaw2018.h"
 #include "rules/USeparateTax2019Manager.h"
 
 const char* const AnnuityModeCaptions[5] = {QS_TR_NOOP("UAnnuity2019Calculator", "按月领取"),
@@ -36,6 +38,53 @@ std::vector<const char*> ModeItems()
     return items;
 }
 
+// The taxable amount, then the table the way of drawing takes, and the tax.
+void Steps(TCalcResult& result, const TAnnuity2019Info& info)
+{
+    if (!result.WithSteps) return;
+    TCalcSteps steps(Annuity2019Calculator(), result);
+    const std::string income = FormatMoney(info.Income);
+    const std::string rest = Join(Minus, {income, FormatMoney(info.Deductible)});
+    if (!(info.TaxableIncome > 0)) {
+        steps.Formula("减除后余额", rest, FormatMoney(RoundMoney(info.Income - info.Deductible)));
+        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Fact(Tax);
+        steps.Fact(IncomeAfterTax, "不纳税，即领取金额");
+        return;
+    }
+    if (info.Deductible > 0)
+        steps.Formula(TaxableIncome, rest, "减除2014年前已缴纳个人所得税的缴费");
+    else
+        steps.Fact(TaxableIncome, "即领取金额");
+    const std::string taxTimesRate = Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]});
+    switch (info.Mode) {
+    case TAnnuityMode::Monthly:
+    case TAnnuityMode::LumpOther:
+        steps.Level(MonthlyConversion, FindLevel(MonthlyConversion, info.TaxableIncome),
+                    "按月换算后的综合所得税率表，应纳税所得额", Rate, Deduct);
+        steps.Formula(Tax, taxTimesRate);
+        break;
+    case TAnnuityMode::Quarterly: {
+        const double month = info.TaxableIncome / MonthsPerQuarter;
+        const std::string monthText = FormatMoney(month);
+        steps.Formula("每月平均额", Join(DividedBy, {steps[TaxableIncome], std::to_string(MonthsPerQuarter)}),
+                      monthText, "按季领取的平均分摊到各月");
+        steps.Level(MonthlyConversion, FindLevel(MonthlyConversion, month), "按月换算后的综合所得税率表，每月平均额",
+                    Rate, Deduct);
+        steps.Formula(Tax, Join(Times, {Group(Join(Minus, {Join(Times, {monthText, steps[Rate]}), steps[Deduct]})),
+                                        std::to_string(MonthsPerQuarter)}));
+        break;
+    }
+    case TAnnuityMode::Annual:
+    case TAnnuityMode::LumpSpecial:
+        steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TaxableIncome),
+                    "综合所得税率表，应纳税所得额", Rate, Deduct);
+        steps.Formula(Tax, taxTimesRate);
+        break;
+    }
+    steps.Formula(IncomeAfterTax, Join(Minus, {income, steps[Tax]}));
+}
+
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     TCalcReader read(Annuity2019Calculator(), texts, result);
@@ -52,6 +101,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     read.Show(FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax),
               FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
+    Steps(result, info);
 }
 
 } // namespace

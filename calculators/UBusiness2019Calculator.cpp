@@ -3,15 +3,67 @@
 
 #include <cmath>
 
+#include "calculators/UCalcSteps.h"
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
 #include "rules/UBusiness2019Manager.h"
+#include "rules/ULaw2018.h"
 
 namespace {
 
 using namespace Business2019;
+
+// The taxable income, the table's tax, the reliefs and the halving for an individual business.
+void Steps(TCalcResult& result, const TBusiness2019Info& info)
+{
+    if (!result.WithSteps) return;
+    TCalcSteps steps(Business2019Calculator(), result);
+    const std::string rest = Join(Minus, {steps[Income2], steps[Basic], steps[Deductions2]});
+    if (!(info.TaxableIncome > 0)) {
+        steps.Formula("减除后余额", rest, FormatMoney(RoundMoney(info.Income - info.Basic - info.Deductions)));
+        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Fact(Tax);
+        steps.Fact(IncomeAfterTax, "不纳税，即年度经营所得");
+        return;
+    }
+    steps.Formula(TaxableIncome, rest);
+    steps.Level(BusinessAnnual, FindLevel(BusinessAnnual, info.TaxableIncome), "全年应纳税所得额", Rate, Deduct);
+    steps.Formula(TaxBefore, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
+    if (info.Relief > 0) steps.Fact(Relief2, "不超过减免前的应纳税额");
+    const TDatedAmount* limit = FindForYear(HalvingLimit, info.Year);
+    if (info.IsIndividualBusiness && limit) {
+        const std::string halfTaxable = FormatMoney(info.HalfTaxable);
+        const int level = FindLevel(BusinessAnnual, info.HalfTaxable);
+        steps.Fact("减半征收的应纳税所得额", halfTaxable,
+                   std::to_string(info.Year) + "年度不超过" + std::to_string(std::llround(limit->Value)) + "元的部分");
+        const std::string halfTax = FormatMoney(info.HalfBaseTax);
+        steps.Formula("其应纳税额",
+                      Join(Minus, {Join(Times, {halfTaxable, FormatRate(BusinessAnnual.Rates[level])}),
+                                   FormatMoney(BusinessAnnual.Deducts[level])}),
+                      halfTax);
+        std::string reduced = halfTax;
+        if (info.Relief > 0)
+            reduced = Join(
+                Minus, {halfTax, Join(DividedBy, {Join(Times, {steps[Relief2], halfTaxable}), steps[TaxableIncome]})});
+        if (info.HalfRelief > 0 || info.Relief == 0)
+            steps.Formula(HalfRelief,
+                          Join(Times, {info.Relief > 0 ? Group(reduced) : reduced, FormatRate(HalvingRatio)}),
+                          "个体工商户减半征收，其他减免按比例分摊");
+        else
+            steps.Fact(HalfRelief, "其他减免已超过减半部分的应纳税额");
+    } else if (info.IsIndividualBusiness) {
+        steps.Fact(HalfRelief, std::to_string(info.Year) + "年度个体工商户不减半征收");
+    } else {
+        steps.Fact(HalfRelief, "个人独资企业、合伙企业等不减半征收");
+    }
+    if (info.Tax > 0)
+        steps.Formula(Tax, Join(Minus, {steps[TaxBefore], steps[Relief2], steps[HalfRelief]}));
+    else
+        steps.Fact(Tax, "减免后不超过0");
+    steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Tax]}));
+}
 
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 {
@@ -44,6 +96,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
               FormatMoney(info.TaxBefore), FormatMoney(info.Relief), FormatMoney(info.HalfRelief),
               FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
+    Steps(result, info);
 }
 
 } // namespace

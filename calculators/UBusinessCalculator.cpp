@@ -1,6 +1,7 @@
 // UBusinessCalculator: the year's income of an individual business on the 2011 five-level table.
 #include "calculators/UBusinessCalculator.h"
 
+#include "calculators/UCalcSteps.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
@@ -22,6 +23,12 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     read.Show(FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatMoney(info.Deduct),
               FormatRate(info.Rate), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
+    if (!result.WithSteps) return;
+    TCalcSteps steps(BusinessCalculator(), result);
+    steps.Fact(TaxableIncome, "全年收入总额减去成本、费用及损失后的余额");
+    steps.Level(Business2011, TPersonalManager().GetLevel(info.TaxableIncome), "全年应纳税所得额", Rate, Deduct);
+    steps.Formula(Tax, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
+    steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Tax]}));
 }
 
 } // namespace

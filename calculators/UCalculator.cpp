@@ -129,6 +129,7 @@ bool TCalcReader::Stop(std::size_t input, std::string message, bool select)
         Result.SelectOnStop = select;
         Result.Values.clear();
         Result.Table.clear();
+        Result.Steps.clear();
     }
     return false;
 }
@@ -140,6 +141,7 @@ bool TCalcReader::Refuse(std::string message)
         Result.MessageAt = -1;
         Result.Values.clear();
         Result.Table.clear();
+        Result.Steps.clear();
     }
     return false;
 }

@@ -91,6 +91,8 @@ struct TCalcResult
     // The working (计算过程): one line of Chinese and figures per step, written with the very texts
     // the results show, so a reader can redo every line; empty when the run was refused.
     std::vector<std::string> Steps;
+    // Whether a run writes its working: the batch, which shows none, leaves it off for speed.
+    bool WithSteps = true;
 };
 
 using TInputTexts = std::span<const std::string_view>;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "calculators/UCalcSteps.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
@@ -26,6 +27,23 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     read.Show(FormatMoney(info.Income), std::to_string(info.Months) + Tr(MonthsSuffix), FormatMoney(info.TaxableIncome),
               FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
+    if (!result.WithSteps) return;
+    TCalcSteps steps(ContractCalculator(), result);
+    const std::string expense = FormatMoney(info.Months * CompanyMonthExpense);
+    steps.Formula("减除必要费用", Join(Times, {FormatMoney(CompanyMonthExpense), std::to_string(info.Months)}), expense,
+                  "每月" + std::to_string(CompanyMonthExpense) + "元");
+    const std::string rest = Join(Minus, {steps[Income2], expense});
+    if (!(info.TaxableIncome > 0)) {
+        steps.Formula("减除后余额", rest, FormatMoney(SnapToCent(info.Income - info.Months * CompanyMonthExpense)));
+        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Fact(Tax);
+        steps.Fact(IncomeAfterTax, "不纳税，即收入金额");
+        return;
+    }
+    steps.Formula(TaxableIncome, rest);
+    steps.Level(Business2011, FindLevel(Business2011, info.TaxableIncome), "全年应纳税所得额", Rate, Deduct);
+    steps.Formula(Tax, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
+    steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Tax]}));
 }
 
 } // namespace

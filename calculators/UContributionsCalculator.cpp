@@ -1,6 +1,7 @@
 // UContributionsCalculator: contributions of an income by the saved rates and base limits.
 #include "calculators/UContributionsCalculator.h"
 
+#include "calculators/UCalcSteps.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
@@ -19,6 +20,38 @@ std::string Start()
 {
     Settings = TFileManager().CheckGoldsSetup(Problem);
     return Problem;
+}
+
+// Why the base is what it is: the income within the limits, or the limit it passed.
+std::string BaseNote(double income, double lower, double upper)
+{
+    if (income <= lower) return "收入金额不超过下限" + FormatMoney(lower) + "，按下限";
+    if (income >= upper) return "收入金额不低于上限" + FormatMoney(upper) + "，按上限";
+    return "即收入金额";
+}
+
+// Each amount as its base times its rate, then the two totals.
+void Steps(TCalcResult& result, const TGoldsSetupInfo& setup, double income)
+{
+    if (!result.WithSteps) return;
+    TCalcSteps steps(ContributionsCalculator(), result);
+    steps.Fact(InsuranceBase, BaseNote(income, setup.SMin, setup.SMax));
+    steps.Fact(FundBase, BaseNote(income, setup.PMin, setup.PMax));
+    const std::pair<std::size_t, double> amounts[] = {
+        {EmployeePension, setup.PPension},      {EmployeeMedical, setup.PMedical},
+        {EmployeeUnemployment, setup.PLostJob}, {EmployeeFund, setup.PFund},
+        {EmployerPension, setup.UPension},      {EmployerMedical, setup.UMedical},
+        {EmployerUnemployment, setup.ULostJob}, {EmployerInjury, setup.Injury},
+        {EmployerMaternity, setup.GiveBirth},   {EmployerFund, setup.UFund}};
+    for (const auto& [output, rate] : amounts) {
+        const bool fund = output == EmployeeFund || output == EmployerFund;
+        steps.Formula(output, Join(Times, {steps[fund ? FundBase : InsuranceBase], FormatRate(rate / 100)}));
+    }
+    steps.Formula(EmployeeTotal, Join(Plus, {steps[EmployeePension], steps[EmployeeMedical],
+                                             steps[EmployeeUnemployment], steps[EmployeeFund]}));
+    steps.Formula(EmployerTotal,
+                  Join(Plus, {steps[EmployerPension], steps[EmployerMedical], steps[EmployerUnemployment],
+                              steps[EmployerInjury], steps[EmployerMaternity], steps[EmployerFund]}));
 }
 
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
@@ -60,6 +93,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     for (const double amount : {insuranceBase, fundBase, employeeTotal, employerTotal})
         result.Values.push_back(FormatMoney(amount));
     result.FocusAt = Income;
+    Steps(result, setup, *income);
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 
 #include <iterator>
 
+#include "calculators/UCalcSteps.h"
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
+#include "rules/ULaw2018.h"
 #include "rules/USeparateTax2019Manager.h"
 
 namespace {
@@ -32,6 +34,25 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     read.Show(FormatMoney(info.PerYear), FormatMoney(info.TaxableIncome), FormatRate(info.Rate),
               FormatMoney(info.Deduct), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
+    if (!result.WithSteps) return;
+    TCalcSteps steps(EarlyRetirement2019Calculator(), result);
+    const std::string years = std::to_string(info.Years);
+    steps.Formula(PerYear, Join(DividedBy, {FormatMoney(info.Income), years}));
+    const std::string rest = Join(Minus, {steps[PerYear], FormatMoney(BasicDeductionAnnual)});
+    if (!(info.TaxableIncome > 0)) {
+        steps.Formula("减除后余额", rest, FormatMoney(RoundMoney(info.PerYear - BasicDeductionAnnual)));
+        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Fact(Tax);
+        steps.Fact(IncomeAfterTax, "不纳税，即补贴收入");
+        return;
+    }
+    steps.Formula(TaxableIncome, rest, "每年平均额减除费用" + std::to_string(BasicDeductionAnnual) + "元");
+    steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TaxableIncome), "每年应纳税所得额", Rate,
+                Deduct);
+    steps.Formula(
+        Tax,
+        Join(Times, {Group(Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]})), years}));
+    steps.Formula(IncomeAfterTax, Join(Minus, {FormatMoney(info.Income), steps[Tax]}));
 }
 
 } // namespace

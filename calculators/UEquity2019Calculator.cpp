@@ -1,10 +1,12 @@
 // UEquity2019Calculator: equity incentives of listed companies under the law in force from 2019.
 #include "calculators/UEquity2019Calculator.h"
 
+#include "calculators/UCalcSteps.h"
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
+#include "rules/ULaw2018.h"
 #include "rules/USeparateTax2019Manager.h"
 
 namespace {
@@ -42,6 +44,15 @@ void CalcForward(TInputTexts texts, TCalcResult& result)
     read.Show(FormatMoney(info.TotalIncome), FormatRate(info.Rate), FormatMoney(info.Deduct),
               FormatMoney(info.TotalTax), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
+    if (!result.WithSteps) return;
+    TCalcSteps steps(Equity2019Calculator(), result);
+    const std::string incomeText = FormatMoney(info.Income);
+    steps.Formula(TotalIncome, Join(Plus, {incomeText, FormatMoney(info.PriorIncome)}), "本年多次取得的合并计税");
+    steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TotalIncome), "全年应纳税所得额", Rate,
+                Deduct);
+    steps.Formula(TotalTax, Join(Minus, {Join(Times, {steps[TotalIncome], steps[Rate]}), steps[Deduct]}));
+    steps.Formula(Tax, Join(Minus, {steps[TotalTax], FormatMoney(info.PriorTax)}), "减去此前已缴税额");
+    steps.Formula(IncomeAfterTax, Join(Minus, {incomeText, steps[Tax]}));
 }
 
 // The fields each kind reads, in the page's order; the first is where a grant with no income stops.
@@ -91,7 +102,37 @@ void CalcFromGrant(TInputTexts texts, TCalcResult& result)
         return;
     }
     RunForwardFrom(calculator, Income, income, texts, result);
-    if (!result.Refused()) result.FocusAt = static_cast<int>(first);
+    if (result.Refused()) return;
+    result.FocusAt = static_cast<int>(first);
+    if (!result.WithSteps) return;
+    // The income of the grant, ahead of the forward lines.
+    const std::string shares = FormatGeneral(grant.Shares);
+    std::string expression, note;
+    switch (grant.Kind) {
+    case TEquityKind::Option:
+    case TEquityKind::AppreciationRight:
+        expression =
+            Join(Times, {Group(Join(Minus, {FormatMoney(grant.Price), FormatMoney(grant.ExercisePrice)})), shares});
+        note = grant.Kind == TEquityKind::Option ? "(行权日股票价格 − 施权价) × 股票数量"
+                                                 : "(行权日股票价格 − 授权日股票价格) × 股票数量";
+        break;
+    case TEquityKind::RestrictedShare:
+        expression =
+            Join(Minus, {Join(Times, {Join(DividedBy, {Group(Join(Plus, {FormatMoney(grant.RegistrationPrice),
+                                                                         FormatMoney(grant.ReleasePrice)})),
+                                                       "2"}),
+                                      FormatGeneral(grant.Released)}),
+                         Join(DividedBy, {Join(Times, {FormatMoney(grant.Paid), FormatGeneral(grant.Released)}),
+                                          FormatGeneral(grant.Granted)})});
+        note = "(登记日收盘价 + 解禁日收盘价) ÷ 2 × 解禁股票份数 − 实际支付资金总额 × 解禁股票份数 ÷ 获授总份数";
+        break;
+    case TEquityKind::ShareAward:
+        expression = Join(Times, {FormatMoney(grant.Price), shares});
+        note = "取得股票时的市场价格 × 股票数量";
+        break;
+    }
+    TCalcSteps(calculator, result, true)
+        .Formula(calculator.Inputs[Income].Caption, expression, FormatMoney(income), note);
 }
 
 void Run(std::size_t entry, TInputTexts texts, TCalcResult& result)

@@ -2,6 +2,7 @@
 // 2011 law, per payment.
 #include "calculators/UFeeIncomeCalculator.h"
 
+#include "calculators/UCalcSteps.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
@@ -30,6 +31,37 @@ template <typename TInfo> bool ShowFeeIncome(TCalcReader& read, std::size_t inco
     return true;
 }
 
+// The fee of one payment: the fixed fee up to the threshold, the ratio above it (a payment of the
+// threshold itself takes the same either way).
+void FeeStep(TCalcSteps& steps, std::size_t fee, double income)
+{
+    if (income <= Fee2011.Threshold)
+        steps.Fact(fee, FixedFeeWords(Fee2011));
+    else
+        steps.Formula(fee, Join(Times, {FormatMoney(income), FormatRate(Fee2011.Ratio)}), RatioFeeWords(Fee2011));
+}
+
+// Author's remuneration, royalties and rental: the fee, the taxable income, the flat rate, the tax.
+template <typename TInfo>
+void FlatFeeSteps(const TCalculator& calculator, TCalcResult& result, const TInfo& info, std::string_view rateNote)
+{
+    // The outputs of the three are alike: income, fee, taxable income, rate, tax, after tax.
+    using namespace Royalty;
+    if (!result.WithSteps) return;
+    TCalcSteps steps(calculator, result);
+    if (!(info.TaxableIncome > 0)) {
+        steps.Fact(TaxableIncome, "收入金额不超过" + std::to_string(Fee2011.FixedFee) + "元，不纳税");
+        steps.Fact(Tax);
+        steps.Fact(IncomeAfterTax, "不纳税，即收入金额");
+        return;
+    }
+    FeeStep(steps, DeductFee, info.Income);
+    steps.Formula(TaxableIncome, Join(Minus, {steps[Income2], steps[DeductFee]}));
+    steps.Fact(Rate, rateNote);
+    steps.Formula(Tax, Join(Times, {steps[TaxableIncome], steps[Rate]}));
+    steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Tax]}));
+}
+
 void CalcLabour(TInputTexts texts, TCalcResult& result)
 {
     using namespace Labour;
@@ -48,6 +80,19 @@ void CalcLabour(TInputTexts texts, TCalcResult& result)
               taxed ? FormatRate(info.Rate) : NoTaxRateText, FormatMoney(info.Deduct), FormatMoney(info.Tax),
               FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
+    if (!result.WithSteps) return;
+    TCalcSteps steps(LabourCalculator(), result);
+    if (!taxed) {
+        steps.Fact(TaxableIncome, "收入金额不超过" + std::to_string(LaoWuFixedFee) + "元，不纳税");
+        steps.Fact(Tax);
+        steps.Fact(IncomeAfterTax, "不纳税，即收入金额");
+        return;
+    }
+    FeeStep(steps, DeductFee, info.Income);
+    steps.Formula(TaxableIncome, Join(Minus, {steps[Income2], steps[DeductFee]}));
+    steps.Level(Labour2011, TLaoWuManager().GetLevel(info.TaxableIncome), "应纳税所得额", Rate, Deduct);
+    steps.Formula(Tax, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
+    steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Tax]}));
 }
 
 void RunLabour(std::size_t entry, TInputTexts texts, TCalcResult& result)
@@ -66,7 +111,33 @@ void RunLabour(std::size_t entry, TInputTexts texts, TCalcResult& result)
     // An amount beyond any income's after-tax income has no answer.
     if (!read.RequireFinite(AfterTax, {income}, MsgInvalid)) return;
     RunForwardFrom(LabourCalculator(), Income, income, texts, result);
-    if (!result.Refused()) result.FocusAt = AfterTax;
+    if (result.Refused()) return;
+    result.FocusAt = AfterTax;
+    // How the income was found, ahead of the forward lines.
+    if (!result.WithSteps) return;
+    TCalcSteps steps(LabourCalculator(), result, true);
+    const std::string typed = FormatMoney(*afterTax);
+    if (*afterTax <= LaoWuFixedFee)
+        return steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed,
+                          "不超过" + std::to_string(LaoWuFixedFee) + "元，不纳税，收入金额即税后收入");
+    steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed);
+    const TLaoWuManager rules;
+    const double taxable = rules.AntiTaxableIncome(*afterTax);
+    const std::string share = FormatRate(LaoWuIncomeShare);
+    if (SnapToCent(*afterTax) <= LaoWuAfterTaxAtThreshold) {
+        steps.Formula(TaxableIncome, Join(DividedBy, {Group(Join(Minus, {typed, FormatMoney(LaoWuFixedFee)})), share}),
+                      "税后收入不超过" + std::to_string(LaoWuAfterTaxAtThreshold) + "元：" + FixedFeeWords(Fee2011) +
+                          "，税率" + FormatRate(Labour2011.Rates[0]));
+        steps.Formula(Income2, Join(Plus, {steps[TaxableIncome], FormatMoney(LaoWuFixedFee)}));
+        return;
+    }
+    const int level = rules.GetLevel(taxable);
+    steps.Level(Labour2011, level, "应纳税所得额", Rate, Deduct);
+    steps.Formula(TaxableIncome,
+                  Join(DividedBy, {Join(Times, {Group(Join(Minus, {typed, steps[Deduct]})), share}),
+                                   Group(Join(Minus, {"1", Join(Times, {steps[Rate], share})}))}),
+                  RatioFeeWords(Fee2011));
+    steps.Formula(Income2, Join(DividedBy, {steps[TaxableIncome], share}));
 }
 
 void CalcWriting(TInputTexts texts, TCalcResult& result)
@@ -80,7 +151,10 @@ void CalcWriting(TInputTexts texts, TCalcResult& result)
     const bool taxed = *income > WritingFixedFee;
     const TWritingInfo info =
         taxed ? TWritingManager().Calc(*income) : TWritingInfo{.Income = *income, .IncomeAfterTax = *income};
-    if (ShowFeeIncome(read, Income, info, taxed ? FormatRate(info.Rate) : NoTaxRateText)) result.FocusAt = Income;
+    if (!ShowFeeIncome(read, Income, info, taxed ? FormatRate(info.Rate) : NoTaxRateText)) return;
+    result.FocusAt = Income;
+    FlatFeeSteps(WritingCalculator(), result, info,
+                 "按" + FormatRate(FlatRate2011) + "的税率减征" + FormatRate(AuthorReduction2011));
 }
 
 void RunWriting(std::size_t entry, TInputTexts texts, TCalcResult& result)
@@ -99,7 +173,38 @@ void RunWriting(std::size_t entry, TInputTexts texts, TCalcResult& result)
     // A tax or an after-tax amount beyond any income's has no answer.
     if (!read.RequireFinite(start, {income}, MsgInvalid)) return;
     RunForwardFrom(WritingCalculator(), Income, income, texts, result);
-    if (!result.Refused()) result.FocusAt = static_cast<int>(start);
+    if (result.Refused()) return;
+    result.FocusAt = static_cast<int>(start);
+    // How the income was found, ahead of the forward lines.
+    if (!result.WithSteps) return;
+    TCalcSteps steps(WritingCalculator(), result, true);
+    const std::string typed = FormatMoney(*amount);
+    const std::string fixedFee = FormatMoney(WritingFixedFee);
+    const std::string rate = FormatRate(AuthorRate2011);
+    const std::string share = FormatRate(1 - Fee2011.Ratio);
+    if (entry == FromTax) {
+        steps.Fact("反算：已知" + std::string(steps.Caption(TaxOut)), typed);
+        steps.Formula(TaxableIncome, Join(DividedBy, {typed, rate}));
+        if (SnapToCent(*amount) > WritingTaxAtThreshold)
+            steps.Formula(Income2, Join(DividedBy, {steps[TaxableIncome], share}),
+                          "应纳税额超过" + std::to_string(WritingTaxAtThreshold) + "元：" + RatioFeeWords(Fee2011));
+        else
+            steps.Formula(Income2, Join(Plus, {steps[TaxableIncome], fixedFee}),
+                          "应纳税额不超过" + std::to_string(WritingTaxAtThreshold) + "元：" + FixedFeeWords(Fee2011));
+        return;
+    }
+    if (*amount <= WritingFixedFee)
+        return steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed,
+                          "不超过" + std::to_string(Fee2011.FixedFee) + "元，不纳税，收入金额即税后收入");
+    steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed);
+    if (SnapToCent(*amount) > WritingAfterTaxAtThreshold)
+        steps.Formula(Income2, Join(DividedBy, {typed, Group(Join(Minus, {"1", Join(Times, {share, rate})}))}),
+                      "税后收入超过" + std::to_string(WritingAfterTaxAtThreshold) + "元：" + RatioFeeWords(Fee2011));
+    else
+        steps.Formula(Income2,
+                      Join(Plus, {fixedFee, Join(DividedBy, {Group(Join(Minus, {typed, fixedFee})),
+                                                             Group(Join(Minus, {"1", rate}))})}),
+                      "税后收入不超过" + std::to_string(WritingAfterTaxAtThreshold) + "元：" + FixedFeeWords(Fee2011));
 }
 
 void RunRoyalty(std::size_t, TInputTexts texts, TCalcResult& result)
@@ -111,7 +216,9 @@ void RunRoyalty(std::size_t, TInputTexts texts, TCalcResult& result)
     // Up to the fixed fee nothing is taxable: the income is kept whole and no rate applies.
     const TLicenseInfo info = *income > LicenseFixedFee ? TLicenseManager().Calc(*income)
                                                         : TLicenseInfo{.Income = *income, .IncomeAfterTax = *income};
-    if (ShowFeeIncome(read, Income, info, FormatRate(info.Rate))) result.FocusAt = Income;
+    if (!ShowFeeIncome(read, Income, info, FormatRate(info.Rate))) return;
+    result.FocusAt = Income;
+    FlatFeeSteps(RoyaltyCalculator(), result, info, "");
 }
 
 void RunRent(std::size_t, TInputTexts texts, TCalcResult& result)
@@ -126,8 +233,13 @@ void RunRent(std::size_t, TInputTexts texts, TCalcResult& result)
     // rate applies.
     const TRentInfo info = *income > RentFixedFee ? TRentManager().Calc(*isHousing, *income)
                                                   : TRentInfo{.Income = *income, .IncomeAfterTax = *income};
-    if (ShowFeeIncome(read, Income, info, FormatRate(info.Rate))) result.FocusAt = Income;
+    if (!ShowFeeIncome(read, Income, info, FormatRate(info.Rate))) return;
+    result.FocusAt = Income;
+    FlatFeeSteps(RentCalculator(), result, info, *isHousing ? "个人出租住房" : "");
 }
+
+static_assert(std::size_t{Writing::TaxOut} == Royalty::Tax && std::size_t{Rent::Tax} == Royalty::Tax &&
+              std::size_t{Writing::Rate} == Royalty::Rate);
 
 // Author's remuneration, royalties and rental name the fee 减除费用, labour 费用减除.
 std::vector<TCalcOutput> FeeIncomeOutputs()

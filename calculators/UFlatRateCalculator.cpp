@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "calculators/UCalcSteps.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
@@ -24,6 +25,11 @@ void RunFlatRate(const TCalculator& calculator, const TAmountCheck& check, TInpu
     read.Show(FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Tax),
               FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
+    if (!result.WithSteps) return;
+    TCalcSteps steps(calculator, result);
+    steps.Fact(TaxableIncome, "收入金额全额计税");
+    steps.Formula(Tax, Join(Times, {steps[TaxableIncome], steps[Rate]}));
+    steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Tax]}));
 }
 
 void RunInterest(std::size_t, TInputTexts texts, TCalcResult& result)

@@ -2,9 +2,11 @@
 #include "calculators/ULateFeeCalculator.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
+#include "calculators/UCalcSteps.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
@@ -13,6 +15,15 @@
 namespace {
 
 using namespace LateFee;
+
+std::string DateText(std::chrono::sys_days day)
+{
+    const std::chrono::year_month_day date(day);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
 
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 {
@@ -49,6 +60,12 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     read.Show(FormatMoney(info.Tax), std::to_string(info.Days) + Tr(DaysUnit), FormatRate(info.Rate),
               FormatMoney(info.LateFee), FormatMoney(info.Total));
     result.FocusAt = Tax;
+    if (!result.WithSteps) return;
+    TCalcSteps steps(LateFeeCalculator(), result);
+    steps.Fact(Days2, !daysText.empty() ? std::string("按填写的滞纳天数")
+                                        : "自" + DateText(**from) + "至" + DateText(**to) + "，不含届满日");
+    steps.Formula(Fee, Join(Times, {steps[Tax2], steps[Rate], std::to_string(info.Days)}), "每日万分之五");
+    steps.Formula(Total, Join(Plus, {steps[Tax2], steps[Fee]}));
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 
 #include <iterator>
 
+#include "calculators/UCalcSteps.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
 #include "rules/UMakeUpManager.h"
+#include "rules/USalaryTaxManager.h"
 
 namespace {
 
@@ -14,6 +16,44 @@ using namespace Severance;
 // The years of service the page's list offers; longer service counts as the last.
 constexpr const char* YearItems[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
 static_assert(std::size(YearItems) == MakeUpMostYears);
+
+// The working: the exempt part, the excess spread over the years, each year's share taxed as a
+// month's wage, the tax times the years.
+void Steps(TCalcResult& result, int years, double income, double average, double golds)
+{
+    if (!result.WithSteps) return;
+    TCalcSteps steps(SeveranceCalculator(), result);
+    const double exempt = SeveranceExemptFactor * average;
+    steps.Formula("免税部分", Join(Times, {FormatMoney(average), std::to_string(SeveranceExemptFactor)}),
+                  FormatMoney(exempt));
+    if (exempt >= income) {
+        steps.Fact(Tax, "补偿金额不超过免税部分，不纳税");
+        steps.Fact(IncomeAfterTax, "即补偿金额");
+        return;
+    }
+    const std::string excess = FormatMoney(income - exempt);
+    steps.Formula("超过免税部分的金额", Join(Minus, {FormatMoney(income), FormatMoney(exempt)}), excess);
+    const double share = (income - exempt) / years - golds;
+    const std::string shareText = FormatMoney(share);
+    steps.Formula("每年分摊额", Join(Minus, {Join(DividedBy, {excess, std::to_string(years)}), FormatMoney(golds)}),
+                  shareText, "超过部分按工作年限平均，减去每月缴纳的社保及公积金");
+    const TTaxInfo year = TSalaryTaxManager().Calc(false, share, 0);
+    const std::string rest = Join(Minus, {shareText, FormatMoney(StartPointChina)});
+    if (!(share > 0) || !(year.TaxableIncome > 0)) {
+        steps.Formula("每年减除后余额", rest, FormatMoney(year.TaxableIncome));
+        steps.Fact(Tax, "余额不超过0，不纳税");
+        steps.Fact(IncomeAfterTax, "即补偿金额");
+        return;
+    }
+    const std::string taxable = FormatMoney(year.TaxableIncome);
+    steps.Formula("每年应纳税所得额", rest, taxable, "每年分摊额按一个月的工资薪金计税");
+    steps.Level(Wage2011, FindLevel(Wage2011, year.TaxableIncome), "每年应纳税所得额");
+    const std::string yearTax = FormatMoney(year.Tax);
+    steps.Formula("每年应纳税额",
+                  Join(Minus, {Join(Times, {taxable, FormatRate(year.Rate)}), FormatMoney(year.Deduct)}), yearTax);
+    steps.Formula(Tax, Join(Times, {yearTax, std::to_string(years)}));
+    steps.Formula(IncomeAfterTax, Join(Minus, {FormatMoney(income), steps[Tax]}));
+}
 
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 {
@@ -29,6 +69,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     const TMakeUpInfo info = TMakeUpManager().Calc(*year + 1, *income, *average, *golds);
     read.Show(FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
+    Steps(result, *year + 1, *income, *average, *golds);
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 
 #include <cmath>
 
+#include "calculators/UCalcSteps.h"
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
+#include "rules/ULaw2018.h"
 #include "rules/UNonResidentSalary2019Manager.h"
 
 namespace {
@@ -41,6 +43,20 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
               FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax),
               FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
+    if (!result.WithSteps) return;
+    TCalcSteps steps(NonResidentSalary2019Calculator(), result);
+    const std::string rest = Join(Minus, {steps[Income2], steps[Golds2], steps[Basic]});
+    if (info.TaxableIncome > 0) {
+        steps.Formula(TaxableIncome, rest);
+        steps.Level(MonthlyConversion, FindLevel(MonthlyConversion, info.TaxableIncome), "应纳税所得额", Rate, Deduct);
+        steps.Formula(Tax, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
+    } else {
+        steps.Formula("减除后余额", rest, FormatMoney(RoundMoney(info.Income - info.GoldsDeducted - info.Basic)));
+        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Fact(Tax);
+    }
+    steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], FormatMoney(info.Golds), steps[Tax]}),
+                  "个人缴纳的三险一金从收入中扣除");
 }
 
 } // namespace

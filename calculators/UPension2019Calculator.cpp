@@ -2,6 +2,7 @@
 // law in force from 2019.
 #include "calculators/UPension2019Calculator.h"
 
+#include "calculators/UCalcSteps.h"
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
@@ -26,6 +27,11 @@ void RunPension(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!read.RequireFinite(Income, {info.Tax, info.IncomeAfterTax})) return;
     read.Show(FormatRate(info.Rate), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
+    if (!result.WithSteps) return;
+    TCalcSteps steps(Pension2019Calculator(), result);
+    const std::string incomeText = FormatMoney(info.Income);
+    steps.Formula(Tax, Join(Times, {incomeText, steps[Rate]}), "单独按" + steps[Rate] + "计税");
+    steps.Formula(IncomeAfterTax, Join(Minus, {incomeText, steps[Tax]}));
 }
 
 void RunSaving(std::size_t, TInputTexts texts, TCalcResult& result)
@@ -48,6 +54,27 @@ void RunSaving(std::size_t, TInputTexts texts, TCalcResult& result)
     read.Show(FormatMoney(info.TaxWithout), FormatMoney(info.TaxableWith), FormatMoney(info.TaxWith),
               FormatMoney(info.Saving), FormatMoney(info.WithdrawalTax), FormatMoney(info.NetSaving));
     result.FocusAt = Taxable;
+    if (!result.WithSteps) return;
+    TCalcSteps steps(PensionSaving2019Calculator(), result);
+    const auto annualTax = [&](std::size_t output, double taxable) {
+        if (!(taxable > 0)) return steps.Fact(output, "应纳税所得额为0");
+        const int level = FindLevel(ComprehensiveAnnual, taxable);
+        steps.Formula(output,
+                      Join(Minus, {Join(Times, {FormatMoney(taxable), FormatRate(ComprehensiveAnnual.Rates[level])}),
+                                   FormatMoney(ComprehensiveAnnual.Deducts[level])}),
+                      "全年应纳税所得额" + LevelWords(ComprehensiveAnnual.Bounds, level));
+    };
+    annualTax(TaxWithout, info.TaxableWithout);
+    const std::string contributionText = FormatMoney(info.Contribution);
+    if (info.TaxableWith > 0)
+        steps.Formula(TaxableWith, Join(Minus, {FormatMoney(info.TaxableWithout), contributionText}));
+    else
+        steps.Fact(TaxableWith, "缴费不少于应纳税所得额");
+    annualTax(TaxWith, info.TaxableWith);
+    steps.Formula(Saving, Join(Minus, {steps[TaxWithout], steps[TaxWith]}));
+    steps.Formula(WithdrawalTax, Join(Times, {contributionText, FormatRate(PrivatePensionRate)}),
+                  "领取时单独按" + FormatRate(PrivatePensionRate) + "计税");
+    steps.Formula(NetSaving, Join(Minus, {steps[Saving], steps[WithdrawalTax]}));
 }
 
 // The private pension exists from its first year: its amounts are refused in a year before.

@@ -2,12 +2,15 @@
 // under the law in force from 2019.
 #include "calculators/UPropertyIncome2019Calculator.h"
 
+#include <algorithm>
 #include <iterator>
 
+#include "calculators/UCalcSteps.h"
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
+#include "rules/ULaw2018.h"
 #include "rules/UPropertyIncome2019Manager.h"
 
 const char* const HoldingCaptions[4] = {QS_TR_NOOP("UPropertyIncome2019Calculator", "持股1个月以内(含1个月)"),
@@ -39,12 +42,21 @@ std::vector<const char*> HoldingItems()
 }
 
 // Every result finite, or the income is at fault; then the four texts.
-void Show(TCalcReader& read, const TPropertyIncome2019Info& info, TCalcResult& result)
+bool Show(TCalcReader& read, const TPropertyIncome2019Info& info, TCalcResult& result)
 {
-    if (!read.RequireFinite(0, {info.TaxableIncome, info.Tax, info.IncomeAfterTax})) return;
+    if (!read.RequireFinite(0, {info.TaxableIncome, info.Tax, info.IncomeAfterTax})) return false;
     read.Show(FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Tax),
               FormatMoney(info.IncomeAfterTax));
     result.FocusAt = 0;
+    return true;
+}
+
+// The lines after the taxable income, alike for the four: the flat rate, the tax, what is left.
+void RateSteps(TCalcSteps& steps, const TPropertyIncome2019Info& info, std::string_view rateNote = {})
+{
+    steps.Fact(Rate, rateNote);
+    steps.Formula(Tax, Join(Times, {steps[TaxableIncome], steps[Rate]}));
+    steps.Formula(IncomeAfterTax, Join(Minus, {FormatMoney(info.Income), steps[Tax]}));
 }
 
 void RunRent(std::size_t, TInputTexts texts, TCalcResult& result)
@@ -60,7 +72,27 @@ void RunRent(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!repair) return;
     const auto isHousing = read.Flag(Housing);
     if (!isHousing) return;
-    Show(read, TPropertyIncome2019Manager().Rent(*income, *taxes, *repair, *isHousing), result);
+    const TPropertyIncome2019Info info = TPropertyIncome2019Manager().Rent(*income, *taxes, *repair, *isHousing);
+    if (!Show(read, info, result)) return;
+    if (!result.WithSteps) return;
+    TCalcSteps steps(Rent2019Calculator(), result);
+    const double repairTaken = std::min(*repair, double(RentRepairMonthlyCap));
+    if (*repair > RentRepairMonthlyCap)
+        steps.Fact("可扣除的修缮费用", FormatMoney(repairTaken),
+                   "每月最多扣除" + std::to_string(RentRepairMonthlyCap) + "元，其余在以后月份扣除");
+    const double base = RoundMoney(*income - *taxes - repairTaken);
+    const std::string baseText = FormatMoney(base);
+    steps.Formula("减除税费和修缮费用后的余额",
+                  Join(Minus, {FormatMoney(*income), FormatMoney(*taxes), FormatMoney(repairTaken)}), baseText);
+    if (base > RentFee2018.Threshold)
+        steps.Formula(TaxableIncome, Join(Times, {baseText, FormatRate(1 - RentFee2018.Ratio)}),
+                      RatioFeeWords(RentFee2018, "余额"));
+    else if (info.TaxableIncome > 0)
+        steps.Formula(TaxableIncome, Join(Minus, {baseText, FormatMoney(RentFee2018.FixedFee)}),
+                      FixedFeeWords(RentFee2018, "余额"));
+    else
+        steps.Fact(TaxableIncome, "余额不超过" + std::to_string(RentFee2018.FixedFee) + "元，不纳税");
+    RateSteps(steps, info, *isHousing ? "个人出租住房" : "");
 }
 
 void RunDividend(std::size_t, TInputTexts texts, TCalcResult& result)
@@ -73,7 +105,15 @@ void RunDividend(std::size_t, TInputTexts texts, TCalcResult& result)
     const auto item = read.Choice(Holding);
     if (!item) return;
     const auto holding = static_cast<THolding>(static_cast<std::size_t>(*item) % HoldingCount);
-    Show(read, TPropertyIncome2019Manager().Dividend(*income, holding), result);
+    const TPropertyIncome2019Info info = TPropertyIncome2019Manager().Dividend(*income, holding);
+    if (!Show(read, info, result)) return;
+    if (!result.WithSteps) return;
+    TCalcSteps steps(Dividend2019Calculator(), result);
+    const double share = holding == THolding::Unlisted ? 1.0 : DividendTaxableShares[static_cast<int>(holding)];
+    std::string note = HoldingCaptions[static_cast<int>(holding)];
+    note += share == 0 ? "，暂免征收" : "，按" + FormatRate(share) + "计入应纳税所得额";
+    steps.Formula(TaxableIncome, Join(Times, {FormatMoney(info.Income), FormatRate(share)}), note);
+    RateSteps(steps, info);
 }
 
 void RunIncidental(std::size_t, TInputTexts texts, TCalcResult& result)
@@ -85,7 +125,14 @@ void RunIncidental(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!income) return;
     const auto isLottery = read.Flag(Lottery);
     if (!isLottery) return;
-    Show(read, TPropertyIncome2019Manager().Incidental(*income, *isLottery), result);
+    const TPropertyIncome2019Info info = TPropertyIncome2019Manager().Incidental(*income, *isLottery);
+    if (!Show(read, info, result)) return;
+    if (!result.WithSteps) return;
+    TCalcSteps steps(Incidental2019Calculator(), result);
+    steps.Fact(TaxableIncome, info.TaxableIncome > 0 ? std::string("全额计税")
+                                                     : "福利彩票、体育彩票一次中奖不超过" +
+                                                           std::to_string(LotteryExemptLimit) + "元，免税");
+    RateSteps(steps, info);
 }
 
 void RunTransfer(std::size_t, TInputTexts texts, TCalcResult& result)
@@ -99,7 +146,18 @@ void RunTransfer(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!original) return;
     const auto fees = read.Amount(Fees, OptionalNotBelowZero);
     if (!fees) return;
-    Show(read, TPropertyIncome2019Manager().Transfer(*income, *original, *fees), result);
+    const TPropertyIncome2019Info info = TPropertyIncome2019Manager().Transfer(*income, *original, *fees);
+    if (!Show(read, info, result)) return;
+    if (!result.WithSteps) return;
+    TCalcSteps steps(Transfer2019Calculator(), result);
+    const std::string rest = Join(Minus, {FormatMoney(*income), FormatMoney(*original), FormatMoney(*fees)});
+    if (info.TaxableIncome > 0)
+        steps.Formula(TaxableIncome, rest, "转让收入减除财产原值和合理费用");
+    else {
+        steps.Formula("减除后余额", rest, FormatMoney(RoundMoney(*income - *original - *fees)));
+        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+    }
+    RateSteps(steps, info);
 }
 
 std::vector<TCalcOutput> Outputs()

@@ -3,10 +3,12 @@
 
 #include <cmath>
 
+#include "calculators/UCalcSteps.h"
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
+#include "rules/ULaw2018.h"
 #include "rules/URemuneration2019Manager.h"
 
 namespace {
@@ -21,6 +23,82 @@ const TAmountCheck AfterTaxCheck{.EmptyMessage = MsgAfterTaxEmpty,
 
 // The index of the chosen kind is the rules' kind.
 static_assert(KindLabour == 0 && KindAuthor == 1 && KindRoyalty == 2);
+
+// The level line of the table a payment is taxed by, at the level of `taxable`.
+void LevelStep(TCalcSteps& steps, int32_t kind, bool isNonResident, double taxable)
+{
+    if (isNonResident)
+        steps.Level(MonthlyConversion, FindLevel(MonthlyConversion, taxable), "应纳税所得额", Rate, Deduct);
+    else if (kind == KindLabour)
+        steps.Level(LabourWithholding, FindLevel(LabourWithholding, taxable), "预扣预缴应纳税所得额", Rate, Deduct);
+    else
+        steps.Level(AuthorRoyaltyWithholding, 0, "", Rate, Deduct);
+}
+
+// The fee, the income amount (70 per cent of it for an author), the level, the tax.
+void ForwardSteps(TCalcResult& result, const TRemuneration2019Info& info)
+{
+    if (!result.WithSteps) return;
+    TCalcSteps steps(Remuneration2019Calculator(), result);
+    if (!info.IsNonResident && info.Income <= Fee2018.Threshold)
+        steps.Fact(Fee, "居民个人" + FixedFeeWords(Fee2018));
+    else
+        steps.Formula(Fee, Join(Times, {steps[Income2], FormatRate(Fee2018.Ratio)}),
+                      info.IsNonResident ? "非居民个人按收入减除" + FormatRate(Fee2018.Ratio)
+                                         : "居民个人" + RatioFeeWords(Fee2018));
+    const std::string base = FormatMoney(RoundMoney(info.Income - info.DeductFee));
+    const std::string rest = Join(Minus, {steps[Income2], steps[Fee]});
+    if (!(info.TaxableIncome > 0)) {
+        steps.Formula("收入额", rest, base);
+        steps.Fact(TaxableIncome, "收入额不超过0，不纳税");
+        steps.Fact(Tax);
+        steps.Fact(IncomeAfterTax, "不纳税，即收入金额");
+        return;
+    }
+    if (info.Kind == KindAuthor) {
+        steps.Formula("收入额", rest, base);
+        steps.Formula(AuthorCut, Join(Times, {base, FormatRate(AuthorReduction2018)}), "稿酬所得的收入额减按70%计算");
+        steps.Formula(TaxableIncome, Join(Minus, {base, steps[AuthorCut]}));
+    } else {
+        steps.Formula(TaxableIncome, rest);
+    }
+    LevelStep(steps, info.Kind, info.IsNonResident, info.TaxableIncome);
+    steps.Formula(Tax, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
+    steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Tax]}));
+}
+
+// How the payment was found from what is left after tax, ahead of the forward lines.
+void ReverseSteps(TCalcResult& result, int32_t kind, bool isNonResident, double afterTax, double income)
+{
+    if (!result.WithSteps) return;
+    TCalcSteps steps(Remuneration2019Calculator(), result, true);
+    const std::string typed = FormatMoney(afterTax);
+    const std::string fixedFee = FormatMoney(Fee2018.FixedFee);
+    if (!isNonResident && afterTax <= Fee2018.FixedFee)
+        return steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed,
+                          "不超过" + std::to_string(Fee2018.FixedFee) + "元，不纳税，收入金额即税后收入");
+    steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed);
+    // The part of the payment taxed: the income amount's share, 70 per cent for an author.
+    std::string taxedPart = kind == KindAuthor ? FormatRate(1 - AuthorReduction2018) : std::string();
+    if (!isNonResident && SnapToCent(income) <= Fee2018.Threshold) {
+        LevelStep(steps, kind, isNonResident, Fee2018.Threshold);
+        const std::string rate = taxedPart.empty() ? steps[Rate] : Join(Times, {taxedPart, steps[Rate]});
+        steps.Formula(
+            Income2,
+            Join(DividedBy,
+                 {Group(Join(Minus, {typed, Join(Times, {fixedFee, rate})})), Group(Join(Minus, {"1", rate}))}),
+            "收入不超过" + std::to_string(Fee2018.Threshold) + "元，减除" + std::to_string(Fee2018.FixedFee) + "元");
+        return;
+    }
+    const std::string ratio = FormatRate(1 - Fee2018.Ratio);
+    taxedPart = taxedPart.empty() ? ratio : Join(Times, {ratio, taxedPart});
+    const double share = (1 - Fee2018.Ratio) * (kind == KindAuthor ? 1 - AuthorReduction2018 : 1);
+    LevelStep(steps, kind, isNonResident, SnapToCent(share * income));
+    steps.Formula(Income2,
+                  Join(DividedBy, {Group(Join(Minus, {typed, steps[Deduct]})),
+                                   Group(Join(Minus, {"1", Join(Times, {taxedPart, steps[Rate]})}))}),
+                  "应纳税所得额为收入的" + taxedPart);
+}
 
 void CalcForward(const TCalculator& calculator, TInputTexts texts, TCalcResult& result)
 {
@@ -45,6 +123,7 @@ void CalcForward(const TCalculator& calculator, TInputTexts texts, TCalcResult& 
               FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax),
               FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
+    ForwardSteps(result, info);
 }
 
 void Run(std::size_t entry, TInputTexts texts, TCalcResult& result)
@@ -66,7 +145,9 @@ void Run(std::size_t entry, TInputTexts texts, TCalcResult& result)
         return;
     }
     RunForwardFrom(calculator, Income, income, texts, result);
-    if (!result.Refused()) result.FocusAt = AfterTax;
+    if (result.Refused()) return;
+    result.FocusAt = AfterTax;
+    ReverseSteps(result, *kind, *isNonResident, *afterTax, income);
 }
 
 } // namespace

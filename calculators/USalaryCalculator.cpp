@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "calculators/UCalcSteps.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
@@ -79,6 +80,59 @@ std::optional<TWageRow> ReadWageRow(TCalcReader& read)
     return TWageRow{*income, *golds, *isForeign};
 }
 
+// The working of a month's wage on a table: the taxable income, its level, the tax, what is left.
+template <std::size_t Levels>
+void WageSteps(const TCalculator& calculator, TCalcResult& result, const TTaxInfo& info, int32_t startPoint,
+               const TBracketTable<Levels>& table)
+{
+    if (!result.WithSteps) return;
+    TCalcSteps steps(calculator, result);
+    const std::string rest = Join(Minus, {steps[Income2], steps[Golds2], steps[StartPoint]});
+    const double taxable = SnapToCent(info.Income - info.Golds - startPoint);
+    if (!(taxable > 0)) {
+        steps.Formula("减除后余额", rest, FormatMoney(taxable));
+        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Fact(TaxOut);
+        steps.Fact(IncomeAfterTax, "不纳税，即收入金额");
+        return;
+    }
+    steps.Formula(TaxableIncome, rest);
+    steps.Level(table, FindLevel(table, taxable), "应纳税所得额", Rate, Deduct);
+    steps.Formula(TaxOut, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
+    steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Golds2], steps[TaxOut]}));
+}
+
+// How the reverse run found the income, ahead of the forward run's lines.
+void ReverseSteps(TCalcResult& result, bool fromTax, double amount, bool isForeign)
+{
+    if (!result.WithSteps) return;
+    TCalcSteps steps(SalaryCalculator(), result, true);
+    const int32_t startPoint = isForeign ? StartPointForeign : StartPointChina;
+    const std::string typed = FormatMoney(amount);
+    if (!fromTax && amount <= startPoint) {
+        steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed,
+                   "不超过起征额" + std::to_string(startPoint) + "元，不纳税，收入金额即税后收入");
+        return;
+    }
+    const std::string startText = FormatMoney(startPoint);
+    std::string taxable;
+    if (fromTax) {
+        steps.Fact("反算：已知" + std::string(steps.Caption(TaxOut)), typed);
+        steps.Level(Wage2011, GetLevelByTax(amount), WageTaxAtBounds, "应纳税额", Rate, Deduct);
+        taxable = Group(Join(Plus, {typed, steps[Deduct]})) + std::string(DividedBy) + steps[Rate];
+    } else {
+        steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed);
+        const std::string net = FormatMoney(amount - startPoint);
+        steps.Formula("税后收入减起征额", Join(Minus, {typed, startText}), net);
+        steps.Level(Wage2011, FindLevel(WageAfterTaxBounds, amount - startPoint), WageAfterTaxBounds,
+                    "税后收入减起征额", Rate, Deduct);
+        taxable =
+            Group(Join(Minus, {net, steps[Deduct]})) + std::string(DividedBy) + Group(Join(Minus, {"1", steps[Rate]}));
+    }
+    steps.Formula(TaxableIncome, taxable);
+    steps.Formula(Income2, Join(Plus, {steps[TaxableIncome], steps[Golds2], startText}));
+}
+
 void CalcForward(const TCalculator& calculator, TInputTexts texts, TCalcResult& result)
 {
     TCalcReader read(calculator, texts, result);
@@ -92,6 +146,7 @@ void CalcForward(const TCalculator& calculator, TInputTexts texts, TCalcResult& 
               FormatMoney(taxed ? info.TaxableIncome : 0), FormatRate(info.Rate), FormatMoney(info.Deduct),
               FormatMoney(info.Tax), FormatMoney(taxed ? info.IncomeAfterTax : info.Income));
     result.FocusAt = Income;
+    WageSteps(calculator, result, info, info.IsForeign ? StartPointForeign : StartPointChina, Wage2011);
 }
 
 void Run(std::size_t entry, TInputTexts texts, TCalcResult& result)
@@ -109,8 +164,11 @@ void Run(std::size_t entry, TInputTexts texts, TCalcResult& result)
     if (!isForeign) return;
     // At or below the start point no tax falls due: the after-tax amount is the income, and the
     // page goes on from the income as after a forward calculation.
-    if (!fromTax && *amount <= (*isForeign ? StartPointForeign : StartPointChina))
-        return RunForwardFrom(calculator, Income, *amount, texts, result);
+    if (!fromTax && *amount <= (*isForeign ? StartPointForeign : StartPointChina)) {
+        RunForwardFrom(calculator, Income, *amount, texts, result);
+        if (!result.Refused()) ReverseSteps(result, fromTax, *amount, *isForeign);
+        return;
+    }
     const double income = fromTax ? TSalaryTaxManager().AntiTax(*isForeign, *amount, *golds)
                                   : TSalaryTaxManager().AntiIncomeAfterTax(*isForeign, *amount, *golds);
     // A tax too large for any income has no answer.
@@ -119,7 +177,9 @@ void Run(std::size_t entry, TInputTexts texts, TCalcResult& result)
         return;
     }
     RunForwardFrom(calculator, Income, income, texts, result);
-    if (!result.Refused()) result.FocusAt = static_cast<int>(start);
+    if (result.Refused()) return;
+    result.FocusAt = static_cast<int>(start);
+    ReverseSteps(result, fromTax, *amount, *isForeign);
 }
 
 void RunOld(std::size_t, TInputTexts texts, TCalcResult& result)
@@ -136,6 +196,7 @@ void RunOld(std::size_t, TInputTexts texts, TCalcResult& result)
               FormatMoney(taxed ? info.Deduct : 0), FormatMoney(taxed ? info.Tax : 0),
               FormatMoney(taxed ? info.IncomeAfterTax : info.Income));
     result.FocusAt = Income;
+    WageSteps(SalaryOldCalculator(), result, info, info.StartPoint, OldWage);
 }
 
 } // namespace

@@ -2,10 +2,15 @@
 // and the filing case in words.
 #include "calculators/USettlement2019Calculator.h"
 
+#include <cmath>
+#include <string>
+
+#include "calculators/UCalcSteps.h"
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
+#include "rules/ULaw2018.h"
 #include "rules/USettlement2019Manager.h"
 
 namespace {
@@ -49,6 +54,59 @@ constexpr TSettlementField Fields[] = {
     {Paid, &TSettlement2019Input::Paid},
 };
 
+// The incomes to their income amount, the deductions, the year's tax, and what is paid or refunded.
+void Steps(TCalcResult& result, const TSettlement2019Info& info)
+{
+    if (!result.WithSteps) return;
+    TCalcSteps steps(Settlement2019Calculator(), result);
+    steps.Fact("纳税年度", std::to_string(info.Year), "扣除标准与汇算规定按该年度");
+    const std::string wages = FormatMoney(info.Wages), labour = FormatMoney(info.Labour),
+                      author = FormatMoney(info.Author), royalty = FormatMoney(info.Royalty);
+    steps.Formula(GrossIncome, Join(Plus, {wages, labour, author, royalty}));
+    const std::string ratio = FormatRate(1 - Fee2018.Ratio);
+    if (info.Labour > 0) steps.Formula("劳务报酬收入额", Join(Times, {labour, ratio}), FormatMoney(info.LabourAmount));
+    if (info.Author > 0)
+        steps.Formula("稿酬收入额", Join(Times, {author, ratio, FormatRate(1 - AuthorReduction2018)}),
+                      FormatMoney(info.AuthorAmount));
+    if (info.Royalty > 0)
+        steps.Formula("特许权使用费收入额", Join(Times, {royalty, ratio}), FormatMoney(info.RoyaltyAmount));
+    steps.Formula(IncomeAmount, Join(Plus, {wages, FormatMoney(info.LabourAmount), FormatMoney(info.AuthorAmount),
+                                            FormatMoney(info.RoyaltyAmount)}));
+    const std::string threshold = FormatMoney(MedicalThreshold);
+    if (info.MedicalExpense > MedicalThreshold + MedicalCap)
+        steps.Fact(MedicalDeduction, "自付超过" + threshold + "元的部分，最多" + std::to_string(MedicalCap) + "元");
+    else if (info.MedicalExpense > MedicalThreshold)
+        steps.Formula(MedicalDeduction, Join(Minus, {FormatMoney(info.MedicalExpense), threshold}),
+                      "自付超过" + threshold + "元的部分");
+    else if (info.MedicalExpense > 0)
+        steps.Fact(MedicalDeduction, "自付不超过" + threshold + "元，不扣除");
+    steps.Formula(SpecialTotal,
+                  Join(Plus, {FormatMoney(info.ChildEdu), FormatMoney(info.InfantCare), FormatMoney(info.ContEdu),
+                              FormatMoney(info.Housing), FormatMoney(info.Elderly), steps[MedicalDeduction]}),
+                  "子女教育、婴幼儿照护、继续教育、住房、赡养老人、大病医疗");
+    if (const double cap = AmountIn(PensionCap, info.Year); info.PensionPaid > cap)
+        steps.Fact(PensionDeduction,
+                   std::to_string(info.Year) + "年度最多扣除" + std::to_string(std::llround(cap)) + "元");
+    const std::string rest = Join(Minus, {steps[IncomeAmount], steps[Basic], steps[Golds2], steps[SpecialTotal],
+                                          steps[PensionDeduction], steps[Other2]});
+    if (!(info.TaxableIncome > 0)) {
+        steps.Formula("减除后余额", rest, FormatMoney(info.IncomeAmount - info.DeductTotal));
+        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Fact(Tax);
+    } else {
+        steps.Formula(TaxableIncome, rest);
+        steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TaxableIncome), "全年应纳税所得额", Rate,
+                    Deduct);
+        steps.Formula(Tax, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
+    }
+    if (info.Tax > info.Paid)
+        steps.Formula(Pay, Join(Minus, {steps[Tax], steps[Paid2]}));
+    else if (info.Tax < info.Paid)
+        steps.Formula(Refund, Join(Minus, {steps[Paid2], steps[Tax]}));
+    else
+        steps.Line("全年应纳税额等于已预缴税额，不补不退");
+}
+
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 {
     TCalcReader read(Settlement2019Calculator(), texts, result);
@@ -88,6 +146,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
               FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax), FormatMoney(info.Paid),
               FormatMoney(info.Pay), FormatMoney(info.Refund), FilingTexts[info.FilingCase]);
     result.FocusAt = Wages;
+    Steps(result, info);
 }
 
 std::vector<TCalcInput> Inputs()

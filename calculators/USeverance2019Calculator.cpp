@@ -1,10 +1,12 @@
 // USeverance2019Calculator: severance under the law in force from 2019.
 #include "calculators/USeverance2019Calculator.h"
 
+#include "calculators/UCalcSteps.h"
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
+#include "rules/ULaw2018.h"
 #include "rules/USeparateTax2019Manager.h"
 
 namespace {
@@ -31,6 +33,26 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     read.Show(FormatMoney(info.Exempt), FormatMoney(info.TaxableIncome), FormatRate(info.Rate),
               FormatMoney(info.Deduct), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
+    if (!result.WithSteps) return;
+    TCalcSteps steps(Severance2019Calculator(), result);
+    const std::string incomeText = FormatMoney(*income), goldsText = FormatMoney(*golds);
+    const double limit = RoundMoney(SeveranceExemptTimes * *average);
+    const std::string limitText = FormatMoney(limit);
+    steps.Formula("免税限额", Join(Times, {FormatMoney(*average), std::to_string(SeveranceExemptTimes)}), limitText,
+                  "当地上年职工平均工资的" + std::to_string(SeveranceExemptTimes) + "倍");
+    steps.Fact(Exempt, *income <= limit ? "补偿收入不超过免税限额，全部免税" : "即免税限额");
+    const std::string rest = Join(Minus, {incomeText, limitText, goldsText});
+    if (info.TaxableIncome > 0) {
+        steps.Formula(TaxableIncome, rest);
+        steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TaxableIncome), "应纳税所得额", Rate,
+                    Deduct);
+        steps.Formula(Tax, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
+    } else {
+        steps.Formula("减除后余额", rest, FormatMoney(RoundMoney(*income - limit - *golds)));
+        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Fact(Tax);
+    }
+    steps.Formula(IncomeAfterTax, Join(Minus, {incomeText, goldsText, steps[Tax]}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // UTransferCalculator: property transfer under the 2011 law: 20% of the whole income.
 #include "calculators/UTransferCalculator.h"
 
+#include "calculators/UCalcSteps.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
@@ -22,6 +23,11 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     read.Show(FormatMoney(info.Income), FormatMoney(info.TaxableIncome), FormatRate(info.Rate), FormatMoney(info.Tax),
               FormatMoney(info.IncomeAfterTax));
     result.FocusAt = Income;
+    if (!result.WithSteps) return;
+    TCalcSteps steps(TransferCalculator(), result);
+    steps.Fact(TaxableIncome, "收入金额全额计税");
+    steps.Formula(Tax, Join(Times, {steps[TaxableIncome], steps[Rate]}));
+    steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Tax]}));
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 // year's comprehensive income, which leaves less tax, and the advice for a bonus in a blind zone.
 #include "calculators/UYearAward2019Calculator.h"
 
+#include "calculators/UCalcSteps.h"
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
+#include "rules/ULaw2018.h"
 #include "rules/UYearAward2019Manager.h"
 
 namespace {
@@ -32,6 +34,53 @@ bool NothingToCompare(TInputTexts texts)
     for (const std::size_t input : {AnnualIncome, AnnualGolds, AnnualSpecial, AnnualOther})
         if (!TrimView(texts[input]).empty()) return false;
     return true;
+}
+
+// A year's comprehensive taxable income and its tax, for the comparison with inclusion.
+void AnnualSteps(TCalcSteps& steps, std::size_t taxable, std::size_t tax, std::string_view rest, double value,
+                 std::string_view restName)
+{
+    if (!(value > 0)) {
+        steps.Formula(restName, rest, FormatMoney(value));
+        steps.Fact(taxable, "余额不超过0");
+        steps.Fact(tax, "不纳税");
+        return;
+    }
+    steps.Formula(taxable, rest);
+    const int level = FindLevel(ComprehensiveAnnual, value);
+    steps.Formula(tax,
+                  Join(Minus, {Join(Times, {steps[taxable], FormatRate(ComprehensiveAnnual.Rates[level])}),
+                               FormatMoney(ComprehensiveAnnual.Deducts[level])}),
+                  "全年应纳税所得额" + LevelWords(ComprehensiveAnnual.Bounds, level));
+}
+
+// The bonus taxed on its own, the blind zone near it, then the comparison when one was made.
+void Steps(TCalcResult& result, const TYearAward2019Info& info, bool compare)
+{
+    static constexpr auto Zones = BonusBlindZones(MonthlyConversion);
+    if (!result.WithSteps) return;
+    TCalcSteps steps(YearAward2019Calculator(), result);
+    steps.Formula(Average, Join(DividedBy, {steps[YearAward2], "12"}));
+    steps.Level(MonthlyConversion, FindLevel(MonthlyConversion, info.Average), "月均额", Rate, Deduct);
+    steps.Formula(Tax, Join(Minus, {Join(Times, {steps[YearAward2], steps[Rate]}), steps[Deduct]}));
+    steps.Formula(IncomeAfterTax, Join(Minus, {steps[YearAward2], steps[Tax]}));
+    steps.BlindZone(MonthlyConversion, Zones, steps.Caption(YearAward2), info.YearAward, info.Tax);
+    if (!compare) return;
+    const std::string income = FormatMoney(info.AnnualIncome);
+    const std::string basic = FormatMoney(BasicDeductionAnnual);
+    const std::string golds = FormatMoney(info.AnnualGolds);
+    const std::string special = FormatMoney(info.AnnualSpecial);
+    const std::string other = FormatMoney(info.AnnualOther);
+    const double deductions = BasicDeductionAnnual + info.AnnualGolds + info.AnnualSpecial + info.AnnualOther;
+    AnnualSteps(steps, TaxableWithout, TaxWithout, Join(Minus, {income, basic, golds, special, other}),
+                RoundMoney(info.AnnualIncome - deductions), "不含奖金减除后余额");
+    AnnualSteps(steps, TaxableWith, TaxWith,
+                Join(Minus, {Join(Plus, {income, steps[YearAward2]}), basic, golds, special, other}),
+                RoundMoney(info.AnnualIncome + info.YearAward - deductions), "并入后减除后余额");
+    steps.Formula(CombinedBonusTax, Join(Minus, {steps[TaxWith], steps[TaxWithout]}));
+    steps.Formula(CombinedAfterTax, Join(Minus, {steps[YearAward2], steps[CombinedBonusTax]}));
+    steps.Formula(SeparateTotal, Join(Plus, {steps[TaxWithout], steps[Tax]}));
+    steps.Fact(CombinedTotal, "即并入后全年税额");
 }
 
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
@@ -68,6 +117,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
               compared(info.CombinedTotal), compare ? BetterText(info) : std::string(Tr(BetterNothingToCompare)),
               zone.empty() ? std::string() : AdviceText(info, zone));
     result.FocusAt = YearAward;
+    Steps(result, info, compare);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // UYearAwardCalculator: the year-end bonus and the annual salary split, both under the 2011 tables.
 #include "calculators/UYearAwardCalculator.h"
 
+#include "calculators/UCalcSteps.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
@@ -8,6 +9,55 @@
 #include "rules/UYearAwardManager.h"
 
 namespace {
+
+// What a bonus's lines are called: the year-end bonus page shows each figure under its own caption,
+// the annual salary page only the tax and what is left.
+struct TAwardNames
+{
+    const char* Taxable;
+    const char* Average;
+    const char* Tax;
+    const char* AfterTax;
+};
+
+// The working of a bonus on the 2011 table: what the month's wage falls short of the start point,
+// the average, its level, the tax, what is left, and the blind zone near the taxable bonus.
+void AwardSteps(TCalcSteps& steps, const TYearAwardInfo& info, int32_t startPoint, const TAwardNames& names)
+{
+    const std::string award = FormatMoney(info.YearAward);
+    const double net = info.Income - info.Golds;
+    double taxable = info.YearAward;
+    std::string taxableExpression;
+    if (startPoint > net) {
+        const double shortfall = SnapToCent(startPoint - net);
+        const std::string shortfallText = FormatMoney(shortfall);
+        steps.Formula("当月工资不足起征额的差额",
+                      Join(Minus, {FormatMoney(startPoint),
+                                   Group(Join(Minus, {FormatMoney(info.Income), FormatMoney(info.Golds)}))}),
+                      shortfallText);
+        taxable = SnapToCent(info.YearAward - shortfall);
+        taxableExpression = Join(Minus, {award, shortfallText});
+    }
+    if (!(taxable > 0)) {
+        steps.Formula("减除差额后余额", taxableExpression, FormatMoney(taxable));
+        steps.Fact(names.Taxable, FormatMoney(0), "余额不超过0，不纳税");
+        steps.Fact(names.Tax, FormatMoney(0));
+        steps.Fact(names.AfterTax, award, "不纳税，即年终奖金额");
+        return;
+    }
+    const std::string taxableText = FormatMoney(info.TaxableIncome);
+    if (taxableExpression.empty())
+        steps.Fact(names.Taxable, taxableText, "当月工资减五险一金不低于起征额，奖金全额计税");
+    else
+        steps.Formula(names.Taxable, taxableExpression, taxableText);
+    steps.Formula(names.Average, Join(DividedBy, {taxableText, "12"}), FormatMoney(info.Average));
+    steps.Level(Wage2011, FindLevel(Wage2011, info.Average), "年终奖平均数");
+    const std::string tax = FormatMoney(info.Tax);
+    steps.Formula(names.Tax, Join(Minus, {Join(Times, {taxableText, FormatRate(info.Rate)}), FormatMoney(info.Deduct)}),
+                  tax);
+    steps.Formula(names.AfterTax, Join(Minus, {award, tax}), FormatMoney(info.IncomeAfterTax));
+    steps.BlindZone(Wage2011, BlindZones, names.Taxable, info.TaxableIncome, info.Tax);
+}
 
 void RunYearAward(std::size_t, TInputTexts texts, TCalcResult& result)
 {
@@ -30,6 +80,10 @@ void RunYearAward(std::size_t, TInputTexts texts, TCalcResult& result)
               FormatRate(info.Rate), FormatMoney(info.Deduct), FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax),
               zone.empty() ? std::string() : Tr(BlindZoneText) + zone);
     result.FocusAt = Award;
+    if (!result.WithSteps) return;
+    TCalcSteps steps(YearAwardCalculator(), result);
+    AwardSteps(steps, info, *isForeign ? AwardStartPointForeign : AwardStartPointChina,
+               {"应纳税所得额", "年终奖平均数", "应纳税额", "税后收入"});
 }
 
 void RunAnnualSalary(std::size_t, TInputTexts texts, TCalcResult& result)
@@ -63,6 +117,27 @@ void RunAnnualSalary(std::size_t, TInputTexts texts, TCalcResult& result)
               FormatMoney(leftAnnualSalary), FormatMoney(yearAward), FormatMoney(award.Tax),
               FormatMoney(award.IncomeAfterTax));
     result.FocusAt = Annual;
+    if (!result.WithSteps) return;
+    TCalcSteps steps(AnnualSalaryCalculator(), result);
+    steps.Formula(LeftAnnualSalary,
+                  Join(Minus, {FormatMoney(*annual), Join(Times, {FormatMoney(*monthIncome), "12"})}));
+    steps.Formula(Award, Join(Plus, {steps[LeftAnnualSalary], FormatMoney(*otherAward)}));
+    const std::string rest =
+        Join(Minus, {FormatMoney(*monthIncome), FormatMoney(*golds), FormatMoney(AwardStartPointChina)});
+    if (taxed) {
+        steps.Formula("每月应纳税所得额", rest, FormatMoney(month.TaxableIncome));
+        steps.Level(Wage2011, FindLevel(Wage2011, month.TaxableIncome), "每月应纳税所得额");
+        steps.Formula(MonthTax, Join(Minus, {Join(Times, {FormatMoney(month.TaxableIncome), FormatRate(month.Rate)}),
+                                             FormatMoney(month.Deduct)}));
+        steps.Formula(MonthIncomeAfterTax,
+                      Join(Minus, {FormatMoney(*monthIncome), FormatMoney(*golds), steps[MonthTax]}));
+    } else {
+        steps.Formula("每月减除后余额", rest, FormatMoney(SnapToCent(*monthIncome - *golds - AwardStartPointChina)));
+        steps.Fact(MonthTax, "余额不超过0，不纳税");
+        steps.Fact(MonthIncomeAfterTax, "不纳税，即每月领取的金额");
+    }
+    AwardSteps(steps, award, AwardStartPointChina,
+               {"年终奖应纳税所得额", "年终奖平均数", "年终奖缴税", "年终奖税后收入"});
 }
 
 } // namespace

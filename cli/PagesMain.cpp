@@ -42,6 +42,7 @@ int main(int argc, char* argv[])
     const QString className = args[1];
     std::vector<TDriverAction> actions;
     bool json = false, noPrograms = false;
+    QString saveAs;
     for (qsizetype i = 2; i < args.size(); ++i) {
         const QString& option = args[i];
         if (option == QLatin1String("--json")) {
@@ -52,12 +53,15 @@ int main(int argc, char* argv[])
             noPrograms = true;
             continue;
         }
-        static const QStringList withValue = {"--set",    "--type", "--key",          "--click", "--check", "--uncheck",
-                                              "--select", "--date", "--settings-dir", "--today", "--lang"};
+        static const QStringList withValue = {"--set",          "--type",    "--key",     "--click",
+                                              "--check",        "--uncheck", "--select",  "--date",
+                                              "--settings-dir", "--today",   "--save-as", "--lang"};
         if (!withValue.contains(option)) return Refuse(QStringLiteral("unknown action %1").arg(option));
         if (i + 1 >= args.size()) return Refuse(QStringLiteral("%1 needs a value").arg(option));
         const QString value = args[++i];
-        if (option == QLatin1String("--lang")) {
+        if (option == QLatin1String("--save-as")) {
+            saveAs = value;
+        } else if (option == QLatin1String("--lang")) {
             if (value != QLatin1String("zh") && value != QLatin1String("en"))
                 return Refuse(QStringLiteral("--lang takes zh or en, not %1").arg(value));
             if (!ApplyLanguage(value)) return Refuse(QStringLiteral("the English translation cannot be read"));
@@ -81,6 +85,7 @@ int main(int argc, char* argv[])
     try {
         TPageDriver driver;
         if (noPrograms) driver.RemovePrograms();
+        if (!saveAs.isEmpty()) driver.AnswerFileDialogs(saveAs);
         driver.Open(className);
         const QJsonObject snapshot = driver.RunAll(actions);
         const QByteArray out =

@@ -1,5 +1,5 @@
 // UCommands: a calculator on the command line: options by input key, the aligned Chinese lines by
-// result caption, or one JSON object keyed by result key.
+// result caption, or one JSON object keyed by result key; with --explain, the working after them.
 #include "cli/UCommands.h"
 
 #include <cerrno>
@@ -72,7 +72,7 @@ std::string JsonString(std::string_view text)
 std::string CommandHelp(const TCalculator& calculator)
 {
     std::string text = std::string(QS_TR("UCommands", "用法：qingsuan-cli ")) + calculator.Name +
-                       QS_TR("UCommands", " [选项 ...] [--json]\n\n") + Tr(calculator.Summary) +
+                       QS_TR("UCommands", " [选项 ...] [--explain] [--json]\n\n") + Tr(calculator.Summary) +
                        QS_TR("UCommands", "\n\n选项：\n");
     for (const TCalcInput& input : calculator.Inputs) {
         std::string name = OptionName(input);
@@ -92,7 +92,9 @@ std::string CommandHelp(const TCalculator& calculator)
     if (calculator.Start)
         text += "  " + Padded(QS_TR("UCommands", "--settings-dir 目录"), 24) +
                 QS_TR("UCommands", "读取该目录中init.ini的费率\n");
-    text += "  " + Padded("--json", 24) + QS_TR("UCommands", "输出一个JSON对象，键为结果名\n");
+    text += "  " + Padded("--explain", 24) + QS_TR("UCommands", "在结果之后列出计算过程，每步一行\n");
+    text += "  " + Padded("--json", 24) +
+            QS_TR("UCommands", "输出一个JSON对象，键为结果名；加--explain时计算过程在列表\"steps\"中\n");
     if (calculator.Entries.size() > 1) {
         text += QS_TR("UCommands", "\n计算方式（由给出的第一个金额选定）：\n");
         for (const TCalcEntry& entry : calculator.Entries)
@@ -202,12 +204,17 @@ int RunCommand(const std::vector<std::string_view>& words)
         }
 
     bool json = false;
+    bool explain = false;
     std::vector<std::string> texts(calculator.Inputs.size());
     std::vector<bool> given(calculator.Inputs.size(), false);
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view word = args[i];
         if (word == "--json") {
             json = true;
+            continue;
+        }
+        if (word == "--explain") {
+            explain = true;
             continue;
         }
         if (word == "--settings-dir" && calculator.Start) {
@@ -280,6 +287,14 @@ int RunCommand(const std::vector<std::string_view>& words)
             out += JsonString(std::string(Tr(std::string_view(result.Values[i]))));
         }
         if (!result.Table.empty() && &calculator == &YearPlan2019Calculator()) out += TableJson(result);
+        if (explain) {
+            out += ",\"steps\":[";
+            for (std::size_t i = 0; i < result.Steps.size(); ++i) {
+                if (i) out += ',';
+                out += JsonString(result.Steps[i]);
+            }
+            out += "]";
+        }
         out += "}\n";
     } else {
         std::size_t width = 0;
@@ -291,6 +306,11 @@ int RunCommand(const std::vector<std::string_view>& words)
             if (!result.Values[i].empty())
                 out += Padded(Tr(calculator.Outputs[i].Caption) + colon, width) + Tr(result.Values[i]) + "\n";
         if (!result.Table.empty() && &calculator == &YearPlan2019Calculator()) out += TableLines(result);
+        // The working as the page shows it, line for line.
+        if (explain) {
+            out += "\n计算过程：\n";
+            for (const std::string& step : result.Steps) out += step + "\n";
+        }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout))

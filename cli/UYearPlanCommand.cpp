@@ -231,6 +231,9 @@ bool ExpandYearPlanOptions(const std::vector<std::string_view>& args, std::vecto
             }
             if (!ReadMonthOption(args[++i], months, error)) return false;
             byOption = true;
+        } else if (word == "--json" || word == "--explain") {
+            // The output's own options, wherever they stand among the months.
+            rest.emplace_back(word);
         } else if (word.starts_with("--")) {
             rest.emplace_back(word);
             const TCalcInput* option = FindOption(word);

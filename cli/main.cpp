@@ -18,7 +18,7 @@
 
 namespace {
 
-const char* const Usage = QS_TR_NOOP("main", R"(用法：qingsuan-cli 子命令 [选项 ...] [--json]
+const char* const Usage = QS_TR_NOOP("main", R"(用法：qingsuan-cli 子命令 [选项 ...] [--explain] [--json]
       qingsuan-cli 子命令 --help
       qingsuan-cli batch 类别 [输入.csv|-] [-o 输出.csv|-] [选项 ...]
       qingsuan-cli payroll 工资表.csv [--employee 工号] [--json]
@@ -51,8 +51,11 @@ page 在屏幕外打开程序的页面或对话框（如主窗口所示），从
   --today YYYY-MM-DD     程序视为今天的日期
   --settings-dir 目录    读写该目录中的init.ini（默认：程序所在目录）
   --no-programs          如同桌面上没有可用的程序：打开文件、网址和启动程序都失败
+  --save-as 文件         保存文件和打印的对话框都以该文件作答（打印即输出为PDF）；
+                         不加时这些对话框视为取消
   --json                 输出一个JSON对象：page、texts、checked、index、dates、focus、
-                         selection、messageBoxes、clipboard、opened、modalResult
+                         selection、messageBoxes、clipboard、clipboardHtml、opened、
+                         fileDialogs、modalResult
 不加 --json 时输出“名称: 文本”行。
 退出状态：0 每个动作都已执行（输入错误显示在页面上）；2 未知的页面、控件或动作。
 )");

@@ -5,8 +5,12 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -28,6 +32,26 @@ public:
     }
 
     void SetClipboardText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
+
+    void SetClipboardTextAndHtml(const QString& text, const QString& html) override
+    {
+        auto* data = new QMimeData;
+        data->setText(text);
+        data->setHtml(html);
+        QGuiApplication::clipboard()->setMimeData(data);
+    }
+
+    QString AskSaveFile(const QString& title, const QString& suggested, const QString& filter) override
+    {
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
+    }
+
+    bool AskPrinter(QPrinter& printer, const QString& title) override
+    {
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        dialog.setWindowTitle(title);
+        return dialog.exec() == QDialog::Accepted;
+    }
 
     bool Open(const QString& target) override
     {
@@ -86,7 +110,32 @@ void TRecordingDesktop::ShowMessage(const QString& title, const QString& text, T
     Boxes.push_back({title, text});
 }
 
-void TRecordingDesktop::SetClipboardText(const QString& text) { Clipboard = text; }
+void TRecordingDesktop::SetClipboardText(const QString& text)
+{
+    Clipboard = text;
+    ClipboardHtml.reset();
+}
+
+void TRecordingDesktop::SetClipboardTextAndHtml(const QString& text, const QString& html)
+{
+    Clipboard = text;
+    ClipboardHtml = html;
+}
+
+QString TRecordingDesktop::AskSaveFile(const QString& title, const QString&, const QString&)
+{
+    FileDialogs << title;
+    return SaveAs;
+}
+
+bool TRecordingDesktop::AskPrinter(QPrinter& printer, const QString& title)
+{
+    FileDialogs << title;
+    if (SaveAs.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(SaveAs);
+    return true;
+}
 
 bool TRecordingDesktop::Open(const QString& target)
 {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+class QPrinter;
+
 enum class TBoxIcon { None, Warning, Error };
 
 class TDesktop
@@ -16,6 +18,12 @@ public:
     // A modal box with one OK button; returns when it is answered.
     virtual void ShowMessage(const QString& title, const QString& text, TBoxIcon icon) = 0;
     virtual void SetClipboardText(const QString& text) = 0;
+    // Plain text and the same as HTML: a text editor takes the one, a spreadsheet the other.
+    virtual void SetClipboardTextAndHtml(const QString& text, const QString& html) = 0;
+    // The file the user picks to save to, `suggested` offered first; empty when the user cancels.
+    virtual QString AskSaveFile(const QString& title, const QString& suggested, const QString& filter) = 0;
+    // The print dialog on `printer`; false when the user cancels.
+    virtual bool AskPrinter(QPrinter& printer, const QString& title) = 0;
     // A file or a web address, opened with the desktop's default program. False when the file is
     // missing or the desktop could not hand it to a program.
     virtual bool Open(const QString& target) = 0;
@@ -65,10 +73,19 @@ public:
     };
     std::vector<TBox> Boxes;
     std::optional<QString> Clipboard;
+    std::optional<QString> ClipboardHtml;
     QStringList Opened;
+    // How file and print dialogs are answered: with this file, or cancelled when it is empty. A
+    // print dialog answered with a file prints to it as PDF.
+    QString SaveAs;
+    // The titles of the file and print dialogs asked, in order.
+    QStringList FileDialogs;
 
     void ShowMessage(const QString& title, const QString& text, TBoxIcon icon) override;
     void SetClipboardText(const QString& text) override;
+    void SetClipboardTextAndHtml(const QString& text, const QString& html) override;
+    QString AskSaveFile(const QString& title, const QString& suggested, const QString& filter) override;
+    bool AskPrinter(QPrinter& printer, const QString& title) override;
     bool Open(const QString& target) override;
     bool Start(const QString& program, const QStringList& candidates) override;
 };

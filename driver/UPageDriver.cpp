@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -26,6 +27,7 @@
 
 #include "app/UFrmMain.h"
 #include "pages/UPageRegistry.h"
+#include "pages/UStepsPanel.h"
 
 namespace {
 
@@ -138,9 +140,9 @@ void TPageDriver::Open(const QString& className)
             Dialog->setWindowModality(Qt::ApplicationModal);
             Dialog->show();
         } else {
-            // The page sits in a panel of the main window's page size, as the main window hosts it.
+            // The page sits in a panel of its own size, as the main window hosts it.
             Host = std::make_unique<QWidget>();
-            Host->setFixedSize(639, 569);
+            Host->setFixedSize(form->size());
             auto* layout = new QVBoxLayout(Host.get());
             layout->setContentsMargins(0, 0, 0, 0);
             layout->addWidget(form);
@@ -341,6 +343,7 @@ QString TPageDriver::Text(const QString& name) const
     if (auto* button = qobject_cast<QAbstractButton*>(object)) return button->text();
     if (auto* group = qobject_cast<QGroupBox*>(object)) return group->title();
     if (auto* list = qobject_cast<QComboBox*>(object)) return list->currentText();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(object)) return TStepsPanel::TextOf(text);
     if (auto* statusBar = qobject_cast<QStatusBar*>(object)) {
         const auto* panel = statusBar->findChild<QLabel*>();
         return panel ? panel->text() : QString();
@@ -378,7 +381,8 @@ QJsonObject TPageDriver::Snapshot() const
         const QString name = widget->objectName();
         if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QLabel*>(widget) ||
             qobject_cast<QAbstractButton*>(widget) || qobject_cast<QGroupBox*>(widget) ||
-            qobject_cast<QStatusBar*>(widget) || qobject_cast<QComboBox*>(widget))
+            qobject_cast<QStatusBar*>(widget) || qobject_cast<QComboBox*>(widget) ||
+            qobject_cast<QPlainTextEdit*>(widget))
             texts[name] = Text(name);
         if (qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget))
             checked[name] = static_cast<QAbstractButton*>(widget)->isChecked();
@@ -408,6 +412,8 @@ QJsonObject TPageDriver::Snapshot() const
                          {"selection", Selection()},
                          {"messageBoxes", boxes},
                          {"clipboard", Recorder.Clipboard ? QJsonValue(*Recorder.Clipboard) : QJsonValue()},
+                         {"clipboardHtml", Recorder.ClipboardHtml ? QJsonValue(*Recorder.ClipboardHtml) : QJsonValue()},
+                         {"fileDialogs", QJsonArray::fromStringList(Recorder.FileDialogs)},
                          {"opened", QJsonArray::fromStringList(Recorder.Opened)},
                          {"modalResult", DialogResult ? QJsonValue(*DialogResult) : QJsonValue()}};
     return snapshot;
@@ -432,6 +438,7 @@ QString FormatSnapshot(const QJsonObject& snapshot)
         out += "message box: " + box["title"].toString() + " | " + box["text"].toString() + '\n';
     if (snapshot["clipboard"].isString()) out += "clipboard: " + snapshot["clipboard"].toString() + '\n';
     for (const QJsonValue target : snapshot["opened"].toArray()) out += "opened: " + target.toString() + '\n';
+    for (const QJsonValue title : snapshot["fileDialogs"].toArray()) out += "file dialog: " + title.toString() + '\n';
     if (snapshot["modalResult"].isString()) out += "modal result: " + snapshot["modalResult"].toString() + '\n';
     return out;
 }

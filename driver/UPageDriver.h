@@ -65,6 +65,9 @@ public:
     const TRecordingDesktop& Recorded() const { return Recorder; }
     // As on a desktop with no programs: every file, address and program then fails to open.
     void RemovePrograms() { Recorder.NoPrograms = true; }
+    // Answers every file and print dialog with this file (a print dialog prints it as PDF), so
+    // that saving and printing run without a dialog; without one they are cancelled.
+    void AnswerFileDialogs(const QString& path) { Recorder.SaveAs = path; }
     std::optional<QString> ModalResult() const { return DialogResult; }
 
 private:

@@ -38,6 +38,8 @@ void ScrollIntoView(QWidget* control)
 #include "common/UPage.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
+#include "pages/UStepsPanel.h"
+#include "pages/UPageTools.h"
 
 TCalcForm::TCalcForm(const TCalculator& calculator, std::vector<TInputControl> inputs,
                      std::initializer_list<TOutputControl> outputs)
@@ -58,6 +60,10 @@ TCalcForm::TCalcForm(const TCalculator& calculator, std::vector<TInputControl> i
         auto* marker = new QObject(page);
         marker->setObjectName(MarkerName);
         marker->setProperty("form", QVariant::fromValue(static_cast<void*>(this)));
+        if (auto* calculatorPage = qobject_cast<TPage*>(page)) {
+            Steps = TStepsPanel::Of(page);
+            AttachPageTools(calculatorPage);
+        }
     }
     if (!YearList) return;
     // The items are the calculator's, so the page and the command line offer the same years.
@@ -100,6 +106,8 @@ void TCalcForm::FollowYear()
 
 void TCalcForm::ClearResults()
 {
+    // A run of another year is no longer on the page: nothing to copy, print or chart.
+    Last = {};
     if (Page) ClearMessages(Page);
     for (std::size_t k = 0; k < Outputs.size(); ++k) {
         if (auto* label = qobject_cast<QLabel*>(Outputs[k].Control))
@@ -107,6 +115,7 @@ void TCalcForm::ClearResults()
         else if (auto* edit = qobject_cast<QLineEdit*>(Outputs[k].Control))
             edit->setText(InitialTexts[k]);
     }
+    if (Steps) Steps->Show({});
 }
 
 std::vector<const TCalcForm*> TCalcForm::Of(const QWidget* page)
@@ -150,10 +159,16 @@ std::string TCalcForm::SourceText(const TInputControl& input) const
     return shown.toStdString();
 }
 
-const TCalcResult& TCalcForm::Run(std::size_t entry)
+std::vector<std::string> TCalcForm::ReadTexts() const
 {
     std::vector<std::string> texts(Calc.Inputs.size());
     for (const TInputControl& input : Inputs) texts[input.Input] = SourceText(input);
+    return texts;
+}
+
+const TCalcResult& TCalcForm::Run(std::size_t entry)
+{
+    const std::vector<std::string> texts = ReadTexts();
     const std::vector<std::string_view> views(texts.begin(), texts.end());
     Calc.Run(entry, views, Result);
 
@@ -199,6 +214,7 @@ const TCalcResult& TCalcForm::Run(std::size_t entry)
         else if (auto* edit = qobject_cast<QLineEdit*>(output.Control))
             edit->setText(text);
     }
+    if (Steps) Steps->Show(Result.Steps);
     // The results in view: the lowest, then the highest, so a block taller than the view shows its top.
     QWidget* highest = nullptr;
     QWidget* lowest = nullptr;
@@ -215,5 +231,8 @@ const TCalcResult& TCalcForm::Run(std::size_t entry)
             input.Control->setFocus();
             if (auto* edit = qobject_cast<QLineEdit*>(input.Control)) edit->selectAll();
         }
+    static unsigned long long runs = 0;
+    Last = {entry, Result, ReadTexts(), ++runs};
+    for (const auto& handler : RunHandlers) handler();
     return Result;
 }

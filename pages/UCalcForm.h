@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "calculators/UCalculator.h"
@@ -16,6 +17,7 @@
 class QLabel;
 class QWidget;
 class QButtonGroup;
+class TStepsPanel;
 
 struct TInputControl
 {
@@ -65,10 +67,27 @@ public:
     const std::vector<TInputControl>& InputControls() const { return Inputs; }
     const std::vector<TOutputControl>& OutputControls() const { return Outputs; }
 
+    // The last run that was not refused, for the tools that copy, print or chart what the page
+    // shows: its entry, its result, the inputs' texts after it as the calculator reads them (choices
+    // as their Chinese source), and its place among the runs of every form (0: none yet).
+    struct TLastRun
+    {
+        std::size_t Entry = 0;
+        TCalcResult Result;
+        std::vector<std::string> Texts;
+        unsigned long long Order = 0;
+    };
+    const TLastRun& LastRun() const { return Last; }
+    // Called after each run that was not refused. Const: watching a form's runs changes nothing
+    // of what it reads or shows, and the forms of a page are found as const.
+    void OnRun(std::function<void()> handler) const { RunHandlers.push_back(std::move(handler)); }
+
 private:
     // What the calculator reads from a control: a list's item or a radio button's caption as its
     // Chinese source, which the calculator compares with its items, whatever the language shown.
     std::string SourceText(const TInputControl& input) const;
+    // Every input's text as the calculator reads it (choices as their Chinese source).
+    std::vector<std::string> ReadTexts() const;
     // Enables the inputs the chosen year has, empties and disables the others.
     void FollowYear();
     // Every result control back to what it showed when the page was made, its messages cleared.
@@ -83,6 +102,10 @@ private:
     const TInputControl* YearList = nullptr;
     std::vector<QString> InitialTexts; // per output control
     std::function<void()> YearChanged;
+    // Where a calculator page shows the working; none in a dialog.
+    TStepsPanel* Steps = nullptr;
+    TLastRun Last;
+    mutable std::vector<std::function<void()>> RunHandlers;
 };
 
 // The form a page keeps: make_unique cannot take the braced lists of its controls, this can.

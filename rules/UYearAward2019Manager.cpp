@@ -56,6 +56,8 @@ std::string TYearAward2019Manager::BlindZoneText(int row) const
     return FormatBlindZone(BonusZones[row]);
 }
 
+std::span<const TBlindZone> TYearAward2019Manager::BlindZones() const { return BonusZones; }
+
 TYearAward2019Info TYearAward2019Manager::Calc(double yearAward, double annualIncome, double annualGolds,
                                                double annualSpecial, double annualOther) const
 {

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "rules/UTaxTable.h"
 #include "rules/UYearAward2019Info.h"
 
 class TYearAward2019Manager
@@ -21,4 +22,6 @@ public:
     double AnnualTax(double taxable) const;
     // "(36000,38566.67]" and so on; the empty text for -1.
     std::string BlindZoneText(int row) const;
+    // The blind zones of the bonus, lowest first.
+    std::span<const TBlindZone> BlindZones() const;
 };

@@ -14,6 +14,14 @@ double TaxableBonus(bool isForeign, double yearAward, double income, double gold
     return SnapToCent(startPoint > net ? yearAward - (startPoint - net) : yearAward);
 }
 
+// What the month's salary after contributions falls short of the start point; 0 for none.
+double Shortfall(bool isForeign, double income, double golds)
+{
+    const double startPoint = isForeign ? AwardStartPointForeign : AwardStartPointChina;
+    const double net = income - golds;
+    return startPoint > net ? SnapToCent(startPoint - net) : 0;
+}
+
 } // namespace
 
 int TYearAwardManager::FindLevel(std::span<const int32_t> bounds, double value) const
@@ -49,4 +57,17 @@ std::string TYearAwardManager::GetBlindZone(bool isForeign, double yearAward, do
     for (const TBlindZone& zone : BlindZones)
         if (zone.Lower < taxable && taxable <= zone.Upper) return FormatBlindZone(zone);
     return {};
+}
+
+std::array<TBlindZone, BlindZones.size()> TYearAwardManager::GetBonusBlindZones(bool isForeign, double income,
+                                                                                double golds) const
+{
+    const double shortfall = Shortfall(isForeign, income, golds);
+    std::array<TBlindZone, BlindZones.size()> zones = BlindZones;
+    for (TBlindZone& zone : zones) {
+        zone.Lower = SnapToCent(zone.Lower + shortfall);
+        zone.Upper = SnapToCent(zone.Upper + shortfall);
+        zone.AfterTaxAtLower = SnapToCent(zone.AfterTaxAtLower + shortfall);
+    }
+    return zones;
 }

@@ -32,4 +32,7 @@ public:
     int FindLevel(std::span<const int32_t> bounds, double value) const;
     // The text of the blind zone holding the taxable bonus, or the empty text.
     std::string GetBlindZone(bool isForeign, double yearAward, double income, double golds) const;
+    // The blind zones as bonuses paid: the taxable bonus's zones moved up by what the month's
+    // salary after contributions falls short of the start point, and so is what is left at Lower.
+    std::array<TBlindZone, BlindZones.size()> GetBonusBlindZones(bool isForeign, double income, double golds) const;
 };

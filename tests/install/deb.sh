@@ -14,6 +14,9 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" >/dev/null
 deb=$(ls "$scratch"/qingsuan_*.deb)
 dpkg -x "$deb" "$scratch/root"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || { echo "Depends lacks the Qt libraries"; exit 1; }
+for library in libqt6charts6 libqt6svg6 libqt6printsupport6; do
+    dpkg-deb -f "$deb" Depends | grep -q "$library" || { echo "Depends lacks $library (charts, their SVG, printing)"; exit 1; }
+done
 dpkg-deb -f "$deb" Depends | grep -q 'fonts-noto-cjk' || { echo "Depends lacks fonts-noto-cjk"; exit 1; }
 dpkg-deb -f "$deb" Recommends | grep -q 'libreoffice-calc' || { echo "Recommends lacks libreoffice-calc"; exit 1; }
 

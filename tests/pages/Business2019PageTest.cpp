@@ -222,7 +222,7 @@ TEST_F(Business2019Page, KeyboardOrder)
     } while (widget->objectName() != "TxtIncome");
     EXPECT_EQ(order, (QStringList{"TxtIncome", "RBtnIndividual", "RBtnOtherBusiness", "chbDeductBasic", "TxtDeductions",
                                   "TxtRelief", "BtnCalc", "BtnReset", "TxtTax", "BtnCopyTax", "TxtIncomeAfterTax",
-                                  "BtnCopyIncome", "BtnHelp", "CmbTaxYear"}));
+                                  "BtnCopyIncome", "BtnHelp", "chbShowSteps", "TxtSteps", "CmbTaxYear"}));
 }
 
 } // namespace

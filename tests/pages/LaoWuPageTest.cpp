@@ -239,7 +239,7 @@ TEST_F(LaoWuPage, KeyboardOrder)
         widget = widget->nextInFocusChain();
     } while (widget->objectName() != "TxtIncome");
     EXPECT_EQ(order, (QStringList{"TxtIncome", "BtnCalc", "BtnReset", "TxtIncomeAfterTax", "BtnAntiCalc", "TxtTax",
-                                  "BtnHelp"}));
+                                  "BtnHelp", "chbShowSteps", "TxtSteps"}));
 }
 
 } // namespace

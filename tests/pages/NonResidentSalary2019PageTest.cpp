@@ -171,8 +171,9 @@ TEST_F(NonResidentSalary2019Page, KeyboardOrder)
         if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget->objectName() != "TxtIncome");
-    EXPECT_EQ(order, (QStringList{"TxtIncome", "TxtGolds", "chbGoldsDeductible", "BtnCalc", "BtnReset", "TxtTax",
-                                  "BtnCopyTax", "TxtIncomeAfterTax", "BtnCopyIncome", "BtnHelp", "CmbTaxYear"}));
+    EXPECT_EQ(order,
+              (QStringList{"TxtIncome", "TxtGolds", "chbGoldsDeductible", "BtnCalc", "BtnReset", "TxtTax", "BtnCopyTax",
+                           "TxtIncomeAfterTax", "BtnCopyIncome", "BtnHelp", "chbShowSteps", "TxtSteps", "CmbTaxYear"}));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ const PageKind License{
     "1600.00",
     "8400.00",
     {"TxtIncome2", "TxtDeductFee", "TxtTaxableIncome"},
-    {"TxtIncome", "BtnCalc", "BtnReset", "TxtTax", "TxtIncomeAfterTax", "BtnCopyTax", "BtnCopyIncome"}};
+    {"TxtIncome", "BtnCalc", "BtnReset", "TxtTax", "TxtIncomeAfterTax", "BtnCopyTax", "BtnCopyIncome", "chbShowSteps"}};
 const PageKind Rent{"Rent",
                     "TFrmRent",
                     "   财产租赁所得 ",
@@ -42,7 +42,7 @@ const PageKind Rent{"Rent",
                     "8400.00",
                     {"TxtIncome2", "TxtDeductFee", "TxtTaxableIncome"},
                     {"TxtIncome", "BtnCalc", "BtnReset", "TxtTax", "TxtIncomeAfterTax", "BtnCopyTax", "BtnCopyIncome",
-                     "chbIsHousing", "BtnHelp"}};
+                     "chbIsHousing", "BtnHelp", "chbShowSteps"}};
 const PageKind Transfer{"Transfer",
                         "TFrmTransfer",
                         "   财产转让所得",
@@ -52,7 +52,7 @@ const PageKind Transfer{"Transfer",
                         "8000.00",
                         {"TxtIncome2", "TxtTaxableIncome"},
                         {"TxtIncome", "BtnCalc", "BtnReset", "TxtTax", "TxtIncomeAfterTax", "BtnCopyTax",
-                         "BtnCopyIncomeAfterTax", "BtnHelp"}};
+                         "BtnCopyIncomeAfterTax", "BtnHelp", "chbShowSteps"}};
 
 void PrintTo(const PageKind& kind, std::ostream* out) { *out << kind.ClassName; }
 

@@ -262,7 +262,7 @@ TEST_F(Remuneration2019Page, KeyboardOrder)
     } while (widget->objectName() != "RBtnLabour");
     EXPECT_EQ(order, (QStringList{"RBtnLabour", "RBtnAuthor", "RBtnRoyalty", "RBtnResident", "RBtnNonResident",
                                   "TxtIncome", "BtnCalc", "BtnReset", "TxtTax", "BtnCopyTax", "TxtIncomeAfterTax",
-                                  "BtnAntiIncomeAfterTax", "BtnHelp", "CmbTaxYear"}));
+                                  "BtnAntiIncomeAfterTax", "BtnHelp", "chbShowSteps", "TxtSteps", "CmbTaxYear"}));
 }
 
 } // namespace

@@ -90,15 +90,16 @@ TEST_F(Salary2019Page, KeyboardOrder)
         } while (widget != first && names.size() < 30);
         return names.join(' ').toStdString();
     };
-    EXPECT_EQ(tabOrder(), "CmbMonth TxtIncome TxtGolds CmbChildEdu chbChildEduHalf CmbInfantCare chbInfantCareHalf "
-                          "chbDegreeEdu chbCertEdu CmbHousing CmbElderly TxtOther chbFullYearBasic BtnCalc BtnReset "
-                          "TxtTax BtnCopyTax TxtIncomeAfterTax BtnCopyIncome GridMonths BtnHelp CmbTaxYear");
+    EXPECT_EQ(tabOrder(),
+              "CmbMonth TxtIncome TxtGolds CmbChildEdu chbChildEduHalf CmbInfantCare chbInfantCareHalf "
+              "chbDegreeEdu chbCertEdu CmbHousing CmbElderly TxtOther chbFullYearBasic BtnCalc BtnReset "
+              "TxtTax BtnCopyTax TxtIncomeAfterTax BtnCopyIncome GridMonths BtnHelp chbShowSteps CmbTaxYear");
     Check("chbCertEdu");
     Select("CmbElderly", 2);
     EXPECT_EQ(tabOrder(), "CmbMonth TxtIncome TxtGolds CmbChildEdu chbChildEduHalf CmbInfantCare chbInfantCareHalf "
                           "chbDegreeEdu chbCertEdu CmbCertMonth CmbHousing CmbElderly TxtElderlyShare TxtOther "
                           "chbFullYearBasic BtnCalc BtnReset TxtTax BtnCopyTax TxtIncomeAfterTax BtnCopyIncome "
-                          "GridMonths BtnHelp CmbTaxYear");
+                          "GridMonths BtnHelp chbShowSteps CmbTaxYear");
 }
 
 // The tax bureau's example in March: every figure of the month, the year and the twelve months.

@@ -407,7 +407,7 @@ TEST_F(Equity2019Page, EachKindShowsItsOwnFields)
     EXPECT_EQ(KeyboardOrder(),
               (QStringList{"TxtIncome", "TxtPriorIncome", "TxtPriorTax", "BtnCalc", "BtnReset", "BtnHelp", "CmbKind",
                            "TxtPrice", "TxtExercisePrice", "TxtShares", "BtnCalcGrant", "TxtTax", "BtnCopyTax",
-                           "TxtIncomeAfterTax", "BtnCopyIncome", "CmbTaxYear"}));
+                           "TxtIncomeAfterTax", "BtnCopyIncome", "chbShowSteps", "CmbTaxYear"}));
 }
 
 // The grant's income goes into the income's edit and is taxed with the year's earlier grants.

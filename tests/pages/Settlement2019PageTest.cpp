@@ -302,6 +302,8 @@ TEST_F(Settlement2019Page, KeyboardOrder)
              << "TxtRefund"
              << "BtnCopyRefund"
              << "BtnHelp"
+             << "chbShowSteps"
+             << "TxtSteps"
              << "CmbTaxYear"; // first on the page, so it closes the round from TxtWages
     EXPECT_EQ(order, expected);
 }

@@ -238,7 +238,7 @@ TEST_F(WritingPage, KeyboardOrder)
         widget = widget->nextInFocusChain();
     } while (widget->objectName() != "TxtIncome");
     EXPECT_EQ(order, (QStringList{"TxtIncome", "BtnCalc", "BtnReset", "TxtTax", "TxtIncomeAfterTax", "BtnAntiTax",
-                                  "BtnAntiIncomeAfterTax", "BtnHelp"}));
+                                  "BtnAntiIncomeAfterTax", "BtnHelp", "chbShowSteps", "TxtSteps"}));
 }
 
 } // namespace

@@ -479,7 +479,7 @@ TEST_F(YearAward2019Page, KeyboardOrder)
     } while (widget->objectName() != "TxtYearAward");
     EXPECT_EQ(order, (QStringList{"TxtYearAward", "TxtAnnualIncome", "TxtAnnualGolds", "TxtAnnualSpecial",
                                   "TxtAnnualOther", "BtnCalc", "BtnReset", "TxtTax", "BtnCopyTax", "TxtIncomeAfterTax",
-                                  "BtnCopyIncome", "BtnHelp", "CmbTaxYear"}));
+                                  "BtnCopyIncome", "BtnHelp", "chbShowSteps", "TxtSteps", "CmbTaxYear"}));
 }
 
 TEST_F(YearAward2019Page, ShowingNoteHelpAndSupportLinks)

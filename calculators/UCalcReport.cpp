@@ -1,0 +1,195 @@
+// UCalcReport: a run's inputs, results, table and working as text, a table and a printed page.
+#include "calculators/UCalcReport.h"
+
+#include "calculators/UCharts.h"
+#include "core/UNumberText.h"
+#include "core/UProductInfo.h"
+
+namespace {
+
+// A cell keeps to its cell: a tab or a line break inside it would start another.
+std::string Cell(std::string_view text)
+{
+    std::string cell(text);
+    for (char& c : cell)
+        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+    return cell;
+}
+
+std::string Escape(std::string_view text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string HtmlRow(std::span<const std::string> cells, const char* tag = "td")
+{
+    std::string row = "<tr>";
+    for (const std::string& cell : cells) row += std::string("<") + tag + ">" + Escape(cell) + "</" + tag + ">";
+    return row + "</tr>\n";
+}
+
+std::string HtmlRow(const TReportRow& row) { return HtmlRow(std::vector<std::string>{row.Caption, row.Value}); }
+
+// A cell of the printed table: figures right-aligned, so their decimal points line up down a column.
+std::string PrintCell(std::string_view text)
+{
+    return std::string(ChartValue(text) ? "<td align=\"right\">" : "<td>") + Escape(text) + "</td>";
+}
+
+constexpr const char* InputsHeading = "输入";
+constexpr const char* ResultsHeading = "计算结果";
+constexpr const char* TableHeading = "明细";
+constexpr const char* StepsHeading = "计算过程";
+
+} // namespace
+
+std::string InputShown(const TCalcInput& input, std::string_view text)
+{
+    const std::string_view trimmed = TrimView(text);
+    switch (input.Kind) {
+    case TInputKind::Flag: {
+        const bool hasCaptions = input.Items.size() == 2;
+        const std::optional<bool> on =
+            hasCaptions ? ReadFlagText(trimmed, input.Items[0], input.Items[1]) : ReadFlagText(trimmed);
+        if (!on) return std::string(trimmed);
+        if (hasCaptions) return input.Items[*on ? 1 : 0];
+        return *on ? "是" : "否";
+    }
+    case TInputKind::Choice:
+        if (trimmed.empty() && !input.Items.empty()) return input.Items.front();
+        return std::string(trimmed);
+    case TInputKind::Amount:
+    case TInputKind::Date:
+        break;
+    }
+    return std::string(trimmed);
+}
+
+TCalcReport MakeReport(const TCalculator& calculator, std::span<const std::size_t> inputs, TInputTexts texts,
+                       const TCalcResult& result)
+{
+    TCalcReport report;
+    for (const std::size_t input : inputs) {
+        if (input >= calculator.Inputs.size() || input >= texts.size()) continue;
+        std::string shown = InputShown(calculator.Inputs[input], texts[input]);
+        if (!shown.empty()) report.Inputs.push_back({calculator.Inputs[input].Caption, std::move(shown)});
+    }
+    for (std::size_t output = 0; output < calculator.Outputs.size() && output < result.Values.size(); ++output)
+        if (!result.Values[output].empty())
+            report.Results.push_back({calculator.Outputs[output].Caption, result.Values[output]});
+    report.Table = result.Table;
+    report.Steps = result.Steps;
+    return report;
+}
+
+std::string ReportText(const TCalcReport& report)
+{
+    std::string text = Cell(report.Title) + "\n";
+    const auto rows = [&](const char* heading, const std::vector<TReportRow>& rows) {
+        if (rows.empty()) return;
+        text += std::string(heading) + "\n";
+        for (const TReportRow& row : rows) text += Cell(row.Caption) + "\t" + Cell(row.Value) + "\n";
+    };
+    rows(InputsHeading, report.Inputs);
+    rows(ResultsHeading, report.Results);
+    const auto line = [&](const std::vector<std::string>& cells) {
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            if (k) text += '\t';
+            text += Cell(cells[k]);
+        }
+        text += "\n";
+    };
+    if (!report.Table.empty()) {
+        text += std::string(TableHeading) + "\n";
+        if (!report.TableHeader.empty()) line(report.TableHeader);
+        for (const std::vector<std::string>& cells : report.Table) line(cells);
+    }
+    if (!report.Steps.empty()) {
+        text += std::string(StepsHeading) + "\n";
+        for (const std::string& step : report.Steps) text += Cell(step) + "\n";
+    }
+    return text;
+}
+
+std::string ReportHtmlTable(const TCalcReport& report)
+{
+    std::string html = "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
+    html += HtmlRow(std::vector<std::string>{report.Title}, "th");
+    const auto rows = [&](const char* heading, const std::vector<TReportRow>& rows) {
+        if (rows.empty()) return;
+        html += HtmlRow(std::vector<std::string>{heading}, "th");
+        for (const TReportRow& row : rows) html += HtmlRow(row);
+    };
+    rows(InputsHeading, report.Inputs);
+    rows(ResultsHeading, report.Results);
+    if (!report.Table.empty()) {
+        html += HtmlRow(std::vector<std::string>{TableHeading}, "th");
+        if (!report.TableHeader.empty()) html += HtmlRow(report.TableHeader, "th");
+        for (const std::vector<std::string>& line : report.Table) html += HtmlRow(line);
+    }
+    if (!report.Steps.empty()) {
+        html += HtmlRow(std::vector<std::string>{StepsHeading}, "th");
+        for (const std::string& step : report.Steps) html += HtmlRow(std::vector<std::string>{step});
+    }
+    return html + "</table></body></html>\n";
+}
+
+std::string ReportPrintHtml(const TCalcReport& report, std::string_view date)
+{
+    // Kept to what a rich-text page lays out: tables with borders, headings, paragraphs.
+    std::string html = "<html><head><meta charset=\"utf-8\"></head><body>\n";
+    html += "<table width=\"100%\" cellpadding=\"0\"><tr><td>" + Escape(ApplicationTitle) + " " +
+            Escape(ProgramVersion) + "</td><td align=\"right\">日期：" + Escape(date) + "</td></tr></table>\n";
+    html += "<h2>" + Escape(TrimText(report.Title)) + "</h2>\n";
+    const auto rows = [&](const char* heading, const std::vector<TReportRow>& rows) {
+        if (rows.empty()) return;
+        html += std::string("<h3>") + heading + "</h3>\n";
+        html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n";
+        for (const TReportRow& row : rows)
+            html += "<tr><td width=\"45%\">" + Escape(row.Caption) + "</td><td>" + Escape(row.Value) + "</td></tr>\n";
+        html += "</table>\n";
+    };
+    rows(InputsHeading, report.Inputs);
+    rows(ResultsHeading, report.Results);
+    if (!report.Table.empty()) {
+        html += std::string("<h3>") + TableHeading + "</h3>\n";
+        html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n";
+        if (!report.TableHeader.empty()) html += HtmlRow(report.TableHeader, "th");
+        for (const std::vector<std::string>& line : report.Table) {
+            html += "<tr>";
+            for (const std::string& cell : line) html += PrintCell(cell);
+            html += "</tr>\n";
+        }
+        html += "</table>\n";
+    }
+    if (!report.Steps.empty()) {
+        html += std::string("<h3>") + StepsHeading + "</h3>\n<p>";
+        for (std::size_t k = 0; k < report.Steps.size(); ++k) {
+            if (k) html += "<br>";
+            html += Escape(report.Steps[k]);
+        }
+        html += "</p>\n";
+    }
+    html += std::string("<p>") + ReportReferenceNote + "</p>\n</body></html>\n";
+    return html;
+}
