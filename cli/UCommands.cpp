@@ -308,7 +308,7 @@ int RunCommand(const std::vector<std::string_view>& words)
         if (!result.Table.empty() && &calculator == &YearPlan2019Calculator()) out += TableLines(result);
         // The working as the page shows it, line for line.
         if (explain) {
-            out += "\n计算过程：\n";
+            out += QS_TR("UCommands", "\n计算过程：\n");
             for (const std::string& step : result.Steps) out += step + "\n";
         }
     }

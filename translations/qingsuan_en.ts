@@ -5479,6 +5479,116 @@ cannot be read, or output that cannot be written.
     </message>
 </context>
 <context>
+    <name>UCalcReport</name>
+    <message>
+        <source>输入</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>计算结果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>明细</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>计算过程</source>
+        <translation>Working</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>日期：%1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>注：以上数字仅供参考，实际应纳税额以税务机关的计算和认定为准。</source>
+        <translation>Note: the figures above are for reference only; the tax payable is as the tax authority calculates and determines it.</translation>
+    </message>
+</context>
+<context>
+    <name>UCalcSteps</name>
+    <message>
+        <source>（</source>
+        <translation> (</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>不超过%1元的部分</source>
+        <translation>the part not over %1 yuan</translation>
+    </message>
+    <message>
+        <source>超过%1元的部分</source>
+        <translation>the part over %1 yuan</translation>
+    </message>
+    <message>
+        <source>超过%1至%2元的部分</source>
+        <translation>the part over %1 up to %2 yuan</translation>
+    </message>
+    <message>
+        <source>%1不超过%2元的，减除%3元</source>
+        <translation>%1 not over %2 yuan: %3 yuan deducted</translation>
+    </message>
+    <message>
+        <source>%1%2元以上的，减除%3</source>
+        <translation>%1 of %2 yuan or more: %3 deducted</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>未超过盲区%1的下限，不在盲区内</source>
+        <translation>not above the lower bound of the blind zone %1: outside the blind zone</translation>
+    </message>
+    <message>
+        <source>超过盲区%1的上限，不在盲区内</source>
+        <translation>above the upper bound of the blind zone %1: outside the blind zone</translation>
+    </message>
+    <message>
+        <source>处于盲区%1：超过%2元后整笔适用高一级税率</source>
+        <translation>inside the blind zone %1: above %2 yuan the whole amount takes the next higher rate</translation>
+    </message>
+    <message>
+        <source>盲区下限的应纳税额</source>
+        <translation>Tax payable at the blind zone's lower bound</translation>
+    </message>
+    <message>
+        <source>盲区下限的税后金额</source>
+        <translation>After-tax amount at the blind zone's lower bound</translation>
+    </message>
+    <message>
+        <source>比盲区下限少得</source>
+        <translation>Less than at the lower bound</translation>
+    </message>
+    <message>
+        <source>每次收入</source>
+        <translation>Income per payment</translation>
+    </message>
+    <message>
+        <source>适用税率</source>
+        <translation>Tax rate</translation>
+    </message>
+    <message>
+        <source>速算扣除数</source>
+        <translation>Quick deduction</translation>
+    </message>
+</context>
+<context>
     <name>UCalculator</name>
     <message>
         <source>现行税法 (2019起)</source>
@@ -5525,18 +5635,149 @@ cannot be read, or output that cannot be written.
     </message>
 </context>
 <context>
+    <name>UCharts</name>
+    <message>
+        <source>税后年终奖随年终奖金额的变化（%1）</source>
+        <translation>After-tax year-end bonus by bonus amount (%1)</translation>
+    </message>
+    <message>
+        <source>年终奖金额（元）</source>
+        <translation>Year-end bonus (yuan)</translation>
+    </message>
+    <message>
+        <source>税后年终奖（元）</source>
+        <translation>After-tax year-end bonus (yuan)</translation>
+    </message>
+    <message>
+        <source>盲区：多发反而税后更少</source>
+        <translation>Blind zone: more bonus, less after tax</translation>
+    </message>
+    <message>
+        <source>税后年终奖</source>
+        <translation>After-tax year-end bonus</translation>
+    </message>
+    <message>
+        <source>当前 %1</source>
+        <translation>Now %1</translation>
+    </message>
+    <message>
+        <source>建议 %1</source>
+        <translation>Suggested %1</translation>
+    </message>
+    <message>
+        <source>2011年税法</source>
+        <translation>law of 2011</translation>
+    </message>
+    <message>
+        <source>现行税法，单独计税</source>
+        <translation>current law, taxed separately</translation>
+    </message>
+    <message>
+        <source>应纳税额</source>
+        <translation>Tax payable</translation>
+    </message>
+    <message>
+        <source>税后收入</source>
+        <translation>After-tax income</translation>
+    </message>
+    <message>
+        <source>边际税率</source>
+        <translation>Marginal rate</translation>
+    </message>
+    <message>
+        <source>平均税率</source>
+        <translation>Average rate</translation>
+    </message>
+    <message>
+        <source>金额（元）</source>
+        <translation>Amount (yuan)</translation>
+    </message>
+    <message>
+        <source>税率</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>月薪的应纳税额、税后收入和税率（2011年税法）</source>
+        <translation>Tax payable, after-tax income and rates of a monthly wage (law of 2011)</translation>
+    </message>
+    <message>
+        <source>收入金额（元/月）</source>
+        <translation>Income (yuan a month)</translation>
+    </message>
+    <message>
+        <source>收入金额 %1</source>
+        <translation>Income %1</translation>
+    </message>
+    <message>
+        <source>全年预扣税额</source>
+        <translation>Tax withheld in the year</translation>
+    </message>
+    <message>
+        <source>全年税后工资</source>
+        <translation>After-tax wages of the year</translation>
+    </message>
+    <message>
+        <source>全年预扣税额、税后工资和税率（现行税法，每月工资相同）</source>
+        <translation>Tax withheld, after-tax wages and rates of a year (current law, the same wage every month)</translation>
+    </message>
+    <message>
+        <source>本月工资（元/月）</source>
+        <translation>Wage this month (yuan a month)</translation>
+    </message>
+    <message>
+        <source>全年合计（元）</source>
+        <translation>Year total (yuan)</translation>
+    </message>
+    <message>
+        <source>本月工资 %1</source>
+        <translation>Wage this month %1</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>累计收入</source>
+        <translation>Cumulative income</translation>
+    </message>
+    <message>
+        <source>预扣率</source>
+        <translation>Withholding rate</translation>
+    </message>
+    <message>
+        <source>累计应纳税额</source>
+        <translation>Cumulative tax payable</translation>
+    </message>
+    <message>
+        <source>本月应预扣预缴税额</source>
+        <translation>Tax to withhold this month</translation>
+    </message>
+    <message>
+        <source>各月预扣预缴税额和累计预扣率</source>
+        <translation>Tax withheld each month and cumulative withholding rate</translation>
+    </message>
+    <message>
+        <source>本月预扣预缴税额（元）</source>
+        <translation>Tax withheld this month (yuan)</translation>
+    </message>
+    <message>
+        <source>本月预扣预缴税额</source>
+        <translation>Tax withheld this month</translation>
+    </message>
+    <message>
+        <source>累计预扣率</source>
+        <translation>Cumulative withholding rate</translation>
+    </message>
+    <message>
+        <source>累计平均税率</source>
+        <translation>Cumulative average rate</translation>
+    </message>
+</context>
+<context>
     <name>UCommands</name>
     <message>
         <source>用法：qingsuan-cli </source>
         <translation>Usage: qingsuan-cli </translation>
-    </message>
-    <message>
-        <source> [选项 ...] [--json]
-
-</source>
-        <translation> [options ...] [--json]
-
-</translation>
     </message>
     <message>
         <source>
@@ -5580,12 +5821,6 @@ Options:
         <source>读取该目录中init.ini的费率
 </source>
         <translation>read the rates from init.ini in that folder
-</translation>
-    </message>
-    <message>
-        <source>输出一个JSON对象，键为结果名
-</source>
-        <translation>print one JSON object keyed by the result names
 </translation>
     </message>
     <message>
@@ -5641,6 +5876,34 @@ Exit status: 0 calculated; 1 wrong input (the message goes to standard error); 2
     <message>
         <source>：</source>
         <translation>: </translation>
+    </message>
+    <message>
+        <source> [选项 ...] [--explain] [--json]
+
+</source>
+        <translation> [options ...] [--explain] [--json]
+
+</translation>
+    </message>
+    <message>
+        <source>在结果之后列出计算过程，每步一行
+</source>
+        <translation>list the working after the results, one step a line
+</translation>
+    </message>
+    <message>
+        <source>输出一个JSON对象，键为结果名；加--explain时计算过程在列表"steps"中
+</source>
+        <translation>print one JSON object keyed by the result names; with --explain the working is in the list "steps"
+</translation>
+    </message>
+    <message>
+        <source>
+计算过程：
+</source>
+        <translation>
+Working:
+</translation>
     </message>
 </context>
 <context>
@@ -6243,6 +6506,37 @@ Exit status: 0 calculated; 1 wrong input (the message goes to standard error); 2
     <message>
         <source>其他所得</source>
         <translation>Other income</translation>
+    </message>
+</context>
+<context>
+    <name>UFrmChart</name>
+    <message>
+        <source>图表 - %1</source>
+        <translation>Chart - %1</translation>
+    </message>
+    <message>
+        <source>保存图片…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>保存为PNG图片或SVG矢量图</source>
+        <translation>Save as a PNG picture or an SVG vector drawing</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>-图表.png</source>
+        <translation>-chart.png</translation>
+    </message>
+    <message>
+        <source>保存图表</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>PNG 图片 (*.png);;SVG 矢量图 (*.svg)</source>
+        <translation>PNG pictures (*.png);;SVG drawings (*.svg)</translation>
     </message>
 </context>
 <context>
@@ -7028,6 +7322,61 @@ Please open it in your browser yourself.</translation>
     <message>
         <source>，免费咨询，个税计算软件可根据您的需要定制开发。</source>
         <translation> (free advice). Tax calculation software can be developed to your needs.</translation>
+    </message>
+</context>
+<context>
+    <name>UPageTools</name>
+    <message>
+        <source>请先计算，再复制、打印或导出计算结果。</source>
+        <translation>Calculate first, then copy, print or export the results.</translation>
+    </message>
+    <message>
+        <source>无法打印：打印机没有接受这份文件。</source>
+        <translation>Cannot print: the printer did not accept the document.</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>在单独的窗口中以图表显示计算结果的变化</source>
+        <translation>Show in a window of its own how the results change, as a chart</translation>
+    </message>
+    <message>
+        <source>复制结果</source>
+        <translation>Copy results</translation>
+    </message>
+    <message>
+        <source>把输入、计算结果和计算过程复制到剪贴板，可粘贴到电子表格</source>
+        <translation>Copy the inputs, results and working to the clipboard, to paste into a spreadsheet</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>打印计算结果 (Ctrl+P)</source>
+        <translation>Print the results (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>导出PDF…</source>
+        <translation>Export PDF…</translation>
+    </message>
+    <message>
+        <source>把计算结果保存为一页A4的PDF文件</source>
+        <translation>Save the results as a one-page A4 PDF file</translation>
     </message>
 </context>
 <context>
@@ -8909,6 +9258,13 @@ that cannot be calculated.
     </message>
 </context>
 <context>
+    <name>UStepsPanel</name>
+    <message>
+        <source>显示计算过程</source>
+        <translation>Show working</translation>
+    </message>
+</context>
+<context>
     <name>UTaxYear</name>
     <message>
         <source>纳税年度</source>
@@ -9621,7 +9977,7 @@ that cannot be calculated.
 <context>
     <name>main</name>
     <message>
-        <source>用法：qingsuan-cli 子命令 [选项 ...] [--json]
+        <source>用法：qingsuan-cli 子命令 [选项 ...] [--explain] [--json]
       qingsuan-cli 子命令 --help
       qingsuan-cli batch 类别 [输入.csv|-] [-o 输出.csv|-] [选项 ...]
       qingsuan-cli payroll 工资表.csv [--employee 工号] [--json]
@@ -9654,12 +10010,15 @@ page 在屏幕外打开程序的页面或对话框（如主窗口所示），从
   --today YYYY-MM-DD     程序视为今天的日期
   --settings-dir 目录    读写该目录中的init.ini（默认：程序所在目录）
   --no-programs          如同桌面上没有可用的程序：打开文件、网址和启动程序都失败
+  --save-as 文件         保存文件和打印的对话框都以该文件作答（打印即输出为PDF）；
+                         不加时这些对话框视为取消
   --json                 输出一个JSON对象：page、texts、checked、index、dates、focus、
-                         selection、messageBoxes、clipboard、opened、modalResult
+                         selection、messageBoxes、clipboard、clipboardHtml、opened、
+                         fileDialogs、modalResult
 不加 --json 时输出“名称: 文本”行。
 退出状态：0 每个动作都已执行（输入错误显示在页面上）；2 未知的页面、控件或动作。
 </source>
-        <translation>Usage: qingsuan-cli SUBCOMMAND [options ...] [--json]
+        <translation>Usage: qingsuan-cli SUBCOMMAND [options ...] [--explain] [--json]
        qingsuan-cli SUBCOMMAND --help
        qingsuan-cli batch CATEGORY [INPUT.csv|-] [-o OUTPUT.csv|-] [options ...]
        qingsuan-cli payroll PAYROLL.csv [--employee NO] [--json]
@@ -9694,8 +10053,11 @@ Options:
   --settings-dir DIR     read and write init.ini in that folder (default: the program's folder)
   --no-programs          as on a desktop with no programs: opening files and web addresses and
                          starting programs all fail
+  --save-as FILE         the save and print dialogs answer with this file (printing writes a PDF);
+                         without it these dialogs count as cancelled
   --json                 print one JSON object: page, texts, checked, index, dates, focus,
-                         selection, messageBoxes, clipboard, opened, modalResult
+                         selection, messageBoxes, clipboard, clipboardHtml, opened,
+                         fileDialogs, modalResult
 Without --json it prints "NAME: TEXT" lines.
 Exit status: 0 every action performed (input errors are shown on the page); 2 unknown page,
 control or action.
