@@ -101,8 +101,7 @@ void TCalcSteps::LevelLine(std::span<const int32_t> bounds, int level, std::stri
     text += ' ';
     text += deduct;
     Line(bounds.empty() ? std::move(text)
-                        : WithNote(std::move(text), FillIn(QS_TR("UCalcSteps", "%1%2"),
-                                                           {Tr(subject), LevelWords(bounds, level)})));
+                        : WithNote(std::move(text), std::string(Tr(subject)) + LevelWords(bounds, level)));
 }
 
 void TCalcSteps::Line(std::string text)
@@ -125,9 +124,11 @@ void TCalcSteps::BlindZoneLines(const std::string& bounds, const TBlindZone& zon
          FillIn(QS_TR("UCalcSteps", "处于盲区%1：超过%2元后整笔适用高一级税率"),
                 {bounds, std::to_string(std::llround(zone.Lower))}));
     const std::string taxAtLowerText = FormatMoney(taxAtLower);
-    Formula(QS_TR_NOOP("UCalcSteps", "盲区下限的应纳税额"), Join(Minus, {Join(Times, {lower, rate}), deduct}), taxAtLowerText);
+    Formula(QS_TR_NOOP("UCalcSteps", "盲区下限的应纳税额"), Join(Minus, {Join(Times, {lower, rate}), deduct}),
+            taxAtLowerText);
     const std::string keptAtLower = FormatMoney(zone.AfterTaxAtLower);
     Formula(QS_TR_NOOP("UCalcSteps", "盲区下限的税后金额"), Join(Minus, {lower, taxAtLowerText}), keptAtLower);
-    Formula(QS_TR_NOOP("UCalcSteps", "比盲区下限少得"), Join(Minus, {keptAtLower, Group(Join(Minus, {amountText, FormatMoney(tax)}))}),
+    Formula(QS_TR_NOOP("UCalcSteps", "比盲区下限少得"),
+            Join(Minus, {keptAtLower, Group(Join(Minus, {amountText, FormatMoney(tax)}))}),
             FormatMoney(RoundMoney(zone.AfterTaxAtLower - (amount - RoundMoney(tax)))));
 }

@@ -270,8 +270,10 @@ constexpr std::size_t PlanColumn(std::string_view caption)
 // from the month of joining on. Months before it withhold nothing and have no rate.
 std::optional<TChartData> YearPlanChart(TInputTexts texts)
 {
-    constexpr std::size_t MonthColumn = PlanColumn(QS_TR_NOOP("UCharts", "月份")), IncomeColumn = PlanColumn(QS_TR_NOOP("UCharts", "累计收入")),
-                          RateColumn = PlanColumn(QS_TR_NOOP("UCharts", "预扣率")), TaxDueColumn = PlanColumn(QS_TR_NOOP("UCharts", "累计应纳税额")),
+    constexpr std::size_t MonthColumn = PlanColumn(QS_TR_NOOP("UCharts", "月份")),
+                          IncomeColumn = PlanColumn(QS_TR_NOOP("UCharts", "累计收入")),
+                          RateColumn = PlanColumn(QS_TR_NOOP("UCharts", "预扣率")),
+                          TaxDueColumn = PlanColumn(QS_TR_NOOP("UCharts", "累计应纳税额")),
                           TaxColumn = PlanColumn(QS_TR_NOOP("UCharts", "本月应预扣预缴税额"));
     static_assert(std::max({MonthColumn, IncomeColumn, RateColumn, TaxDueColumn, TaxColumn}) <
                   std::size(YearPlan2019::TableColumns));

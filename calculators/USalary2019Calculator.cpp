@@ -162,31 +162,33 @@ void Steps(TCalcResult& result, const TSpecialDeduction2019Info& special, const 
     TCalcSteps steps(Salary2019Calculator(), result);
     const TSalary2019Info& info = year.Months[month - 1];
     const std::string months = std::to_string(month);
-    const std::pair<double, const char*> items[] = {{special.ChildEdu, "子女教育"},
-                                                    {special.InfantCare, "婴幼儿照护"},
-                                                    {special.DegreeEdu, "继续教育"},
-                                                    {special.Housing, "住房"},
-                                                    {special.Elderly, "赡养老人"}};
+    const std::pair<double, const char*> items[] = {
+        {special.ChildEdu, QS_TR_NOOP("USalary2019Calculator", "子女教育")},
+        {special.InfantCare, QS_TR_NOOP("USalary2019Calculator", "婴幼儿照护")},
+        {special.DegreeEdu, QS_TR_NOOP("USalary2019Calculator", "继续教育")},
+        {special.Housing, QS_TR_NOOP("USalary2019Calculator", "住房")},
+        {special.Elderly, QS_TR_NOOP("USalary2019Calculator", "赡养老人")}};
     std::string terms, names;
     int count = 0;
     for (const auto& [amount, name] : items)
         if (amount > 0) {
             terms += (count ? std::string(Plus) : std::string()) + FormatMoney(amount);
-            names += (count++ ? "、" : "") + std::string(name);
+            names += (count++ ? QS_TR("USalary2019Calculator", "、") : "") + std::string(Tr(name));
         }
     // Three of the standards changed in 2022 and 2023: the note names the year whose they are.
-    names += "，按" + std::to_string(taxYear) + "年度标准";
+    names += FillIn(QS_TR("USalary2019Calculator", "，按%1年度标准"), {std::to_string(taxYear)});
     if (count > 1) steps.Formula(SpecialMonthly, terms, names);
     if (count == 1) steps.Fact(SpecialMonthly, names);
     steps.Formula(CumIncome, Join(Times, {FormatMoney(info.Income), months}));
     if (info.FullYearBasic)
-        steps.Fact(CumBasic, "上年各月均在本单位预扣且全年工资不超过6万元，自1月起扣除全年" +
-                                 std::to_string(BasicDeductionAnnual) + "元");
+        steps.Fact(CumBasic, FillIn(QS_TR("USalary2019Calculator",
+                                          "上年各月均在本单位预扣且全年工资不超过6万元，自1月起扣除全年%1元"),
+                                    {std::to_string(BasicDeductionAnnual)}));
     else
         steps.Formula(CumBasic, Join(Times, {FormatMoney(BasicDeductionMonthly), months}));
     if (info.Golds > 0) steps.Formula(CumGolds, Join(Times, {FormatMoney(info.Golds), months}));
     const bool once = info.SpecialOnce > 0 && month >= info.OnceMonth;
-    const char* const onceNote = "含本年取得职业资格证书的一次扣除";
+    const char* const onceNote = QS_TR_NOOP("USalary2019Calculator", "含本年取得职业资格证书的一次扣除");
     if (info.SpecialMonthly > 0) {
         std::string cumulative = Join(Times, {steps[SpecialMonthly], months});
         if (once) cumulative = Join(Plus, {cumulative, FormatMoney(info.SpecialOnce)});
@@ -199,28 +201,33 @@ void Steps(TCalcResult& result, const TSpecialDeduction2019Info& special, const 
         Join(Minus, {steps[CumIncome], steps[CumBasic], steps[CumGolds], steps[CumSpecial], steps[CumOther]});
     if (info.CumTaxable > 0) {
         steps.Formula(CumTaxableIncome, rest);
-        steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.CumTaxable), "累计预扣预缴应纳税所得额",
-                    Rate, Deduct);
+        steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.CumTaxable),
+                    QS_TR_NOOP("USalary2019Calculator", "累计预扣预缴应纳税所得额"), Rate, Deduct);
         steps.Formula(CumTax, Join(Minus, {Join(Times, {steps[CumTaxableIncome], steps[Rate]}), steps[Deduct]}));
     } else {
-        steps.Formula("累计减除后余额", rest, FormatMoney(info.CumIncome - info.CumDeductions));
-        steps.Fact(CumTaxableIncome, "余额不超过0，不预扣税款");
+        steps.Formula(QS_TR_NOOP("USalary2019Calculator", "累计减除后余额"), rest,
+                      FormatMoney(info.CumIncome - info.CumDeductions));
+        steps.Fact(CumTaxableIncome, QS_TR_NOOP("USalary2019Calculator", "余额不超过0，不预扣税款"));
     }
     std::string paid;
     for (int m = 0; m + 1 < month; ++m)
         paid += (m ? std::string(Plus) : std::string()) + FormatMoney(year.Months[m].Tax);
     if (month == 1)
-        steps.Fact(PaidBefore, "1月之前没有预扣");
+        steps.Fact(PaidBefore, QS_TR_NOOP("USalary2019Calculator", "1月之前没有预扣"));
     else if (month == 2)
-        steps.Fact(PaidBefore, "1月的本月应预扣税额");
+        steps.Fact(PaidBefore, QS_TR_NOOP("USalary2019Calculator", "1月的本月应预扣税额"));
     else
-        steps.Formula(PaidBefore, paid, "1月至" + std::to_string(month - 1) + "月各月的本月应预扣税额");
+        steps.Formula(
+            PaidBefore, paid,
+            FillIn(QS_TR("USalary2019Calculator", "1月至%1月各月的本月应预扣税额"), {std::to_string(month - 1)}));
     const std::string rest2 = Join(Minus, {steps[CumTax], steps[PaidBefore]});
     if (info.CumTax >= info.PaidBefore)
         steps.Formula(Tax, rest2);
     else {
-        steps.Formula("累计应预扣减已预扣", rest2, FormatMoney(info.CumTax - info.PaidBefore));
-        steps.Fact(Tax, "为负时本月不预扣，多预扣的在以后月份抵减或年度汇算时退还");
+        steps.Formula(QS_TR_NOOP("USalary2019Calculator", "累计应预扣减已预扣"), rest2,
+                      FormatMoney(info.CumTax - info.PaidBefore));
+        steps.Fact(Tax,
+                   QS_TR_NOOP("USalary2019Calculator", "为负时本月不预扣，多预扣的在以后月份抵减或年度汇算时退还"));
     }
     steps.Formula(IncomeAfterTax, Join(Minus, {FormatMoney(info.Income), FormatMoney(info.Golds), steps[Tax]}));
     std::string taxes, kept;
@@ -228,8 +235,8 @@ void Steps(TCalcResult& result, const TSpecialDeduction2019Info& special, const 
         taxes += (taxes.empty() ? "" : std::string(Plus)) + FormatMoney(row.Tax);
         kept += (kept.empty() ? "" : std::string(Plus)) + FormatMoney(row.IncomeAfterTax);
     }
-    steps.Formula(YearTax, taxes, "1月至12月");
-    steps.Formula(YearIncomeAfterTax, kept, "1月至12月");
+    steps.Formula(YearTax, taxes, QS_TR_NOOP("USalary2019Calculator", "1月至12月"));
+    steps.Formula(YearIncomeAfterTax, kept, QS_TR_NOOP("USalary2019Calculator", "1月至12月"));
 }
 
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)

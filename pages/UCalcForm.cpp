@@ -38,8 +38,8 @@ void ScrollIntoView(QWidget* control)
 #include "common/UPage.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
-#include "pages/UStepsPanel.h"
 #include "pages/UPageTools.h"
+#include "pages/UStepsPanel.h"
 
 TCalcForm::TCalcForm(const TCalculator& calculator, std::vector<TInputControl> inputs,
                      std::initializer_list<TOutputControl> outputs)

@@ -209,7 +209,8 @@ void ExportPdf(QWidget* page)
 {
     const std::optional<TCalcReport> report = ReportOrSay(page);
     if (!report) return;
-    QString path = Desktop().AskSaveFile(QString::fromUtf8(QS_TR("UPageTools", "导出PDF")), SuggestedFile(page, QStringLiteral(".pdf")),
+    QString path = Desktop().AskSaveFile(QString::fromUtf8(QS_TR("UPageTools", "导出PDF")),
+                                         SuggestedFile(page, QStringLiteral(".pdf")),
                                          QString::fromUtf8(QS_TR("UPageTools", "PDF 文件 (*.pdf)")));
     if (path.isEmpty()) return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
@@ -337,12 +338,16 @@ void AttachPageTools(TPage* page)
         auto* row = new QHBoxLayout(tools);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(2);
-        AddTool(tools, "BtnChart", QS_TR_NOOP("UPageTools", "图表"), QS_TR_NOOP("UPageTools", "在单独的窗口中以图表显示计算结果的变化"), ShowChart, page)->hide();
+        AddTool(tools, "BtnChart", QS_TR_NOOP("UPageTools", "图表"),
+                QS_TR_NOOP("UPageTools", "在单独的窗口中以图表显示计算结果的变化"), ShowChart, page)
+            ->hide();
         AddTool(tools, "BtnCopyResults", QS_TR_NOOP("UPageTools", "复制结果"),
-                QS_TR_NOOP("UPageTools", "把输入、计算结果和计算过程复制到剪贴板，可粘贴到电子表格"),
-                CopyResults, page);
-        AddTool(tools, "BtnPrint", QS_TR_NOOP("UPageTools", "打印…"), QS_TR_NOOP("UPageTools", "打印计算结果 (Ctrl+P)"), PrintResults, page);
-        AddTool(tools, "BtnExportPdf", QS_TR_NOOP("UPageTools", "导出PDF…"), QS_TR_NOOP("UPageTools", "把计算结果保存为一页A4的PDF文件"), ExportPdf, page);
+                QS_TR_NOOP("UPageTools", "把输入、计算结果和计算过程复制到剪贴板，可粘贴到电子表格"), CopyResults,
+                page);
+        AddTool(tools, "BtnPrint", QS_TR_NOOP("UPageTools", "打印…"), QS_TR_NOOP("UPageTools", "打印计算结果 (Ctrl+P)"),
+                PrintResults, page);
+        AddTool(tools, "BtnExportPdf", QS_TR_NOOP("UPageTools", "导出PDF…"),
+                QS_TR_NOOP("UPageTools", "把计算结果保存为一页A4的PDF文件"), ExportPdf, page);
         auto* bar = new QHBoxLayout(titleBar);
         bar->addStretch(1);
         bar->addWidget(tools);

@@ -5525,15 +5525,15 @@ cannot be read, or output that cannot be written.
     </message>
     <message>
         <source>不超过%1元的部分</source>
-        <translation>the part not over %1 yuan</translation>
+        <translation> not over %1 yuan</translation>
     </message>
     <message>
         <source>超过%1元的部分</source>
-        <translation>the part over %1 yuan</translation>
+        <translation> over %1 yuan</translation>
     </message>
     <message>
         <source>超过%1至%2元的部分</source>
-        <translation>the part over %1 up to %2 yuan</translation>
+        <translation> over %1 up to %2 yuan</translation>
     </message>
     <message>
         <source>%1不超过%2元的，减除%3元</source>
@@ -5546,10 +5546,6 @@ cannot be read, or output that cannot be written.
     <message>
         <source>，</source>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>%1%2</source>
-        <translation>%1%2</translation>
     </message>
     <message>
         <source>未超过盲区%1的下限，不在盲区内</source>
@@ -8759,6 +8755,62 @@ that cannot be calculated.
     <message>
         <source>税后工资</source>
         <translation>Wage after tax</translation>
+    </message>
+    <message>
+        <source>继续教育</source>
+        <translation>Continuing education</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>，按%1年度标准</source>
+        <translation>, at the standards of tax year %1</translation>
+    </message>
+    <message>
+        <source>上年各月均在本单位预扣且全年工资不超过6万元，自1月起扣除全年%1元</source>
+        <translation>withheld by this employer in every month of last year, with wages of the year not over 60000 yuan: the whole year's %1 yuan deducted from month 1</translation>
+    </message>
+    <message>
+        <source>含本年取得职业资格证书的一次扣除</source>
+        <translation>including the one-time deduction for a professional qualification certificate obtained this year</translation>
+    </message>
+    <message>
+        <source>累计预扣预缴应纳税所得额</source>
+        <translation>Cumulative taxable income for withholding</translation>
+    </message>
+    <message>
+        <source>累计减除后余额</source>
+        <translation>Cumulative balance after deductions</translation>
+    </message>
+    <message>
+        <source>余额不超过0，不预扣税款</source>
+        <translation>balance not above 0: no tax withheld</translation>
+    </message>
+    <message>
+        <source>1月之前没有预扣</source>
+        <translation>nothing withheld before month 1</translation>
+    </message>
+    <message>
+        <source>1月的本月应预扣税额</source>
+        <translation>the tax to withhold in month 1</translation>
+    </message>
+    <message>
+        <source>1月至%1月各月的本月应预扣税额</source>
+        <translation>the tax to withhold in each month from month 1 to month %1</translation>
+    </message>
+    <message>
+        <source>累计应预扣减已预扣</source>
+        <translation>Cumulative tax to withhold less tax already withheld</translation>
+    </message>
+    <message>
+        <source>为负时本月不预扣，多预扣的在以后月份抵减或年度汇算时退还</source>
+        <translation>when negative nothing is withheld this month; the excess withheld is set off in later months or refunded in the annual reconciliation</translation>
+    </message>
+    <message>
+        <source>1月至12月</source>
+        <translation>months 1 to 12</translation>
     </message>
 </context>
 <context>
