@@ -42,8 +42,8 @@ void AnnualSteps(TCalcSteps& steps, std::size_t taxable, std::size_t tax, std::s
 {
     if (!(value > 0)) {
         steps.Formula(restName, rest, FormatMoney(value));
-        steps.Fact(taxable, "余额不超过0");
-        steps.Fact(tax, "不纳税");
+        steps.Fact(taxable, QS_TR_NOOP("UYearAward2019Calculator", "余额不超过0"));
+        steps.Fact(tax, QS_TR_NOOP("UYearAward2019Calculator", "不纳税"));
         return;
     }
     steps.Formula(taxable, rest);
@@ -51,7 +51,8 @@ void AnnualSteps(TCalcSteps& steps, std::size_t taxable, std::size_t tax, std::s
     steps.Formula(tax,
                   Join(Minus, {Join(Times, {steps[taxable], FormatRate(ComprehensiveAnnual.Rates[level])}),
                                FormatMoney(ComprehensiveAnnual.Deducts[level])}),
-                  "全年应纳税所得额" + LevelWords(ComprehensiveAnnual.Bounds, level));
+                  QS_TR("UYearAward2019Calculator", "全年应纳税所得额") +
+                      LevelWords(ComprehensiveAnnual.Bounds, level));
 }
 
 // The bonus taxed on its own, the blind zone near it, then the comparison when one was made.
@@ -61,7 +62,8 @@ void Steps(TCalcResult& result, const TYearAward2019Info& info, bool compare)
     if (!result.WithSteps) return;
     TCalcSteps steps(YearAward2019Calculator(), result);
     steps.Formula(Average, Join(DividedBy, {steps[YearAward2], "12"}));
-    steps.Level(MonthlyConversion, FindLevel(MonthlyConversion, info.Average), "月均额", Rate, Deduct);
+    steps.Level(MonthlyConversion, FindLevel(MonthlyConversion, info.Average),
+                QS_TR_NOOP("UYearAward2019Calculator", "月均额"), Rate, Deduct);
     steps.Formula(Tax, Join(Minus, {Join(Times, {steps[YearAward2], steps[Rate]}), steps[Deduct]}));
     steps.Formula(IncomeAfterTax, Join(Minus, {steps[YearAward2], steps[Tax]}));
     steps.BlindZone(MonthlyConversion, Zones, steps.Caption(YearAward2), info.YearAward, info.Tax);
@@ -73,14 +75,16 @@ void Steps(TCalcResult& result, const TYearAward2019Info& info, bool compare)
     const std::string other = FormatMoney(info.AnnualOther);
     const double deductions = BasicDeductionAnnual + info.AnnualGolds + info.AnnualSpecial + info.AnnualOther;
     AnnualSteps(steps, TaxableWithout, TaxWithout, Join(Minus, {income, basic, golds, special, other}),
-                RoundMoney(info.AnnualIncome - deductions), "不含奖金减除后余额");
+                RoundMoney(info.AnnualIncome - deductions),
+                QS_TR_NOOP("UYearAward2019Calculator", "不含奖金减除后余额"));
     AnnualSteps(steps, TaxableWith, TaxWith,
                 Join(Minus, {Join(Plus, {income, steps[YearAward2]}), basic, golds, special, other}),
-                RoundMoney(info.AnnualIncome + info.YearAward - deductions), "并入后减除后余额");
+                RoundMoney(info.AnnualIncome + info.YearAward - deductions),
+                QS_TR_NOOP("UYearAward2019Calculator", "并入后减除后余额"));
     steps.Formula(CombinedBonusTax, Join(Minus, {steps[TaxWith], steps[TaxWithout]}));
     steps.Formula(CombinedAfterTax, Join(Minus, {steps[YearAward2], steps[CombinedBonusTax]}));
     steps.Formula(SeparateTotal, Join(Plus, {steps[TaxWithout], steps[Tax]}));
-    steps.Fact(CombinedTotal, "即并入后全年税额");
+    steps.Fact(CombinedTotal, QS_TR_NOOP("UYearAward2019Calculator", "即并入后全年税额"));
 }
 
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)

@@ -9508,6 +9508,34 @@ that cannot be calculated.
         <source>由全年一次性奖金计算</source>
         <translation>From the annual one-off bonus</translation>
     </message>
+    <message>
+        <source>余额不超过0</source>
+        <translation>balance not above 0</translation>
+    </message>
+    <message>
+        <source>不纳税</source>
+        <translation>no tax</translation>
+    </message>
+    <message>
+        <source>全年应纳税所得额</source>
+        <translation>Annual taxable income</translation>
+    </message>
+    <message>
+        <source>月均额</source>
+        <translation>Monthly average</translation>
+    </message>
+    <message>
+        <source>不含奖金减除后余额</source>
+        <translation>Balance after deductions without the bonus</translation>
+    </message>
+    <message>
+        <source>并入后减除后余额</source>
+        <translation>Balance after deductions with the bonus combined</translation>
+    </message>
+    <message>
+        <source>即并入后全年税额</source>
+        <translation>that is, the year's tax with the bonus combined</translation>
+    </message>
 </context>
 <context>
     <name>UYearAwardCalculator</name>
