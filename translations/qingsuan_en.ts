@@ -5537,11 +5537,11 @@ cannot be read, or output that cannot be written.
     </message>
     <message>
         <source>%1不超过%2元的，减除%3元</source>
-        <translation>%1 not over %2 yuan: %3 yuan deducted</translation>
+        <translation>%1 not over %2 yuan, %3 yuan deducted</translation>
     </message>
     <message>
         <source>%1%2元以上的，减除%3</source>
-        <translation>%1 of %2 yuan or more: %3 deducted</translation>
+        <translation>%1 of %2 yuan or more, %3 deducted</translation>
     </message>
     <message>
         <source>，</source>
@@ -8480,6 +8480,50 @@ that cannot be calculated.
     <message>
         <source>remuneration-2019 --income 10000 --kind 稿酬所得</source>
         <translation>remuneration-2019 --income 10000 --kind 稿酬所得</translation>
+    </message>
+    <message>
+        <source>预扣预缴应纳税所得额</source>
+        <translation>Taxable income for withholding</translation>
+    </message>
+    <message>
+        <source>居民个人%1</source>
+        <translation>resident individual: %1</translation>
+    </message>
+    <message>
+        <source>非居民个人按收入减除%1</source>
+        <translation>non-resident individual: %1 of the income deducted</translation>
+    </message>
+    <message>
+        <source>收入额</source>
+        <translation>Income amount</translation>
+    </message>
+    <message>
+        <source>收入额不超过0，不纳税</source>
+        <translation>income amount not above 0: no tax</translation>
+    </message>
+    <message>
+        <source>不纳税，即收入金额</source>
+        <translation>no tax: the income itself</translation>
+    </message>
+    <message>
+        <source>稿酬所得的收入额减按70%计算</source>
+        <translation>the income amount of income from author's remuneration is counted at 70%</translation>
+    </message>
+    <message>
+        <source>反算：已知%1</source>
+        <translation>Reverse calculation: %1 given</translation>
+    </message>
+    <message>
+        <source>不超过%1元，不纳税，收入金额即税后收入</source>
+        <translation>not over %1 yuan: no tax, the income is the after-tax income</translation>
+    </message>
+    <message>
+        <source>收入不超过%1元，减除%2元</source>
+        <translation>income not over %1 yuan, %2 yuan deducted</translation>
+    </message>
+    <message>
+        <source>应纳税所得额为收入的%1</source>
+        <translation>the taxable income is %1 of the income</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -63,6 +64,7 @@ std::vector<std::string> ChineseTexts(QWidget* root)
         if (auto* box = qobject_cast<QGroupBox*>(widget)) check(box, box->title());
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) check(edit, edit->text());
         if (auto* text = qobject_cast<QTextEdit*>(widget)) check(text, text->toPlainText());
+        if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) check(text, text->toPlainText());
         if (auto* list = qobject_cast<QComboBox*>(widget))
             for (int i = 0; i < list->count(); ++i) check(list, list->itemText(i));
         if (auto* grid = qobject_cast<QTableWidget*>(widget)) {
@@ -109,6 +111,42 @@ TEST_F(EnglishInterface, NoPageShowsChinese)
                 << entry->ClassName.toStdString() << " box " << (box.Title + "|" + box.Text).toStdString();
     }
 }
+
+// A page calculated with its working shown: results, working and the copied results in English.
+struct WorkingCase
+{
+    const char* Page;
+    const char* Input;
+    const char* Amount;
+};
+
+class EnglishWorking : public EnglishInterface, public ::testing::WithParamInterface<WorkingCase>
+{
+};
+
+TEST_P(EnglishWorking, ResultsWorkingAndCopyHaveNoChinese)
+{
+    const WorkingCase& c = GetParam();
+    TPageDriver driver;
+    driver.Open(QString::fromLatin1(c.Page));
+    driver.Check(QStringLiteral("chbShowSteps"));
+    driver.Set(QString::fromLatin1(c.Input), QString::fromLatin1(c.Amount));
+    driver.Click(QStringLiteral("BtnCalc"));
+    const auto* steps = driver.Root()->findChild<QPlainTextEdit*>(QStringLiteral("TxtSteps"));
+    ASSERT_TRUE(steps);
+    EXPECT_FALSE(steps->toPlainText().isEmpty());
+    for (const std::string& text : ChineseTexts(driver.Root())) ADD_FAILURE() << c.Page << " " << text;
+    driver.Click(QStringLiteral("BtnCopyResults"));
+    ASSERT_TRUE(driver.Recorded().Clipboard);
+    EXPECT_FALSE(HasChinese(*driver.Recorded().Clipboard)) << driver.Recorded().Clipboard->toStdString();
+}
+
+// The pages whose working is in English so far; a page joins once its calculator's lines are marked.
+INSTANTIATE_TEST_SUITE_P(Pages, EnglishWorking,
+                         ::testing::Values(WorkingCase{"TFrmSalary2019", "TxtIncome", "20000"},
+                                           WorkingCase{"TFrmYearAward2019", "TxtYearAward", "36500"},
+                                           WorkingCase{"TFrmRemuneration2019", "TxtIncome", "3000"}),
+                         [](const auto& p) { return std::string(p.param.Page); });
 
 struct PageCase
 {
