@@ -40,15 +40,18 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     steps.Formula(PerYear, Join(DividedBy, {FormatMoney(info.Income), years}));
     const std::string rest = Join(Minus, {steps[PerYear], FormatMoney(BasicDeductionAnnual)});
     if (!(info.TaxableIncome > 0)) {
-        steps.Formula("减除后余额", rest, FormatMoney(RoundMoney(info.PerYear - BasicDeductionAnnual)));
-        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Formula(QS_TR_NOOP("UEarlyRetirement2019Calculator", "减除后余额"), rest,
+                      FormatMoney(RoundMoney(info.PerYear - BasicDeductionAnnual)));
+        steps.Fact(TaxableIncome, QS_TR_NOOP("UEarlyRetirement2019Calculator", "余额不超过0，不纳税"));
         steps.Fact(Tax);
-        steps.Fact(IncomeAfterTax, "不纳税，即补贴收入");
+        steps.Fact(IncomeAfterTax, QS_TR_NOOP("UEarlyRetirement2019Calculator", "不纳税，即补贴收入"));
         return;
     }
-    steps.Formula(TaxableIncome, rest, "每年平均额减除费用" + std::to_string(BasicDeductionAnnual) + "元");
-    steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TaxableIncome), "每年应纳税所得额", Rate,
-                Deduct);
+    steps.Formula(TaxableIncome, rest,
+                  FillIn(QS_TR("UEarlyRetirement2019Calculator", "每年平均额减除费用%1元"),
+                         {std::to_string(BasicDeductionAnnual)}));
+    steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TaxableIncome),
+                QS_TR_NOOP("UEarlyRetirement2019Calculator", "每年应纳税所得额"), Rate, Deduct);
     steps.Formula(
         Tax,
         Join(Times, {Group(Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]})), years}));

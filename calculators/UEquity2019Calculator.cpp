@@ -47,11 +47,13 @@ void CalcForward(TInputTexts texts, TCalcResult& result)
     if (!result.WithSteps) return;
     TCalcSteps steps(Equity2019Calculator(), result);
     const std::string incomeText = FormatMoney(info.Income);
-    steps.Formula(TotalIncome, Join(Plus, {incomeText, FormatMoney(info.PriorIncome)}), "本年多次取得的合并计税");
-    steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TotalIncome), "全年应纳税所得额", Rate,
-                Deduct);
+    steps.Formula(TotalIncome, Join(Plus, {incomeText, FormatMoney(info.PriorIncome)}),
+                  QS_TR_NOOP("UEquity2019Calculator", "本年多次取得的合并计税"));
+    steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TotalIncome),
+                QS_TR_NOOP("UEquity2019Calculator", "全年应纳税所得额"), Rate, Deduct);
     steps.Formula(TotalTax, Join(Minus, {Join(Times, {steps[TotalIncome], steps[Rate]}), steps[Deduct]}));
-    steps.Formula(Tax, Join(Minus, {steps[TotalTax], FormatMoney(info.PriorTax)}), "减去此前已缴税额");
+    steps.Formula(Tax, Join(Minus, {steps[TotalTax], FormatMoney(info.PriorTax)}),
+                  QS_TR_NOOP("UEquity2019Calculator", "减去此前已缴税额"));
     steps.Formula(IncomeAfterTax, Join(Minus, {incomeText, steps[Tax]}));
 }
 
@@ -113,8 +115,9 @@ void CalcFromGrant(TInputTexts texts, TCalcResult& result)
     case TEquityKind::AppreciationRight:
         expression =
             Join(Times, {Group(Join(Minus, {FormatMoney(grant.Price), FormatMoney(grant.ExercisePrice)})), shares});
-        note = grant.Kind == TEquityKind::Option ? "(行权日股票价格 − 施权价) × 股票数量"
-                                                 : "(行权日股票价格 − 授权日股票价格) × 股票数量";
+        note = grant.Kind == TEquityKind::Option
+                   ? QS_TR_NOOP("UEquity2019Calculator", "(行权日股票价格 − 施权价) × 股票数量")
+                   : QS_TR_NOOP("UEquity2019Calculator", "(行权日股票价格 − 授权日股票价格) × 股票数量");
         break;
     case TEquityKind::RestrictedShare:
         expression =
@@ -124,11 +127,13 @@ void CalcFromGrant(TInputTexts texts, TCalcResult& result)
                                       FormatGeneral(grant.Released)}),
                          Join(DividedBy, {Join(Times, {FormatMoney(grant.Paid), FormatGeneral(grant.Released)}),
                                           FormatGeneral(grant.Granted)})});
-        note = "(登记日收盘价 + 解禁日收盘价) ÷ 2 × 解禁股票份数 − 实际支付资金总额 × 解禁股票份数 ÷ 获授总份数";
+        note = QS_TR_NOOP(
+            "UEquity2019Calculator",
+            "(登记日收盘价 + 解禁日收盘价) ÷ 2 × 解禁股票份数 − 实际支付资金总额 × 解禁股票份数 ÷ 获授总份数");
         break;
     case TEquityKind::ShareAward:
         expression = Join(Times, {FormatMoney(grant.Price), shares});
-        note = "取得股票时的市场价格 × 股票数量";
+        note = QS_TR_NOOP("UEquity2019Calculator", "取得股票时的市场价格 × 股票数量");
         break;
     }
     TCalcSteps(calculator, result, true)

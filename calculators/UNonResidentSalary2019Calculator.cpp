@@ -48,15 +48,17 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     const std::string rest = Join(Minus, {steps[Income2], steps[Golds2], steps[Basic]});
     if (info.TaxableIncome > 0) {
         steps.Formula(TaxableIncome, rest);
-        steps.Level(MonthlyConversion, FindLevel(MonthlyConversion, info.TaxableIncome), "应纳税所得额", Rate, Deduct);
+        steps.Level(MonthlyConversion, FindLevel(MonthlyConversion, info.TaxableIncome),
+                    QS_TR_NOOP("UNonResidentSalary2019Calculator", "应纳税所得额"), Rate, Deduct);
         steps.Formula(Tax, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
     } else {
-        steps.Formula("减除后余额", rest, FormatMoney(RoundMoney(info.Income - info.GoldsDeducted - info.Basic)));
-        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Formula(QS_TR_NOOP("UNonResidentSalary2019Calculator", "减除后余额"), rest,
+                      FormatMoney(RoundMoney(info.Income - info.GoldsDeducted - info.Basic)));
+        steps.Fact(TaxableIncome, QS_TR_NOOP("UNonResidentSalary2019Calculator", "余额不超过0，不纳税"));
         steps.Fact(Tax);
     }
     steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], FormatMoney(info.Golds), steps[Tax]}),
-                  "个人缴纳的三险一金从收入中扣除");
+                  QS_TR_NOOP("UNonResidentSalary2019Calculator", "个人缴纳的三险一金从收入中扣除"));
 }
 
 } // namespace

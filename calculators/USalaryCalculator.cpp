@@ -90,14 +90,14 @@ void WageSteps(const TCalculator& calculator, TCalcResult& result, const TTaxInf
     const std::string rest = Join(Minus, {steps[Income2], steps[Golds2], steps[StartPoint]});
     const double taxable = SnapToCent(info.Income - info.Golds - startPoint);
     if (!(taxable > 0)) {
-        steps.Formula("减除后余额", rest, FormatMoney(taxable));
-        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Formula(QS_TR_NOOP("USalaryCalculator", "减除后余额"), rest, FormatMoney(taxable));
+        steps.Fact(TaxableIncome, QS_TR_NOOP("USalaryCalculator", "余额不超过0，不纳税"));
         steps.Fact(TaxOut);
-        steps.Fact(IncomeAfterTax, "不纳税，即收入金额");
+        steps.Fact(IncomeAfterTax, QS_TR_NOOP("USalaryCalculator", "不纳税，即收入金额"));
         return;
     }
     steps.Formula(TaxableIncome, rest);
-    steps.Level(table, FindLevel(table, taxable), "应纳税所得额", Rate, Deduct);
+    steps.Level(table, FindLevel(table, taxable), QS_TR_NOOP("USalaryCalculator", "应纳税所得额"), Rate, Deduct);
     steps.Formula(TaxOut, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
     steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Golds2], steps[TaxOut]}));
 }
@@ -110,22 +110,24 @@ void ReverseSteps(TCalcResult& result, bool fromTax, double amount, bool isForei
     const int32_t startPoint = isForeign ? StartPointForeign : StartPointChina;
     const std::string typed = FormatMoney(amount);
     if (!fromTax && amount <= startPoint) {
-        steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed,
-                   "不超过起征额" + std::to_string(startPoint) + "元，不纳税，收入金额即税后收入");
+        steps.Fact(FillIn(QS_TR("USalaryCalculator", "反算：已知%1"), {Tr(steps.Caption(IncomeAfterTax))}), typed,
+                   FillIn(QS_TR("USalaryCalculator", "不超过起征额%1元，不纳税，收入金额即税后收入"),
+                          {std::to_string(startPoint)}));
         return;
     }
     const std::string startText = FormatMoney(startPoint);
     std::string taxable;
     if (fromTax) {
-        steps.Fact("反算：已知" + std::string(steps.Caption(TaxOut)), typed);
-        steps.Level(Wage2011, GetLevelByTax(amount), WageTaxAtBounds, "应纳税额", Rate, Deduct);
+        steps.Fact(FillIn(QS_TR("USalaryCalculator", "反算：已知%1"), {Tr(steps.Caption(TaxOut))}), typed);
+        steps.Level(Wage2011, GetLevelByTax(amount), WageTaxAtBounds, QS_TR_NOOP("USalaryCalculator", "应纳税额"), Rate,
+                    Deduct);
         taxable = Group(Join(Plus, {typed, steps[Deduct]})) + std::string(DividedBy) + steps[Rate];
     } else {
-        steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed);
+        steps.Fact(FillIn(QS_TR("USalaryCalculator", "反算：已知%1"), {Tr(steps.Caption(IncomeAfterTax))}), typed);
         const std::string net = FormatMoney(amount - startPoint);
-        steps.Formula("税后收入减起征额", Join(Minus, {typed, startText}), net);
+        steps.Formula(QS_TR_NOOP("USalaryCalculator", "税后收入减起征额"), Join(Minus, {typed, startText}), net);
         steps.Level(Wage2011, FindLevel(WageAfterTaxBounds, amount - startPoint), WageAfterTaxBounds,
-                    "税后收入减起征额", Rate, Deduct);
+                    QS_TR_NOOP("USalaryCalculator", "税后收入减起征额"), Rate, Deduct);
         taxable =
             Group(Join(Minus, {net, steps[Deduct]})) + std::string(DividedBy) + Group(Join(Minus, {"1", steps[Rate]}));
     }

@@ -38,18 +38,22 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     const std::string incomeText = FormatMoney(*income), goldsText = FormatMoney(*golds);
     const double limit = RoundMoney(SeveranceExemptTimes * *average);
     const std::string limitText = FormatMoney(limit);
-    steps.Formula("免税限额", Join(Times, {FormatMoney(*average), std::to_string(SeveranceExemptTimes)}), limitText,
-                  "当地上年职工平均工资的" + std::to_string(SeveranceExemptTimes) + "倍");
-    steps.Fact(Exempt, *income <= limit ? "补偿收入不超过免税限额，全部免税" : "即免税限额");
+    steps.Formula(QS_TR_NOOP("USeverance2019Calculator", "免税限额"),
+                  Join(Times, {FormatMoney(*average), std::to_string(SeveranceExemptTimes)}), limitText,
+                  FillIn(QS_TR("USeverance2019Calculator", "当地上年职工平均工资的%1倍"),
+                         {std::to_string(SeveranceExemptTimes)}));
+    steps.Fact(Exempt, *income <= limit ? QS_TR_NOOP("USeverance2019Calculator", "补偿收入不超过免税限额，全部免税")
+                                        : QS_TR_NOOP("USeverance2019Calculator", "即免税限额"));
     const std::string rest = Join(Minus, {incomeText, limitText, goldsText});
     if (info.TaxableIncome > 0) {
         steps.Formula(TaxableIncome, rest);
-        steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TaxableIncome), "应纳税所得额", Rate,
-                    Deduct);
+        steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TaxableIncome),
+                    QS_TR_NOOP("USeverance2019Calculator", "应纳税所得额"), Rate, Deduct);
         steps.Formula(Tax, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
     } else {
-        steps.Formula("减除后余额", rest, FormatMoney(RoundMoney(*income - limit - *golds)));
-        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Formula(QS_TR_NOOP("USeverance2019Calculator", "减除后余额"), rest,
+                      FormatMoney(RoundMoney(*income - limit - *golds)));
+        steps.Fact(TaxableIncome, QS_TR_NOOP("USeverance2019Calculator", "余额不超过0，不纳税"));
         steps.Fact(Tax);
     }
     steps.Formula(IncomeAfterTax, Join(Minus, {incomeText, goldsText, steps[Tax]}));

@@ -31,7 +31,7 @@ void AwardSteps(TCalcSteps& steps, const TYearAwardInfo& info, int32_t startPoin
     if (startPoint > net) {
         const double shortfall = SnapToCent(startPoint - net);
         const std::string shortfallText = FormatMoney(shortfall);
-        steps.Formula("当月工资不足起征额的差额",
+        steps.Formula(QS_TR_NOOP("UYearAwardCalculator", "当月工资不足起征额的差额"),
                       Join(Minus, {FormatMoney(startPoint),
                                    Group(Join(Minus, {FormatMoney(info.Income), FormatMoney(info.Golds)}))}),
                       shortfallText);
@@ -39,19 +39,20 @@ void AwardSteps(TCalcSteps& steps, const TYearAwardInfo& info, int32_t startPoin
         taxableExpression = Join(Minus, {award, shortfallText});
     }
     if (!(taxable > 0)) {
-        steps.Formula("减除差额后余额", taxableExpression, FormatMoney(taxable));
-        steps.Fact(names.Taxable, FormatMoney(0), "余额不超过0，不纳税");
+        steps.Formula(QS_TR_NOOP("UYearAwardCalculator", "减除差额后余额"), taxableExpression, FormatMoney(taxable));
+        steps.Fact(names.Taxable, FormatMoney(0), QS_TR_NOOP("UYearAwardCalculator", "余额不超过0，不纳税"));
         steps.Fact(names.Tax, FormatMoney(0));
-        steps.Fact(names.AfterTax, award, "不纳税，即年终奖金额");
+        steps.Fact(names.AfterTax, award, QS_TR_NOOP("UYearAwardCalculator", "不纳税，即年终奖金额"));
         return;
     }
     const std::string taxableText = FormatMoney(info.TaxableIncome);
     if (taxableExpression.empty())
-        steps.Fact(names.Taxable, taxableText, "当月工资减五险一金不低于起征额，奖金全额计税");
+        steps.Fact(names.Taxable, taxableText,
+                   QS_TR_NOOP("UYearAwardCalculator", "当月工资减五险一金不低于起征额，奖金全额计税"));
     else
         steps.Formula(names.Taxable, taxableExpression, taxableText);
     steps.Formula(names.Average, Join(DividedBy, {taxableText, "12"}), FormatMoney(info.Average));
-    steps.Level(Wage2011, FindLevel(Wage2011, info.Average), "年终奖平均数");
+    steps.Level(Wage2011, FindLevel(Wage2011, info.Average), QS_TR_NOOP("UYearAwardCalculator", "年终奖平均数"));
     const std::string tax = FormatMoney(info.Tax);
     steps.Formula(names.Tax, Join(Minus, {Join(Times, {taxableText, FormatRate(info.Rate)}), FormatMoney(info.Deduct)}),
                   tax);
@@ -83,7 +84,8 @@ void RunYearAward(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!result.WithSteps) return;
     TCalcSteps steps(YearAwardCalculator(), result);
     AwardSteps(steps, info, *isForeign ? AwardStartPointForeign : AwardStartPointChina,
-               {"应纳税所得额", "年终奖平均数", "应纳税额", "税后收入"});
+               {"应纳税所得额", QS_TR_NOOP("UYearAwardCalculator", "年终奖平均数"),
+                QS_TR_NOOP("UYearAwardCalculator", "应纳税额"), "税后收入"});
 }
 
 void RunAnnualSalary(std::size_t, TInputTexts texts, TCalcResult& result)
@@ -125,19 +127,22 @@ void RunAnnualSalary(std::size_t, TInputTexts texts, TCalcResult& result)
     const std::string rest =
         Join(Minus, {FormatMoney(*monthIncome), FormatMoney(*golds), FormatMoney(AwardStartPointChina)});
     if (taxed) {
-        steps.Formula("每月应纳税所得额", rest, FormatMoney(month.TaxableIncome));
-        steps.Level(Wage2011, FindLevel(Wage2011, month.TaxableIncome), "每月应纳税所得额");
+        steps.Formula(QS_TR_NOOP("UYearAwardCalculator", "每月应纳税所得额"), rest, FormatMoney(month.TaxableIncome));
+        steps.Level(Wage2011, FindLevel(Wage2011, month.TaxableIncome),
+                    QS_TR_NOOP("UYearAwardCalculator", "每月应纳税所得额"));
         steps.Formula(MonthTax, Join(Minus, {Join(Times, {FormatMoney(month.TaxableIncome), FormatRate(month.Rate)}),
                                              FormatMoney(month.Deduct)}));
         steps.Formula(MonthIncomeAfterTax,
                       Join(Minus, {FormatMoney(*monthIncome), FormatMoney(*golds), steps[MonthTax]}));
     } else {
-        steps.Formula("每月减除后余额", rest, FormatMoney(SnapToCent(*monthIncome - *golds - AwardStartPointChina)));
-        steps.Fact(MonthTax, "余额不超过0，不纳税");
-        steps.Fact(MonthIncomeAfterTax, "不纳税，即每月领取的金额");
+        steps.Formula(QS_TR_NOOP("UYearAwardCalculator", "每月减除后余额"), rest,
+                      FormatMoney(SnapToCent(*monthIncome - *golds - AwardStartPointChina)));
+        steps.Fact(MonthTax, QS_TR_NOOP("UYearAwardCalculator", "余额不超过0，不纳税"));
+        steps.Fact(MonthIncomeAfterTax, QS_TR_NOOP("UYearAwardCalculator", "不纳税，即每月领取的金额"));
     }
     AwardSteps(steps, award, AwardStartPointChina,
-               {"年终奖应纳税所得额", "年终奖平均数", "年终奖缴税", "年终奖税后收入"});
+               {"年终奖应纳税所得额", QS_TR_NOOP("UYearAwardCalculator", "年终奖平均数"),
+                QS_TR_NOOP("UYearAwardCalculator", "年终奖缴税"), "年终奖税后收入"});
 }
 
 } // namespace

@@ -6110,6 +6110,22 @@ Working:
         <source>由一次性补贴收入计算</source>
         <translation>From the one-off subsidy</translation>
     </message>
+    <message>
+        <source>减除后余额</source>
+        <translation>Balance after deductions</translation>
+    </message>
+    <message>
+        <source>余额不超过0，不纳税</source>
+        <translation>balance not above 0: no tax</translation>
+    </message>
+    <message>
+        <source>不纳税，即补贴收入</source>
+        <translation>no tax: the subsidy itself</translation>
+    </message>
+    <message>
+        <source>每年平均额减除费用%1元</source>
+        <translation>the yearly average less the basic deduction of %1 yuan</translation>
+    </message>
 </context>
 <context>
     <name>UEquity2019Calculator</name>
@@ -6316,6 +6332,34 @@ Working:
     <message>
         <source>由激励方式和股票价格计算所得，再计算税额</source>
         <translation>From the incentive type and share prices: the income, then the tax</translation>
+    </message>
+    <message>
+        <source>本年多次取得的合并计税</source>
+        <translation>all grants of the year taxed together</translation>
+    </message>
+    <message>
+        <source>全年应纳税所得额</source>
+        <translation>Annual taxable income</translation>
+    </message>
+    <message>
+        <source>减去此前已缴税额</source>
+        <translation>less the tax already paid on earlier grants this year</translation>
+    </message>
+    <message>
+        <source>(行权日股票价格 − 施权价) × 股票数量</source>
+        <translation>(share price on the exercise date − exercise price) × number of shares</translation>
+    </message>
+    <message>
+        <source>(行权日股票价格 − 授权日股票价格) × 股票数量</source>
+        <translation>(share price on the exercise date − share price on the grant date) × number of shares</translation>
+    </message>
+    <message>
+        <source>(登记日收盘价 + 解禁日收盘价) ÷ 2 × 解禁股票份数 − 实际支付资金总额 × 解禁股票份数 ÷ 获授总份数</source>
+        <translation>(closing price on the registration date + closing price on the release date) ÷ 2 × shares released − total amount actually paid × shares released ÷ total shares granted</translation>
+    </message>
+    <message>
+        <source>取得股票时的市场价格 × 股票数量</source>
+        <translation>market price when the shares were obtained × number of shares</translation>
     </message>
 </context>
 <context>
@@ -7307,6 +7351,18 @@ Please open it in your browser yourself.</translation>
     <message>
         <source>由月工资薪金收入计算</source>
         <translation>From the monthly wages and salaries</translation>
+    </message>
+    <message>
+        <source>减除后余额</source>
+        <translation>Balance after deductions</translation>
+    </message>
+    <message>
+        <source>余额不超过0，不纳税</source>
+        <translation>balance not above 0: no tax</translation>
+    </message>
+    <message>
+        <source>个人缴纳的三险一金从收入中扣除</source>
+        <translation>the employee's social insurance and housing fund contributions come off the income</translation>
     </message>
 </context>
 <context>
@@ -8971,6 +9027,30 @@ that cannot be calculated.
         <source>工资薪金旧版（2011年9月1日前，起征额2000元）</source>
         <translation>Wages and salaries, old law (before 2011-09-01; threshold 2000 yuan)</translation>
     </message>
+    <message>
+        <source>减除后余额</source>
+        <translation>Balance after deductions</translation>
+    </message>
+    <message>
+        <source>余额不超过0，不纳税</source>
+        <translation>balance not above 0: no tax</translation>
+    </message>
+    <message>
+        <source>不纳税，即收入金额</source>
+        <translation>no tax: the income itself</translation>
+    </message>
+    <message>
+        <source>反算：已知%1</source>
+        <translation>Reverse calculation: %1 given</translation>
+    </message>
+    <message>
+        <source>不超过起征额%1元，不纳税，收入金额即税后收入</source>
+        <translation>not over the threshold of %1 yuan: no tax, the income is the after-tax income</translation>
+    </message>
+    <message>
+        <source>税后收入减起征额</source>
+        <translation>After-tax income less the threshold</translation>
+    </message>
 </context>
 <context>
     <name>USettlement2019Calculator</name>
@@ -9340,6 +9420,30 @@ that cannot be calculated.
     <message>
         <source>由一次性补偿收入计算</source>
         <translation>From the one-off compensation</translation>
+    </message>
+    <message>
+        <source>免税限额</source>
+        <translation>Exempt limit</translation>
+    </message>
+    <message>
+        <source>当地上年职工平均工资的%1倍</source>
+        <translation>%1 times the local average wage of the previous year</translation>
+    </message>
+    <message>
+        <source>补偿收入不超过免税限额，全部免税</source>
+        <translation>compensation not over the exempt limit: all exempt</translation>
+    </message>
+    <message>
+        <source>即免税限额</source>
+        <translation>that is, the exempt limit</translation>
+    </message>
+    <message>
+        <source>减除后余额</source>
+        <translation>Balance after deductions</translation>
+    </message>
+    <message>
+        <source>余额不超过0，不纳税</source>
+        <translation>balance not above 0: no tax</translation>
     </message>
 </context>
 <context>
@@ -9766,6 +9870,38 @@ that cannot be calculated.
     <message>
         <source>由年薪收入计算</source>
         <translation>From the annual salary</translation>
+    </message>
+    <message>
+        <source>当月工资不足起征额的差额</source>
+        <translation>Shortfall of the month's wage below the threshold</translation>
+    </message>
+    <message>
+        <source>减除差额后余额</source>
+        <translation>Balance after the shortfall</translation>
+    </message>
+    <message>
+        <source>余额不超过0，不纳税</source>
+        <translation>balance not above 0: no tax</translation>
+    </message>
+    <message>
+        <source>不纳税，即年终奖金额</source>
+        <translation>no tax: the year-end bonus itself</translation>
+    </message>
+    <message>
+        <source>当月工资减五险一金不低于起征额，奖金全额计税</source>
+        <translation>the month's wage less social insurance and housing fund is not below the threshold: the whole bonus is taxed</translation>
+    </message>
+    <message>
+        <source>每月应纳税所得额</source>
+        <translation>Monthly taxable income</translation>
+    </message>
+    <message>
+        <source>每月减除后余额</source>
+        <translation>Monthly balance after deductions</translation>
+    </message>
+    <message>
+        <source>不纳税，即每月领取的金额</source>
+        <translation>no tax: the monthly payment itself</translation>
     </message>
 </context>
 <context>
