@@ -46,31 +46,33 @@ void Steps(TCalcResult& result, const TAnnuity2019Info& info)
     const std::string income = FormatMoney(info.Income);
     const std::string rest = Join(Minus, {income, FormatMoney(info.Deductible)});
     if (!(info.TaxableIncome > 0)) {
-        steps.Formula("减除后余额", rest, FormatMoney(RoundMoney(info.Income - info.Deductible)));
-        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Formula(QS_TR_NOOP("UAnnuity2019Calculator", "减除后余额"), rest,
+                      FormatMoney(RoundMoney(info.Income - info.Deductible)));
+        steps.Fact(TaxableIncome, QS_TR_NOOP("UAnnuity2019Calculator", "余额不超过0，不纳税"));
         steps.Fact(Tax);
-        steps.Fact(IncomeAfterTax, "不纳税，即领取金额");
+        steps.Fact(IncomeAfterTax, QS_TR_NOOP("UAnnuity2019Calculator", "不纳税，即领取金额"));
         return;
     }
     if (info.Deductible > 0)
-        steps.Formula(TaxableIncome, rest, "减除2014年前已缴纳个人所得税的缴费");
+        steps.Formula(TaxableIncome, rest, QS_TR_NOOP("UAnnuity2019Calculator", "减除2014年前已缴纳个人所得税的缴费"));
     else
-        steps.Fact(TaxableIncome, "即领取金额");
+        steps.Fact(TaxableIncome, QS_TR_NOOP("UAnnuity2019Calculator", "即领取金额"));
     const std::string taxTimesRate = Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]});
     switch (info.Mode) {
     case TAnnuityMode::Monthly:
     case TAnnuityMode::LumpOther:
         steps.Level(MonthlyConversion, FindLevel(MonthlyConversion, info.TaxableIncome),
-                    "按月换算后的综合所得税率表，应纳税所得额", Rate, Deduct);
+                    QS_TR_NOOP("UAnnuity2019Calculator", "按月换算后的综合所得税率表，应纳税所得额"), Rate, Deduct);
         steps.Formula(Tax, taxTimesRate);
         break;
     case TAnnuityMode::Quarterly: {
         const double month = info.TaxableIncome / MonthsPerQuarter;
         const std::string monthText = FormatMoney(month);
-        steps.Formula("每月平均额", Join(DividedBy, {steps[TaxableIncome], std::to_string(MonthsPerQuarter)}),
-                      monthText, "按季领取的平均分摊到各月");
-        steps.Level(MonthlyConversion, FindLevel(MonthlyConversion, month), "按月换算后的综合所得税率表，每月平均额",
-                    Rate, Deduct);
+        steps.Formula(QS_TR_NOOP("UAnnuity2019Calculator", "每月平均额"),
+                      Join(DividedBy, {steps[TaxableIncome], std::to_string(MonthsPerQuarter)}), monthText,
+                      QS_TR_NOOP("UAnnuity2019Calculator", "按季领取的平均分摊到各月"));
+        steps.Level(MonthlyConversion, FindLevel(MonthlyConversion, month),
+                    QS_TR_NOOP("UAnnuity2019Calculator", "按月换算后的综合所得税率表，每月平均额"), Rate, Deduct);
         steps.Formula(Tax, Join(Times, {Group(Join(Minus, {Join(Times, {monthText, steps[Rate]}), steps[Deduct]})),
                                         std::to_string(MonthsPerQuarter)}));
         break;
@@ -78,7 +80,7 @@ void Steps(TCalcResult& result, const TAnnuity2019Info& info)
     case TAnnuityMode::Annual:
     case TAnnuityMode::LumpSpecial:
         steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TaxableIncome),
-                    "综合所得税率表，应纳税所得额", Rate, Deduct);
+                    QS_TR_NOOP("UAnnuity2019Calculator", "综合所得税率表，应纳税所得额"), Rate, Deduct);
         steps.Formula(Tax, taxTimesRate);
         break;
     }

@@ -22,24 +22,27 @@ void Steps(TCalcResult& result, const TBusiness2019Info& info)
     TCalcSteps steps(Business2019Calculator(), result);
     const std::string rest = Join(Minus, {steps[Income2], steps[Basic], steps[Deductions2]});
     if (!(info.TaxableIncome > 0)) {
-        steps.Formula("减除后余额", rest, FormatMoney(RoundMoney(info.Income - info.Basic - info.Deductions)));
-        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Formula(QS_TR_NOOP("UBusiness2019Calculator", "减除后余额"), rest,
+                      FormatMoney(RoundMoney(info.Income - info.Basic - info.Deductions)));
+        steps.Fact(TaxableIncome, QS_TR_NOOP("UBusiness2019Calculator", "余额不超过0，不纳税"));
         steps.Fact(Tax);
-        steps.Fact(IncomeAfterTax, "不纳税，即年度经营所得");
+        steps.Fact(IncomeAfterTax, QS_TR_NOOP("UBusiness2019Calculator", "不纳税，即年度经营所得"));
         return;
     }
     steps.Formula(TaxableIncome, rest);
-    steps.Level(BusinessAnnual, FindLevel(BusinessAnnual, info.TaxableIncome), "全年应纳税所得额", Rate, Deduct);
+    steps.Level(BusinessAnnual, FindLevel(BusinessAnnual, info.TaxableIncome),
+                QS_TR_NOOP("UBusiness2019Calculator", "全年应纳税所得额"), Rate, Deduct);
     steps.Formula(TaxBefore, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
-    if (info.Relief > 0) steps.Fact(Relief2, "不超过减免前的应纳税额");
+    if (info.Relief > 0) steps.Fact(Relief2, QS_TR_NOOP("UBusiness2019Calculator", "不超过减免前的应纳税额"));
     const TDatedAmount* limit = FindForYear(HalvingLimit, info.Year);
     if (info.IsIndividualBusiness && limit) {
         const std::string halfTaxable = FormatMoney(info.HalfTaxable);
         const int level = FindLevel(BusinessAnnual, info.HalfTaxable);
-        steps.Fact("减半征收的应纳税所得额", halfTaxable,
-                   std::to_string(info.Year) + "年度不超过" + std::to_string(std::llround(limit->Value)) + "元的部分");
+        steps.Fact(QS_TR_NOOP("UBusiness2019Calculator", "减半征收的应纳税所得额"), halfTaxable,
+                   FillIn(QS_TR("UBusiness2019Calculator", "%1年度不超过%2元的部分"),
+                          {std::to_string(info.Year), std::to_string(std::llround(limit->Value))}));
         const std::string halfTax = FormatMoney(info.HalfBaseTax);
-        steps.Formula("其应纳税额",
+        steps.Formula(QS_TR_NOOP("UBusiness2019Calculator", "其应纳税额"),
                       Join(Minus, {Join(Times, {halfTaxable, FormatRate(BusinessAnnual.Rates[level])}),
                                    FormatMoney(BusinessAnnual.Deducts[level])}),
                       halfTax);
@@ -50,18 +53,19 @@ void Steps(TCalcResult& result, const TBusiness2019Info& info)
         if (info.HalfRelief > 0 || info.Relief == 0)
             steps.Formula(HalfRelief,
                           Join(Times, {info.Relief > 0 ? Group(reduced) : reduced, FormatRate(HalvingRatio)}),
-                          "个体工商户减半征收，其他减免按比例分摊");
+                          QS_TR_NOOP("UBusiness2019Calculator", "个体工商户减半征收，其他减免按比例分摊"));
         else
-            steps.Fact(HalfRelief, "其他减免已超过减半部分的应纳税额");
+            steps.Fact(HalfRelief, QS_TR_NOOP("UBusiness2019Calculator", "其他减免已超过减半部分的应纳税额"));
     } else if (info.IsIndividualBusiness) {
-        steps.Fact(HalfRelief, std::to_string(info.Year) + "年度个体工商户不减半征收");
+        steps.Fact(HalfRelief,
+                   FillIn(QS_TR("UBusiness2019Calculator", "%1年度个体工商户不减半征收"), {std::to_string(info.Year)}));
     } else {
-        steps.Fact(HalfRelief, "个人独资企业、合伙企业等不减半征收");
+        steps.Fact(HalfRelief, QS_TR_NOOP("UBusiness2019Calculator", "个人独资企业、合伙企业等不减半征收"));
     }
     if (info.Tax > 0)
         steps.Formula(Tax, Join(Minus, {steps[TaxBefore], steps[Relief2], steps[HalfRelief]}));
     else
-        steps.Fact(Tax, "减免后不超过0");
+        steps.Fact(Tax, QS_TR_NOOP("UBusiness2019Calculator", "减免后不超过0"));
     steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Tax]}));
 }
 

@@ -25,8 +25,9 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     result.FocusAt = Income;
     if (!result.WithSteps) return;
     TCalcSteps steps(BusinessCalculator(), result);
-    steps.Fact(TaxableIncome, "全年收入总额减去成本、费用及损失后的余额");
-    steps.Level(Business2011, TPersonalManager().GetLevel(info.TaxableIncome), "全年应纳税所得额", Rate, Deduct);
+    steps.Fact(TaxableIncome, QS_TR_NOOP("UBusinessCalculator", "全年收入总额减去成本、费用及损失后的余额"));
+    steps.Level(Business2011, TPersonalManager().GetLevel(info.TaxableIncome),
+                QS_TR_NOOP("UBusinessCalculator", "全年应纳税所得额"), Rate, Deduct);
     steps.Formula(Tax, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
     steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Tax]}));
 }

@@ -32,7 +32,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!result.WithSteps) return;
     TCalcSteps steps(CapitalsCalculator(), result);
     if (*amount == 0) {
-        steps.Fact(Amount2, "金额为0，没有大写金额");
+        steps.Fact(Amount2, QS_TR_NOOP("UCapitalsCalculator", "金额为0，没有大写金额"));
         return;
     }
     const std::string fen = std::to_string(std::llround(*amount * 100));
@@ -53,8 +53,10 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
         steps.Formula(Amount2, sum);
     else
         steps.Fact(Amount2);
-    steps.Fact(InCapitals, "各位数字带上它的单位（分、角、元、拾、佰、仟、万、亿）依次写出，连续的零只写一个，"
-                           "元、万、亿前的零不写，没有角和分时写“整”");
+    steps.Fact(InCapitals,
+               QS_TR_NOOP("UCapitalsCalculator",
+                          "各位数字带上它的单位（分、角、元、拾、佰、仟、万、亿）依次写出，连续的零只写一个，"
+                          "元、万、亿前的零不写，没有角和分时写“整”"));
 }
 
 } // namespace

@@ -30,18 +30,21 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!result.WithSteps) return;
     TCalcSteps steps(ContractCalculator(), result);
     const std::string expense = FormatMoney(info.Months * CompanyMonthExpense);
-    steps.Formula("减除必要费用", Join(Times, {FormatMoney(CompanyMonthExpense), std::to_string(info.Months)}), expense,
-                  "每月" + std::to_string(CompanyMonthExpense) + "元");
+    steps.Formula(QS_TR_NOOP("UContractCalculator", "减除必要费用"),
+                  Join(Times, {FormatMoney(CompanyMonthExpense), std::to_string(info.Months)}), expense,
+                  FillIn(QS_TR("UContractCalculator", "每月%1元"), {std::to_string(CompanyMonthExpense)}));
     const std::string rest = Join(Minus, {steps[Income2], expense});
     if (!(info.TaxableIncome > 0)) {
-        steps.Formula("减除后余额", rest, FormatMoney(SnapToCent(info.Income - info.Months * CompanyMonthExpense)));
-        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Formula(QS_TR_NOOP("UContractCalculator", "减除后余额"), rest,
+                      FormatMoney(SnapToCent(info.Income - info.Months * CompanyMonthExpense)));
+        steps.Fact(TaxableIncome, QS_TR_NOOP("UContractCalculator", "余额不超过0，不纳税"));
         steps.Fact(Tax);
-        steps.Fact(IncomeAfterTax, "不纳税，即收入金额");
+        steps.Fact(IncomeAfterTax, QS_TR_NOOP("UContractCalculator", "不纳税，即收入金额"));
         return;
     }
     steps.Formula(TaxableIncome, rest);
-    steps.Level(Business2011, FindLevel(Business2011, info.TaxableIncome), "全年应纳税所得额", Rate, Deduct);
+    steps.Level(Business2011, FindLevel(Business2011, info.TaxableIncome),
+                QS_TR_NOOP("UContractCalculator", "全年应纳税所得额"), Rate, Deduct);
     steps.Formula(Tax, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
     steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Tax]}));
 }

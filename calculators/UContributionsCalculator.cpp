@@ -25,9 +25,11 @@ std::string Start()
 // Why the base is what it is: the income within the limits, or the limit it passed.
 std::string BaseNote(double income, double lower, double upper)
 {
-    if (income <= lower) return "收入金额不超过下限" + FormatMoney(lower) + "，按下限";
-    if (income >= upper) return "收入金额不低于上限" + FormatMoney(upper) + "，按上限";
-    return "即收入金额";
+    if (income <= lower)
+        return FillIn(QS_TR("UContributionsCalculator", "收入金额不超过下限%1，按下限"), {FormatMoney(lower)});
+    if (income >= upper)
+        return FillIn(QS_TR("UContributionsCalculator", "收入金额不低于上限%1，按上限"), {FormatMoney(upper)});
+    return QS_TR("UContributionsCalculator", "即收入金额");
 }
 
 // Each amount as its base times its rate, then the two totals.

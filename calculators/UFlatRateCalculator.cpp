@@ -27,7 +27,7 @@ void RunFlatRate(const TCalculator& calculator, const TAmountCheck& check, TInpu
     result.FocusAt = Income;
     if (!result.WithSteps) return;
     TCalcSteps steps(calculator, result);
-    steps.Fact(TaxableIncome, "收入金额全额计税");
+    steps.Fact(TaxableIncome, QS_TR_NOOP("UFlatRateCalculator", "收入金额全额计税"));
     steps.Formula(Tax, Join(Times, {steps[TaxableIncome], steps[Rate]}));
     steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Tax]}));
 }

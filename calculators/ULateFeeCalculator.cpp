@@ -62,9 +62,11 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     result.FocusAt = Tax;
     if (!result.WithSteps) return;
     TCalcSteps steps(LateFeeCalculator(), result);
-    steps.Fact(Days2, !daysText.empty() ? std::string("按填写的滞纳天数")
-                                        : "自" + DateText(**from) + "至" + DateText(**to) + "，不含届满日");
-    steps.Formula(Fee, Join(Times, {steps[Tax2], steps[Rate], std::to_string(info.Days)}), "每日万分之五");
+    steps.Fact(Days2, !daysText.empty() ? std::string(QS_TR_NOOP("ULateFeeCalculator", "按填写的滞纳天数"))
+                                        : FillIn(QS_TR("ULateFeeCalculator", "自%1至%2，不含届满日"),
+                                                 {DateText(**from), DateText(**to)}));
+    steps.Formula(Fee, Join(Times, {steps[Tax2], steps[Rate], std::to_string(info.Days)}),
+                  QS_TR_NOOP("ULateFeeCalculator", "每日万分之五"));
     steps.Formula(Total, Join(Plus, {steps[Tax2], steps[Fee]}));
 }
 

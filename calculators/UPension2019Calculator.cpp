@@ -30,7 +30,8 @@ void RunPension(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!result.WithSteps) return;
     TCalcSteps steps(Pension2019Calculator(), result);
     const std::string incomeText = FormatMoney(info.Income);
-    steps.Formula(Tax, Join(Times, {incomeText, steps[Rate]}), "单独按" + steps[Rate] + "计税");
+    steps.Formula(Tax, Join(Times, {incomeText, steps[Rate]}),
+                  FillIn(QS_TR("UPension2019Calculator", "单独按%1计税"), {steps[Rate]}));
     steps.Formula(IncomeAfterTax, Join(Minus, {incomeText, steps[Tax]}));
 }
 
@@ -57,23 +58,24 @@ void RunSaving(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!result.WithSteps) return;
     TCalcSteps steps(PensionSaving2019Calculator(), result);
     const auto annualTax = [&](std::size_t output, double taxable) {
-        if (!(taxable > 0)) return steps.Fact(output, "应纳税所得额为0");
+        if (!(taxable > 0)) return steps.Fact(output, QS_TR_NOOP("UPension2019Calculator", "应纳税所得额为0"));
         const int level = FindLevel(ComprehensiveAnnual, taxable);
         steps.Formula(output,
                       Join(Minus, {Join(Times, {FormatMoney(taxable), FormatRate(ComprehensiveAnnual.Rates[level])}),
                                    FormatMoney(ComprehensiveAnnual.Deducts[level])}),
-                      "全年应纳税所得额" + LevelWords(ComprehensiveAnnual.Bounds, level));
+                      QS_TR("UPension2019Calculator", "全年应纳税所得额") +
+                          LevelWords(ComprehensiveAnnual.Bounds, level));
     };
     annualTax(TaxWithout, info.TaxableWithout);
     const std::string contributionText = FormatMoney(info.Contribution);
     if (info.TaxableWith > 0)
         steps.Formula(TaxableWith, Join(Minus, {FormatMoney(info.TaxableWithout), contributionText}));
     else
-        steps.Fact(TaxableWith, "缴费不少于应纳税所得额");
+        steps.Fact(TaxableWith, QS_TR_NOOP("UPension2019Calculator", "缴费不少于应纳税所得额"));
     annualTax(TaxWith, info.TaxableWith);
     steps.Formula(Saving, Join(Minus, {steps[TaxWithout], steps[TaxWith]}));
     steps.Formula(WithdrawalTax, Join(Times, {contributionText, FormatRate(PrivatePensionRate)}),
-                  "领取时单独按" + FormatRate(PrivatePensionRate) + "计税");
+                  FillIn(QS_TR("UPension2019Calculator", "领取时单独按%1计税"), {FormatRate(PrivatePensionRate)}));
     steps.Formula(NetSaving, Join(Minus, {steps[Saving], steps[WithdrawalTax]}));
 }
 

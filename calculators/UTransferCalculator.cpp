@@ -25,7 +25,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     result.FocusAt = Income;
     if (!result.WithSteps) return;
     TCalcSteps steps(TransferCalculator(), result);
-    steps.Fact(TaxableIncome, "收入金额全额计税");
+    steps.Fact(TaxableIncome, QS_TR_NOOP("UTransferCalculator", "收入金额全额计税"));
     steps.Formula(Tax, Join(Times, {steps[TaxableIncome], steps[Rate]}));
     steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Tax]}));
 }

@@ -141,8 +141,9 @@ void RunAnnualSalary(std::size_t, TInputTexts texts, TCalcResult& result)
         steps.Fact(MonthIncomeAfterTax, QS_TR_NOOP("UYearAwardCalculator", "不纳税，即每月领取的金额"));
     }
     AwardSteps(steps, award, AwardStartPointChina,
-               {"年终奖应纳税所得额", QS_TR_NOOP("UYearAwardCalculator", "年终奖平均数"),
-                QS_TR_NOOP("UYearAwardCalculator", "年终奖缴税"), "年终奖税后收入"});
+               {QS_TR_NOOP("UYearAwardCalculator", "年终奖应纳税所得额"),
+                QS_TR_NOOP("UYearAwardCalculator", "年终奖平均数"), QS_TR_NOOP("UYearAwardCalculator", "年终奖缴税"),
+                "年终奖税后收入"});
 }
 
 } // namespace

@@ -5243,6 +5243,46 @@
         <source>由领取金额计算</source>
         <translation>From the amount received</translation>
     </message>
+    <message>
+        <source>减除后余额</source>
+        <translation>Balance after deductions</translation>
+    </message>
+    <message>
+        <source>余额不超过0，不纳税</source>
+        <translation>balance not above 0: no tax</translation>
+    </message>
+    <message>
+        <source>不纳税，即领取金额</source>
+        <translation>no tax: the amount received itself</translation>
+    </message>
+    <message>
+        <source>减除2014年前已缴纳个人所得税的缴费</source>
+        <translation>less the contributions made before 2014 on which individual income tax was paid</translation>
+    </message>
+    <message>
+        <source>即领取金额</source>
+        <translation>that is, the amount received</translation>
+    </message>
+    <message>
+        <source>按月换算后的综合所得税率表，应纳税所得额</source>
+        <translation>Monthly converted comprehensive income tax rate table, taxable income</translation>
+    </message>
+    <message>
+        <source>每月平均额</source>
+        <translation>Monthly average</translation>
+    </message>
+    <message>
+        <source>按季领取的平均分摊到各月</source>
+        <translation>a quarterly payment spread evenly over its months</translation>
+    </message>
+    <message>
+        <source>按月换算后的综合所得税率表，每月平均额</source>
+        <translation>Monthly converted comprehensive income tax rate table, monthly average</translation>
+    </message>
+    <message>
+        <source>综合所得税率表，应纳税所得额</source>
+        <translation>Comprehensive income tax rate table, taxable income</translation>
+    </message>
 </context>
 <context>
     <name>UBatch</name>
@@ -5430,6 +5470,58 @@ cannot be read, or output that cannot be written.
         <source>由年度经营所得计算</source>
         <translation>From the year's business income</translation>
     </message>
+    <message>
+        <source>减除后余额</source>
+        <translation>Balance after deductions</translation>
+    </message>
+    <message>
+        <source>余额不超过0，不纳税</source>
+        <translation>balance not above 0: no tax</translation>
+    </message>
+    <message>
+        <source>不纳税，即年度经营所得</source>
+        <translation>no tax: the year's business income itself</translation>
+    </message>
+    <message>
+        <source>全年应纳税所得额</source>
+        <translation>Annual taxable income</translation>
+    </message>
+    <message>
+        <source>不超过减免前的应纳税额</source>
+        <translation>not more than the tax payable before relief</translation>
+    </message>
+    <message>
+        <source>减半征收的应纳税所得额</source>
+        <translation>Taxable income with halved tax</translation>
+    </message>
+    <message>
+        <source>%1年度不超过%2元的部分</source>
+        <translation>the part not over %2 yuan, tax year %1</translation>
+    </message>
+    <message>
+        <source>其应纳税额</source>
+        <translation>Its tax payable</translation>
+    </message>
+    <message>
+        <source>个体工商户减半征收，其他减免按比例分摊</source>
+        <translation>halved tax for an individual industrial and commercial household, other relief shared in proportion</translation>
+    </message>
+    <message>
+        <source>其他减免已超过减半部分的应纳税额</source>
+        <translation>the other relief already exceeds the tax payable on the halved part</translation>
+    </message>
+    <message>
+        <source>%1年度个体工商户不减半征收</source>
+        <translation>no halved tax for individual industrial and commercial households in tax year %1</translation>
+    </message>
+    <message>
+        <source>个人独资企业、合伙企业等不减半征收</source>
+        <translation>no halved tax for sole proprietorships, partnerships etc.</translation>
+    </message>
+    <message>
+        <source>减免后不超过0</source>
+        <translation>not above 0 after relief</translation>
+    </message>
 </context>
 <context>
     <name>UBusinessCalculator</name>
@@ -5476,6 +5568,14 @@ cannot be read, or output that cannot be written.
     <message>
         <source>由收入金额计算</source>
         <translation>From the income</translation>
+    </message>
+    <message>
+        <source>全年收入总额减去成本、费用及损失后的余额</source>
+        <translation>total income of the year less costs, expenses and losses</translation>
+    </message>
+    <message>
+        <source>全年应纳税所得额</source>
+        <translation>Annual taxable income</translation>
     </message>
 </context>
 <context>
@@ -5628,6 +5728,14 @@ cannot be read, or output that cannot be written.
     <message>
         <source>由小写金额转换</source>
         <translation>From the amount in figures</translation>
+    </message>
+    <message>
+        <source>金额为0，没有大写金额</source>
+        <translation>the amount is 0: no amount in Chinese capitals</translation>
+    </message>
+    <message>
+        <source>各位数字带上它的单位（分、角、元、拾、佰、仟、万、亿）依次写出，连续的零只写一个，元、万、亿前的零不写，没有角和分时写“整”</source>
+        <translation>each digit is written in turn with its unit (分, 角, 元, 拾, 佰, 仟, 万, 亿); a run of zeros is written once, a zero before 元, 万 or 亿 is left out, and 整 is written when there are no 角 and 分</translation>
     </message>
 </context>
 <context>
@@ -5956,6 +6064,30 @@ Working:
         <source>由收入总额计算</source>
         <translation>From the total income</translation>
     </message>
+    <message>
+        <source>减除必要费用</source>
+        <translation>Necessary expenses deducted</translation>
+    </message>
+    <message>
+        <source>每月%1元</source>
+        <translation>%1 yuan a month</translation>
+    </message>
+    <message>
+        <source>减除后余额</source>
+        <translation>Balance after deductions</translation>
+    </message>
+    <message>
+        <source>余额不超过0，不纳税</source>
+        <translation>balance not above 0: no tax</translation>
+    </message>
+    <message>
+        <source>不纳税，即收入金额</source>
+        <translation>no tax: the income itself</translation>
+    </message>
+    <message>
+        <source>全年应纳税所得额</source>
+        <translation>Annual taxable income</translation>
+    </message>
 </context>
 <context>
     <name>UContributionsCalculator</name>
@@ -6042,6 +6174,18 @@ Working:
     <message>
         <source>由收入金额计算</source>
         <translation>From the income</translation>
+    </message>
+    <message>
+        <source>收入金额不超过下限%1，按下限</source>
+        <translation>income not above the lower limit %1: the lower limit</translation>
+    </message>
+    <message>
+        <source>收入金额不低于上限%1，按上限</source>
+        <translation>income not below the upper limit %1: the upper limit</translation>
+    </message>
+    <message>
+        <source>即收入金额</source>
+        <translation>that is, the income</translation>
     </message>
 </context>
 <context>
@@ -6547,6 +6691,10 @@ Working:
         <source>其他所得</source>
         <translation>Other income</translation>
     </message>
+    <message>
+        <source>收入金额全额计税</source>
+        <translation>the whole income is taxed</translation>
+    </message>
 </context>
 <context>
     <name>UFrmChart</name>
@@ -6666,6 +6814,18 @@ Working:
     <message>
         <source>由应缴税额和滞纳天数（或两个日期）计算</source>
         <translation>From the tax due and the days late (or the two dates)</translation>
+    </message>
+    <message>
+        <source>按填写的滞纳天数</source>
+        <translation>by the days overdue entered</translation>
+    </message>
+    <message>
+        <source>自%1至%2，不含届满日</source>
+        <translation>from %1 to %2, not counting the due date</translation>
+    </message>
+    <message>
+        <source>每日万分之五</source>
+        <translation>0.05% a day</translation>
     </message>
 </context>
 <context>
@@ -8196,6 +8356,26 @@ that cannot be calculated.
         <source>由全年应纳税所得额和缴费计算</source>
         <translation>From the year's taxable income and the contributions</translation>
     </message>
+    <message>
+        <source>单独按%1计税</source>
+        <translation>taxed separately at %1</translation>
+    </message>
+    <message>
+        <source>应纳税所得额为0</source>
+        <translation>taxable income is 0</translation>
+    </message>
+    <message>
+        <source>全年应纳税所得额</source>
+        <translation>Annual taxable income</translation>
+    </message>
+    <message>
+        <source>缴费不少于应纳税所得额</source>
+        <translation>the contribution is not less than the taxable income</translation>
+    </message>
+    <message>
+        <source>领取时单独按%1计税</source>
+        <translation>taxed separately at %1 when received</translation>
+    </message>
 </context>
 <context>
     <name>UProductInfo</name>
@@ -9533,6 +9713,10 @@ that cannot be calculated.
         <source>由收入金额计算</source>
         <translation>From the income</translation>
     </message>
+    <message>
+        <source>收入金额全额计税</source>
+        <translation>the whole income is taxed</translation>
+    </message>
 </context>
 <context>
     <name>UYearAward2019Calculator</name>
@@ -9902,6 +10086,10 @@ that cannot be calculated.
     <message>
         <source>不纳税，即每月领取的金额</source>
         <translation>no tax: the monthly payment itself</translation>
+    </message>
+    <message>
+        <source>年终奖应纳税所得额</source>
+        <translation>Taxable year-end bonus</translation>
     </message>
 </context>
 <context>
