@@ -50,9 +50,10 @@ void FlatFeeSteps(const TCalculator& calculator, TCalcResult& result, const TInf
     if (!result.WithSteps) return;
     TCalcSteps steps(calculator, result);
     if (!(info.TaxableIncome > 0)) {
-        steps.Fact(TaxableIncome, "收入金额不超过" + std::to_string(Fee2011.FixedFee) + "元，不纳税");
+        steps.Fact(TaxableIncome, FillIn(QS_TR("UFeeIncomeCalculator", "收入金额不超过%1元，不纳税"),
+                                         {std::to_string(Fee2011.FixedFee)}));
         steps.Fact(Tax);
-        steps.Fact(IncomeAfterTax, "不纳税，即收入金额");
+        steps.Fact(IncomeAfterTax, QS_TR_NOOP("UFeeIncomeCalculator", "不纳税，即收入金额"));
         return;
     }
     FeeStep(steps, DeductFee, info.Income);
@@ -83,14 +84,16 @@ void CalcLabour(TInputTexts texts, TCalcResult& result)
     if (!result.WithSteps) return;
     TCalcSteps steps(LabourCalculator(), result);
     if (!taxed) {
-        steps.Fact(TaxableIncome, "收入金额不超过" + std::to_string(LaoWuFixedFee) + "元，不纳税");
+        steps.Fact(TaxableIncome, FillIn(QS_TR("UFeeIncomeCalculator", "收入金额不超过%1元，不纳税"),
+                                         {std::to_string(LaoWuFixedFee)}));
         steps.Fact(Tax);
-        steps.Fact(IncomeAfterTax, "不纳税，即收入金额");
+        steps.Fact(IncomeAfterTax, QS_TR_NOOP("UFeeIncomeCalculator", "不纳税，即收入金额"));
         return;
     }
     FeeStep(steps, DeductFee, info.Income);
     steps.Formula(TaxableIncome, Join(Minus, {steps[Income2], steps[DeductFee]}));
-    steps.Level(Labour2011, TLaoWuManager().GetLevel(info.TaxableIncome), "应纳税所得额", Rate, Deduct);
+    steps.Level(Labour2011, TLaoWuManager().GetLevel(info.TaxableIncome),
+                QS_TR_NOOP("UFeeIncomeCalculator", "应纳税所得额"), Rate, Deduct);
     steps.Formula(Tax, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
     steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Tax]}));
 }
@@ -118,21 +121,24 @@ void RunLabour(std::size_t entry, TInputTexts texts, TCalcResult& result)
     TCalcSteps steps(LabourCalculator(), result, true);
     const std::string typed = FormatMoney(*afterTax);
     if (*afterTax <= LaoWuFixedFee)
-        return steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed,
-                          "不超过" + std::to_string(LaoWuFixedFee) + "元，不纳税，收入金额即税后收入");
-    steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed);
+        return steps.Fact(FillIn(QS_TR("UFeeIncomeCalculator", "反算：已知%1"), {Tr(steps.Caption(IncomeAfterTax))}),
+                          typed,
+                          FillIn(QS_TR("UFeeIncomeCalculator", "不超过%1元，不纳税，收入金额即税后收入"),
+                                 {std::to_string(LaoWuFixedFee)}));
+    steps.Fact(FillIn(QS_TR("UFeeIncomeCalculator", "反算：已知%1"), {Tr(steps.Caption(IncomeAfterTax))}), typed);
     const TLaoWuManager rules;
     const double taxable = rules.AntiTaxableIncome(*afterTax);
     const std::string share = FormatRate(LaoWuIncomeShare);
     if (SnapToCent(*afterTax) <= LaoWuAfterTaxAtThreshold) {
         steps.Formula(TaxableIncome, Join(DividedBy, {Group(Join(Minus, {typed, FormatMoney(LaoWuFixedFee)})), share}),
-                      "税后收入不超过" + std::to_string(LaoWuAfterTaxAtThreshold) + "元：" + FixedFeeWords(Fee2011) +
-                          "，税率" + FormatRate(Labour2011.Rates[0]));
+                      FillIn(QS_TR("UFeeIncomeCalculator", "税后收入不超过%1元：%2，税率%3"),
+                             {std::to_string(LaoWuAfterTaxAtThreshold), FixedFeeWords(Fee2011),
+                              FormatRate(Labour2011.Rates[0])}));
         steps.Formula(Income2, Join(Plus, {steps[TaxableIncome], FormatMoney(LaoWuFixedFee)}));
         return;
     }
     const int level = rules.GetLevel(taxable);
-    steps.Level(Labour2011, level, "应纳税所得额", Rate, Deduct);
+    steps.Level(Labour2011, level, QS_TR_NOOP("UFeeIncomeCalculator", "应纳税所得额"), Rate, Deduct);
     steps.Formula(TaxableIncome,
                   Join(DividedBy, {Join(Times, {Group(Join(Minus, {typed, steps[Deduct]})), share}),
                                    Group(Join(Minus, {"1", Join(Times, {steps[Rate], share})}))}),
@@ -154,7 +160,8 @@ void CalcWriting(TInputTexts texts, TCalcResult& result)
     if (!ShowFeeIncome(read, Income, info, taxed ? FormatRate(info.Rate) : NoTaxRateText)) return;
     result.FocusAt = Income;
     FlatFeeSteps(WritingCalculator(), result, info,
-                 "按" + FormatRate(FlatRate2011) + "的税率减征" + FormatRate(AuthorReduction2011));
+                 FillIn(QS_TR("UFeeIncomeCalculator", "按%1的税率减征%2"),
+                        {FormatRate(FlatRate2011), FormatRate(AuthorReduction2011)}));
 }
 
 void RunWriting(std::size_t entry, TInputTexts texts, TCalcResult& result)
@@ -183,28 +190,34 @@ void RunWriting(std::size_t entry, TInputTexts texts, TCalcResult& result)
     const std::string rate = FormatRate(AuthorRate2011);
     const std::string share = FormatRate(1 - Fee2011.Ratio);
     if (entry == FromTax) {
-        steps.Fact("反算：已知" + std::string(steps.Caption(TaxOut)), typed);
+        steps.Fact(FillIn(QS_TR("UFeeIncomeCalculator", "反算：已知%1"), {Tr(steps.Caption(TaxOut))}), typed);
         steps.Formula(TaxableIncome, Join(DividedBy, {typed, rate}));
         if (SnapToCent(*amount) > WritingTaxAtThreshold)
             steps.Formula(Income2, Join(DividedBy, {steps[TaxableIncome], share}),
-                          "应纳税额超过" + std::to_string(WritingTaxAtThreshold) + "元：" + RatioFeeWords(Fee2011));
+                          FillIn(QS_TR("UFeeIncomeCalculator", "应纳税额超过%1元：%2"),
+                                 {std::to_string(WritingTaxAtThreshold), RatioFeeWords(Fee2011)}));
         else
             steps.Formula(Income2, Join(Plus, {steps[TaxableIncome], fixedFee}),
-                          "应纳税额不超过" + std::to_string(WritingTaxAtThreshold) + "元：" + FixedFeeWords(Fee2011));
+                          FillIn(QS_TR("UFeeIncomeCalculator", "应纳税额不超过%1元：%2"),
+                                 {std::to_string(WritingTaxAtThreshold), FixedFeeWords(Fee2011)}));
         return;
     }
     if (*amount <= WritingFixedFee)
-        return steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed,
-                          "不超过" + std::to_string(Fee2011.FixedFee) + "元，不纳税，收入金额即税后收入");
-    steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed);
+        return steps.Fact(FillIn(QS_TR("UFeeIncomeCalculator", "反算：已知%1"), {Tr(steps.Caption(IncomeAfterTax))}),
+                          typed,
+                          FillIn(QS_TR("UFeeIncomeCalculator", "不超过%1元，不纳税，收入金额即税后收入"),
+                                 {std::to_string(Fee2011.FixedFee)}));
+    steps.Fact(FillIn(QS_TR("UFeeIncomeCalculator", "反算：已知%1"), {Tr(steps.Caption(IncomeAfterTax))}), typed);
     if (SnapToCent(*amount) > WritingAfterTaxAtThreshold)
         steps.Formula(Income2, Join(DividedBy, {typed, Group(Join(Minus, {"1", Join(Times, {share, rate})}))}),
-                      "税后收入超过" + std::to_string(WritingAfterTaxAtThreshold) + "元：" + RatioFeeWords(Fee2011));
+                      FillIn(QS_TR("UFeeIncomeCalculator", "税后收入超过%1元：%2"),
+                             {std::to_string(WritingAfterTaxAtThreshold), RatioFeeWords(Fee2011)}));
     else
         steps.Formula(Income2,
                       Join(Plus, {fixedFee, Join(DividedBy, {Group(Join(Minus, {typed, fixedFee})),
                                                              Group(Join(Minus, {"1", rate}))})}),
-                      "税后收入不超过" + std::to_string(WritingAfterTaxAtThreshold) + "元：" + FixedFeeWords(Fee2011));
+                      FillIn(QS_TR("UFeeIncomeCalculator", "税后收入不超过%1元：%2"),
+                             {std::to_string(WritingAfterTaxAtThreshold), FixedFeeWords(Fee2011)}));
 }
 
 void RunRoyalty(std::size_t, TInputTexts texts, TCalcResult& result)
@@ -235,7 +248,7 @@ void RunRent(std::size_t, TInputTexts texts, TCalcResult& result)
                                                   : TRentInfo{.Income = *income, .IncomeAfterTax = *income};
     if (!ShowFeeIncome(read, Income, info, FormatRate(info.Rate))) return;
     result.FocusAt = Income;
-    FlatFeeSteps(RentCalculator(), result, info, *isHousing ? "个人出租住房" : "");
+    FlatFeeSteps(RentCalculator(), result, info, *isHousing ? QS_TR_NOOP("UFeeIncomeCalculator", "个人出租住房") : "");
 }
 
 static_assert(std::size_t{Writing::TaxOut} == Royalty::Tax && std::size_t{Rent::Tax} == Royalty::Tax &&

@@ -24,32 +24,35 @@ void Steps(TCalcResult& result, int years, double income, double average, double
     if (!result.WithSteps) return;
     TCalcSteps steps(SeveranceCalculator(), result);
     const double exempt = SeveranceExemptFactor * average;
-    steps.Formula("免税部分", Join(Times, {FormatMoney(average), std::to_string(SeveranceExemptFactor)}),
-                  FormatMoney(exempt));
+    steps.Formula(QS_TR_NOOP("UMakeUpCalculator", "免税部分"),
+                  Join(Times, {FormatMoney(average), std::to_string(SeveranceExemptFactor)}), FormatMoney(exempt));
     if (exempt >= income) {
-        steps.Fact(Tax, "补偿金额不超过免税部分，不纳税");
-        steps.Fact(IncomeAfterTax, "即补偿金额");
+        steps.Fact(Tax, QS_TR_NOOP("UMakeUpCalculator", "补偿金额不超过免税部分，不纳税"));
+        steps.Fact(IncomeAfterTax, QS_TR_NOOP("UMakeUpCalculator", "即补偿金额"));
         return;
     }
     const std::string excess = FormatMoney(income - exempt);
-    steps.Formula("超过免税部分的金额", Join(Minus, {FormatMoney(income), FormatMoney(exempt)}), excess);
+    steps.Formula(QS_TR_NOOP("UMakeUpCalculator", "超过免税部分的金额"),
+                  Join(Minus, {FormatMoney(income), FormatMoney(exempt)}), excess);
     const double share = (income - exempt) / years - golds;
     const std::string shareText = FormatMoney(share);
-    steps.Formula("每年分摊额", Join(Minus, {Join(DividedBy, {excess, std::to_string(years)}), FormatMoney(golds)}),
-                  shareText, "超过部分按工作年限平均，减去每月缴纳的社保及公积金");
+    steps.Formula(QS_TR_NOOP("UMakeUpCalculator", "每年分摊额"),
+                  Join(Minus, {Join(DividedBy, {excess, std::to_string(years)}), FormatMoney(golds)}), shareText,
+                  QS_TR_NOOP("UMakeUpCalculator", "超过部分按工作年限平均，减去每月缴纳的社保及公积金"));
     const TTaxInfo year = TSalaryTaxManager().Calc(false, share, 0);
     const std::string rest = Join(Minus, {shareText, FormatMoney(StartPointChina)});
     if (!(share > 0) || !(year.TaxableIncome > 0)) {
-        steps.Formula("每年减除后余额", rest, FormatMoney(year.TaxableIncome));
-        steps.Fact(Tax, "余额不超过0，不纳税");
-        steps.Fact(IncomeAfterTax, "即补偿金额");
+        steps.Formula(QS_TR_NOOP("UMakeUpCalculator", "每年减除后余额"), rest, FormatMoney(year.TaxableIncome));
+        steps.Fact(Tax, QS_TR_NOOP("UMakeUpCalculator", "余额不超过0，不纳税"));
+        steps.Fact(IncomeAfterTax, QS_TR_NOOP("UMakeUpCalculator", "即补偿金额"));
         return;
     }
     const std::string taxable = FormatMoney(year.TaxableIncome);
-    steps.Formula("每年应纳税所得额", rest, taxable, "每年分摊额按一个月的工资薪金计税");
-    steps.Level(Wage2011, FindLevel(Wage2011, year.TaxableIncome), "每年应纳税所得额");
+    steps.Formula(QS_TR_NOOP("UMakeUpCalculator", "每年应纳税所得额"), rest, taxable,
+                  QS_TR_NOOP("UMakeUpCalculator", "每年分摊额按一个月的工资薪金计税"));
+    steps.Level(Wage2011, FindLevel(Wage2011, year.TaxableIncome), QS_TR_NOOP("UMakeUpCalculator", "每年应纳税所得额"));
     const std::string yearTax = FormatMoney(year.Tax);
-    steps.Formula("每年应纳税额",
+    steps.Formula(QS_TR_NOOP("UMakeUpCalculator", "每年应纳税额"),
                   Join(Minus, {Join(Times, {taxable, FormatRate(year.Rate)}), FormatMoney(year.Deduct)}), yearTax);
     steps.Formula(Tax, Join(Times, {yearTax, std::to_string(years)}));
     steps.Formula(IncomeAfterTax, Join(Minus, {FormatMoney(income), steps[Tax]}));

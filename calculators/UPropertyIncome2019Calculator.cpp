@@ -78,21 +78,23 @@ void RunRent(std::size_t, TInputTexts texts, TCalcResult& result)
     TCalcSteps steps(Rent2019Calculator(), result);
     const double repairTaken = std::min(*repair, double(RentRepairMonthlyCap));
     if (*repair > RentRepairMonthlyCap)
-        steps.Fact("可扣除的修缮费用", FormatMoney(repairTaken),
-                   "每月最多扣除" + std::to_string(RentRepairMonthlyCap) + "元，其余在以后月份扣除");
+        steps.Fact(QS_TR_NOOP("UPropertyIncome2019Calculator", "可扣除的修缮费用"), FormatMoney(repairTaken),
+                   FillIn(QS_TR("UPropertyIncome2019Calculator", "每月最多扣除%1元，其余在以后月份扣除"),
+                          {std::to_string(RentRepairMonthlyCap)}));
     const double base = RoundMoney(*income - *taxes - repairTaken);
     const std::string baseText = FormatMoney(base);
-    steps.Formula("减除税费和修缮费用后的余额",
+    steps.Formula(QS_TR_NOOP("UPropertyIncome2019Calculator", "减除税费和修缮费用后的余额"),
                   Join(Minus, {FormatMoney(*income), FormatMoney(*taxes), FormatMoney(repairTaken)}), baseText);
     if (base > RentFee2018.Threshold)
         steps.Formula(TaxableIncome, Join(Times, {baseText, FormatRate(1 - RentFee2018.Ratio)}),
-                      RatioFeeWords(RentFee2018, "余额"));
+                      RatioFeeWords(RentFee2018, QS_TR_NOOP("UPropertyIncome2019Calculator", "余额")));
     else if (info.TaxableIncome > 0)
         steps.Formula(TaxableIncome, Join(Minus, {baseText, FormatMoney(RentFee2018.FixedFee)}),
-                      FixedFeeWords(RentFee2018, "余额"));
+                      FixedFeeWords(RentFee2018, QS_TR_NOOP("UPropertyIncome2019Calculator", "余额")));
     else
-        steps.Fact(TaxableIncome, "余额不超过" + std::to_string(RentFee2018.FixedFee) + "元，不纳税");
-    RateSteps(steps, info, *isHousing ? "个人出租住房" : "");
+        steps.Fact(TaxableIncome, FillIn(QS_TR("UPropertyIncome2019Calculator", "余额不超过%1元，不纳税"),
+                                         {std::to_string(RentFee2018.FixedFee)}));
+    RateSteps(steps, info, *isHousing ? QS_TR_NOOP("UPropertyIncome2019Calculator", "个人出租住房") : "");
 }
 
 void RunDividend(std::size_t, TInputTexts texts, TCalcResult& result)
@@ -110,8 +112,9 @@ void RunDividend(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!result.WithSteps) return;
     TCalcSteps steps(Dividend2019Calculator(), result);
     const double share = holding == THolding::Unlisted ? 1.0 : DividendTaxableShares[static_cast<int>(holding)];
-    std::string note = HoldingCaptions[static_cast<int>(holding)];
-    note += share == 0 ? "，暂免征收" : "，按" + FormatRate(share) + "计入应纳税所得额";
+    std::string note = Tr(HoldingCaptions[static_cast<int>(holding)]);
+    note += share == 0 ? std::string(QS_TR("UPropertyIncome2019Calculator", "，暂免征收"))
+                       : FillIn(QS_TR("UPropertyIncome2019Calculator", "，按%1计入应纳税所得额"), {FormatRate(share)});
     steps.Formula(TaxableIncome, Join(Times, {FormatMoney(info.Income), FormatRate(share)}), note);
     RateSteps(steps, info);
 }
@@ -129,9 +132,11 @@ void RunIncidental(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!Show(read, info, result)) return;
     if (!result.WithSteps) return;
     TCalcSteps steps(Incidental2019Calculator(), result);
-    steps.Fact(TaxableIncome, info.TaxableIncome > 0 ? std::string("全额计税")
-                                                     : "福利彩票、体育彩票一次中奖不超过" +
-                                                           std::to_string(LotteryExemptLimit) + "元，免税");
+    steps.Fact(TaxableIncome,
+               info.TaxableIncome > 0
+                   ? std::string(QS_TR_NOOP("UPropertyIncome2019Calculator", "全额计税"))
+                   : FillIn(QS_TR("UPropertyIncome2019Calculator", "福利彩票、体育彩票一次中奖不超过%1元，免税"),
+                            {std::to_string(LotteryExemptLimit)}));
     RateSteps(steps, info);
 }
 
@@ -152,10 +157,12 @@ void RunTransfer(std::size_t, TInputTexts texts, TCalcResult& result)
     TCalcSteps steps(Transfer2019Calculator(), result);
     const std::string rest = Join(Minus, {FormatMoney(*income), FormatMoney(*original), FormatMoney(*fees)});
     if (info.TaxableIncome > 0)
-        steps.Formula(TaxableIncome, rest, "转让收入减除财产原值和合理费用");
+        steps.Formula(TaxableIncome, rest,
+                      QS_TR_NOOP("UPropertyIncome2019Calculator", "转让收入减除财产原值和合理费用"));
     else {
-        steps.Formula("减除后余额", rest, FormatMoney(RoundMoney(*income - *original - *fees)));
-        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Formula(QS_TR_NOOP("UPropertyIncome2019Calculator", "减除后余额"), rest,
+                      FormatMoney(RoundMoney(*income - *original - *fees)));
+        steps.Fact(TaxableIncome, QS_TR_NOOP("UPropertyIncome2019Calculator", "余额不超过0，不纳税"));
     }
     RateSteps(steps, info);
 }

@@ -59,44 +59,51 @@ void Steps(TCalcResult& result, const TSettlement2019Info& info)
 {
     if (!result.WithSteps) return;
     TCalcSteps steps(Settlement2019Calculator(), result);
-    steps.Fact("纳税年度", std::to_string(info.Year), "扣除标准与汇算规定按该年度");
+    steps.Fact(QS_TR_NOOP("USettlement2019Calculator", "纳税年度"), std::to_string(info.Year),
+               QS_TR_NOOP("USettlement2019Calculator", "扣除标准与汇算规定按该年度"));
     const std::string wages = FormatMoney(info.Wages), labour = FormatMoney(info.Labour),
                       author = FormatMoney(info.Author), royalty = FormatMoney(info.Royalty);
     steps.Formula(GrossIncome, Join(Plus, {wages, labour, author, royalty}));
     const std::string ratio = FormatRate(1 - Fee2018.Ratio);
-    if (info.Labour > 0) steps.Formula("劳务报酬收入额", Join(Times, {labour, ratio}), FormatMoney(info.LabourAmount));
+    if (info.Labour > 0)
+        steps.Formula(QS_TR_NOOP("USettlement2019Calculator", "劳务报酬收入额"), Join(Times, {labour, ratio}),
+                      FormatMoney(info.LabourAmount));
     if (info.Author > 0)
-        steps.Formula("稿酬收入额", Join(Times, {author, ratio, FormatRate(1 - AuthorReduction2018)}),
+        steps.Formula(QS_TR_NOOP("USettlement2019Calculator", "稿酬收入额"),
+                      Join(Times, {author, ratio, FormatRate(1 - AuthorReduction2018)}),
                       FormatMoney(info.AuthorAmount));
     if (info.Royalty > 0)
-        steps.Formula("特许权使用费收入额", Join(Times, {royalty, ratio}), FormatMoney(info.RoyaltyAmount));
+        steps.Formula(QS_TR_NOOP("USettlement2019Calculator", "特许权使用费收入额"), Join(Times, {royalty, ratio}),
+                      FormatMoney(info.RoyaltyAmount));
     steps.Formula(IncomeAmount, Join(Plus, {wages, FormatMoney(info.LabourAmount), FormatMoney(info.AuthorAmount),
                                             FormatMoney(info.RoyaltyAmount)}));
     const std::string threshold = FormatMoney(MedicalThreshold);
     if (info.MedicalExpense > MedicalThreshold + MedicalCap)
-        steps.Fact(MedicalDeduction, "自付超过" + threshold + "元的部分，最多" + std::to_string(MedicalCap) + "元");
+        steps.Fact(MedicalDeduction, FillIn(QS_TR("USettlement2019Calculator", "自付超过%1元的部分，最多%2元"),
+                                            {threshold, std::to_string(MedicalCap)}));
     else if (info.MedicalExpense > MedicalThreshold)
         steps.Formula(MedicalDeduction, Join(Minus, {FormatMoney(info.MedicalExpense), threshold}),
-                      "自付超过" + threshold + "元的部分");
+                      FillIn(QS_TR("USettlement2019Calculator", "自付超过%1元的部分"), {threshold}));
     else if (info.MedicalExpense > 0)
-        steps.Fact(MedicalDeduction, "自付不超过" + threshold + "元，不扣除");
+        steps.Fact(MedicalDeduction, FillIn(QS_TR("USettlement2019Calculator", "自付不超过%1元，不扣除"), {threshold}));
     steps.Formula(SpecialTotal,
                   Join(Plus, {FormatMoney(info.ChildEdu), FormatMoney(info.InfantCare), FormatMoney(info.ContEdu),
                               FormatMoney(info.Housing), FormatMoney(info.Elderly), steps[MedicalDeduction]}),
-                  "子女教育、婴幼儿照护、继续教育、住房、赡养老人、大病医疗");
+                  QS_TR_NOOP("USettlement2019Calculator", "子女教育、婴幼儿照护、继续教育、住房、赡养老人、大病医疗"));
     if (const double cap = AmountIn(PensionCap, info.Year); info.PensionPaid > cap)
-        steps.Fact(PensionDeduction,
-                   std::to_string(info.Year) + "年度最多扣除" + std::to_string(std::llround(cap)) + "元");
+        steps.Fact(PensionDeduction, FillIn(QS_TR("USettlement2019Calculator", "%1年度最多扣除%2元"),
+                                            {std::to_string(info.Year), std::to_string(std::llround(cap))}));
     const std::string rest = Join(Minus, {steps[IncomeAmount], steps[Basic], steps[Golds2], steps[SpecialTotal],
                                           steps[PensionDeduction], steps[Other2]});
     if (!(info.TaxableIncome > 0)) {
-        steps.Formula("减除后余额", rest, FormatMoney(info.IncomeAmount - info.DeductTotal));
-        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Formula(QS_TR_NOOP("USettlement2019Calculator", "减除后余额"), rest,
+                      FormatMoney(info.IncomeAmount - info.DeductTotal));
+        steps.Fact(TaxableIncome, QS_TR_NOOP("USettlement2019Calculator", "余额不超过0，不纳税"));
         steps.Fact(Tax);
     } else {
         steps.Formula(TaxableIncome, rest);
-        steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TaxableIncome), "全年应纳税所得额", Rate,
-                    Deduct);
+        steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TaxableIncome),
+                    QS_TR_NOOP("USettlement2019Calculator", "全年应纳税所得额"), Rate, Deduct);
         steps.Formula(Tax, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
     }
     if (info.Tax > info.Paid)
@@ -104,7 +111,7 @@ void Steps(TCalcResult& result, const TSettlement2019Info& info)
     else if (info.Tax < info.Paid)
         steps.Formula(Refund, Join(Minus, {steps[Paid2], steps[Tax]}));
     else
-        steps.Line("全年应纳税额等于已预缴税额，不补不退");
+        steps.Line(QS_TR_NOOP("USettlement2019Calculator", "全年应纳税额等于已预缴税额，不补不退"));
 }
 
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)

@@ -6628,6 +6628,50 @@ Working:
         <source>个人住房出租</source>
         <translation>Letting a personal residence</translation>
     </message>
+    <message>
+        <source>收入金额不超过%1元，不纳税</source>
+        <translation>income not over %1 yuan: no tax</translation>
+    </message>
+    <message>
+        <source>不纳税，即收入金额</source>
+        <translation>no tax: the income itself</translation>
+    </message>
+    <message>
+        <source>反算：已知%1</source>
+        <translation>Reverse calculation: %1 given</translation>
+    </message>
+    <message>
+        <source>不超过%1元，不纳税，收入金额即税后收入</source>
+        <translation>not over %1 yuan: no tax, the income is the after-tax income</translation>
+    </message>
+    <message>
+        <source>税后收入不超过%1元：%2，税率%3</source>
+        <translation>after-tax income not over %1 yuan: %2, tax rate %3</translation>
+    </message>
+    <message>
+        <source>按%1的税率减征%2</source>
+        <translation>tax rate %1 reduced by %2</translation>
+    </message>
+    <message>
+        <source>应纳税额超过%1元：%2</source>
+        <translation>tax payable over %1 yuan: %2</translation>
+    </message>
+    <message>
+        <source>应纳税额不超过%1元：%2</source>
+        <translation>tax payable not over %1 yuan: %2</translation>
+    </message>
+    <message>
+        <source>税后收入超过%1元：%2</source>
+        <translation>after-tax income over %1 yuan: %2</translation>
+    </message>
+    <message>
+        <source>个人出租住房</source>
+        <translation>Letting a personal residence</translation>
+    </message>
+    <message>
+        <source>税后收入不超过%1元：%2</source>
+        <translation>after-tax income not over %1 yuan: %2</translation>
+    </message>
 </context>
 <context>
     <name>UFlatRateCalculator</name>
@@ -7043,6 +7087,50 @@ Working:
     <message>
         <source>由补偿金额计算</source>
         <translation>From the compensation</translation>
+    </message>
+    <message>
+        <source>免税部分</source>
+        <translation>Exempt part</translation>
+    </message>
+    <message>
+        <source>补偿金额不超过免税部分，不纳税</source>
+        <translation>compensation not over the exempt part: no tax</translation>
+    </message>
+    <message>
+        <source>即补偿金额</source>
+        <translation>that is, the compensation</translation>
+    </message>
+    <message>
+        <source>超过免税部分的金额</source>
+        <translation>Amount over the exempt part</translation>
+    </message>
+    <message>
+        <source>每年分摊额</source>
+        <translation>Yearly share</translation>
+    </message>
+    <message>
+        <source>超过部分按工作年限平均，减去每月缴纳的社保及公积金</source>
+        <translation>the amount over it spread evenly over the years of service, less the social insurance and housing fund paid each month</translation>
+    </message>
+    <message>
+        <source>每年减除后余额</source>
+        <translation>Yearly balance after deductions</translation>
+    </message>
+    <message>
+        <source>余额不超过0，不纳税</source>
+        <translation>balance not above 0: no tax</translation>
+    </message>
+    <message>
+        <source>每年应纳税所得额</source>
+        <translation>Yearly taxable income</translation>
+    </message>
+    <message>
+        <source>每年分摊额按一个月的工资薪金计税</source>
+        <translation>each yearly share taxed as one month's wages and salaries</translation>
+    </message>
+    <message>
+        <source>每年应纳税额</source>
+        <translation>Yearly tax payable</translation>
     </message>
 </context>
 <context>
@@ -8606,6 +8694,54 @@ that cannot be calculated.
         <source>由转让收入计算</source>
         <translation>From the proceeds</translation>
     </message>
+    <message>
+        <source>可扣除的修缮费用</source>
+        <translation>Repair costs deductible</translation>
+    </message>
+    <message>
+        <source>每月最多扣除%1元，其余在以后月份扣除</source>
+        <translation>at most %1 yuan a month, the rest deducted in later months</translation>
+    </message>
+    <message>
+        <source>减除税费和修缮费用后的余额</source>
+        <translation>Balance after taxes and fees and repair costs</translation>
+    </message>
+    <message>
+        <source>余额</source>
+        <translation>balance</translation>
+    </message>
+    <message>
+        <source>余额不超过%1元，不纳税</source>
+        <translation>balance not over %1 yuan: no tax</translation>
+    </message>
+    <message>
+        <source>，暂免征收</source>
+        <translation>, temporarily exempt</translation>
+    </message>
+    <message>
+        <source>，按%1计入应纳税所得额</source>
+        <translation>, %1 counted in taxable income</translation>
+    </message>
+    <message>
+        <source>全额计税</source>
+        <translation>the whole amount is taxed</translation>
+    </message>
+    <message>
+        <source>福利彩票、体育彩票一次中奖不超过%1元，免税</source>
+        <translation>a welfare or sports lottery win of not over %1 yuan at a time: exempt</translation>
+    </message>
+    <message>
+        <source>转让收入减除财产原值和合理费用</source>
+        <translation>income from the transfer less the original value of the property and reasonable expenses</translation>
+    </message>
+    <message>
+        <source>减除后余额</source>
+        <translation>Balance after deductions</translation>
+    </message>
+    <message>
+        <source>余额不超过0，不纳税</source>
+        <translation>balance not above 0: no tax</translation>
+    </message>
 </context>
 <context>
     <name>URemuneration2019Calculator</name>
@@ -9509,6 +9645,62 @@ that cannot be calculated.
     <message>
         <source>由全年收入计算</source>
         <translation>From the year's income</translation>
+    </message>
+    <message>
+        <source>纳税年度</source>
+        <translation>Tax year</translation>
+    </message>
+    <message>
+        <source>扣除标准与汇算规定按该年度</source>
+        <translation>deduction standards and reconciliation rules of that year</translation>
+    </message>
+    <message>
+        <source>劳务报酬收入额</source>
+        <translation>Income amount from remuneration for personal services</translation>
+    </message>
+    <message>
+        <source>稿酬收入额</source>
+        <translation>Income amount from author's remuneration</translation>
+    </message>
+    <message>
+        <source>特许权使用费收入额</source>
+        <translation>Income amount from royalties</translation>
+    </message>
+    <message>
+        <source>自付超过%1元的部分，最多%2元</source>
+        <translation>the part paid by oneself over %1 yuan, at most %2 yuan</translation>
+    </message>
+    <message>
+        <source>自付超过%1元的部分</source>
+        <translation>the part paid by oneself over %1 yuan</translation>
+    </message>
+    <message>
+        <source>自付不超过%1元，不扣除</source>
+        <translation>paid by oneself not over %1 yuan: no deduction</translation>
+    </message>
+    <message>
+        <source>子女教育、婴幼儿照护、继续教育、住房、赡养老人、大病医疗</source>
+        <translation>children's education, infant care, continuing education, housing, elderly support, medical treatment for serious illness</translation>
+    </message>
+    <message>
+        <source>%1年度最多扣除%2元</source>
+        <translation>at most %2 yuan in tax year %1</translation>
+    </message>
+    <message>
+        <source>减除后余额</source>
+        <translation>Balance after deductions</translation>
+    </message>
+    <message>
+        <source>余额不超过0，不纳税</source>
+        <translation>balance not above 0: no tax</translation>
+    </message>
+    <message>
+        <source>全年应纳税所得额</source>
+        <translation>Annual taxable income</translation>
+    </message>
+    <message>
+        <source>全年应纳税额等于已预缴税额，不补不退</source>
+        <translation>the year's tax payable equals the tax already prepaid: nothing to pay or refund</translation>
     </message>
 </context>
 <context>
