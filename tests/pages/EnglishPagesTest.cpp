@@ -145,7 +145,13 @@ TEST_P(EnglishWorking, ResultsWorkingAndCopyHaveNoChinese)
 INSTANTIATE_TEST_SUITE_P(Pages, EnglishWorking,
                          ::testing::Values(WorkingCase{"TFrmSalary2019", "TxtIncome", "20000"},
                                            WorkingCase{"TFrmYearAward2019", "TxtYearAward", "36500"},
-                                           WorkingCase{"TFrmRemuneration2019", "TxtIncome", "3000"}),
+                                           WorkingCase{"TFrmRemuneration2019", "TxtIncome", "3000"},
+                                           WorkingCase{"TFrmSalary", "TxtIncome", "20000"},
+                                           WorkingCase{"TFrmYearAward", "TxtYearAward", "24000"},
+                                           WorkingCase{"TFrmWriting", "TxtIncome", "3000"},
+                                           WorkingCase{"TFrmLaoWu", "TxtIncome", "30000"},
+                                           WorkingCase{"TFrmIncidental2019", "TxtIncome", "5000"},
+                                           WorkingCase{"TFrmPension2019", "TxtIncome", "12000"}),
                          [](const auto& p) { return std::string(p.param.Page); });
 
 struct PageCase
