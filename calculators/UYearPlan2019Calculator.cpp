@@ -170,15 +170,18 @@ void SeparateBonusSteps(TCalcSteps& steps, double bonus, std::string_view name, 
 {
     const std::string bonusText = FormatMoney(bonus);
     const TYearAward2019Info award = TYearAward2019Manager().Calc(bonus, 0, 0, 0, 0);
-    steps.Formula("年终奖月均额", Join(DividedBy, {bonusText, "12"}), FormatMoney(award.Average));
+    steps.Formula(QS_TR_NOOP("UYearPlan2019Calculator", "年终奖月均额"), Join(DividedBy, {bonusText, "12"}),
+                  FormatMoney(award.Average));
     const int level = FindLevel(MonthlyConversion, award.Average);
-    steps.Level(MonthlyConversion, level, "月均额", "年终奖适用税率", "年终奖速算扣除数");
+    steps.Level(MonthlyConversion, level, QS_TR_NOOP("UYearPlan2019Calculator", "月均额"),
+                QS_TR_NOOP("UYearPlan2019Calculator", "年终奖适用税率"),
+                QS_TR_NOOP("UYearPlan2019Calculator", "年终奖速算扣除数"));
     steps.Formula(name,
                   Join(Minus, {Join(Times, {bonusText, FormatRate(MonthlyConversion.Rates[level])}),
                                FormatMoney(MonthlyConversion.Deducts[level])}),
                   tax);
     static constexpr auto Zones = BonusBlindZones(MonthlyConversion);
-    steps.BlindZone(MonthlyConversion, Zones, "年终奖金额", bonus, award.Tax);
+    steps.BlindZone(MonthlyConversion, Zones, QS_TR_NOOP("UYearPlan2019Calculator", "年终奖金额"), bonus, award.Tax);
 }
 
 // One month of cumulative withholding, each line named with its month: the sums to date, the
@@ -187,7 +190,10 @@ void MonthSteps(TCalcSteps& steps, const TYearPlan2019Input& input, const TYearP
 {
     const TWithholdingStepInfo& step = info.Plan.Withholding.Months[month - 1];
     const TWithholdingState& state = step.State;
-    const std::string name = FillIn(MonthPattern, {std::to_string(month)});
+    // A line's name with its month ("3月累计应纳税所得额").
+    const auto name = [&](const char* piece) {
+        return FillIn(QS_TR("UYearPlan2019Calculator", "%1月%2"), {std::to_string(month), Tr(piece)});
+    };
     const bool bonusHere = info.BonusMode == TBonusMode::Merged && input.Bonus > 0 && month == input.BonusMonth;
     // Exempt income is a term of every month once any month of the year has some.
     const bool anyExempt = info.Plan.Withholding.Months[Months - 1].State.Exempt > 0;
@@ -200,34 +206,45 @@ void MonthSteps(TCalcSteps& steps, const TYearPlan2019Input& input, const TYearP
     // The terms are named once, at the first month, with the way the basic deduction adds up.
     std::string note;
     if (month == input.JoinMonth) {
-        const std::string monthly = std::to_string(BasicDeductionMonthly) + "元";
-        const std::string modes[] = {"减除费用自入职月份起每月" + monthly, "减除费用自1月起每月" + monthly,
-                                     "减除费用自1月起一次扣除全年" + std::to_string(BasicDeductionAnnual) + "元"};
-        note = "累计收入";
-        if (anyExempt) note += "、累计免税收入";
-        note += "、累计减除费用、累计专项扣除、累计专项附加扣除、累计其他扣除；";
+        const std::string monthly = std::to_string(BasicDeductionMonthly);
+        const std::string modes[] = {
+            FillIn(QS_TR("UYearPlan2019Calculator", "减除费用自入职月份起每月%1元"), {monthly}),
+            FillIn(QS_TR("UYearPlan2019Calculator", "减除费用自1月起每月%1元"), {monthly}),
+            FillIn(QS_TR("UYearPlan2019Calculator", "减除费用自1月起一次扣除全年%1元"),
+                   {std::to_string(BasicDeductionAnnual)})};
+        note = QS_TR("UYearPlan2019Calculator", "累计收入");
+        if (anyExempt) note += QS_TR("UYearPlan2019Calculator", "、累计免税收入");
+        note += QS_TR("UYearPlan2019Calculator", "、累计减除费用、累计专项扣除、累计专项附加扣除、累计其他扣除；");
         note += modes[static_cast<int>(input.DeductMode)];
     }
-    if (bonusHere) note += (note.empty() ? "" : "；") + ("本月收入含并入的年终奖" + FormatMoney(input.Bonus));
+    if (bonusHere)
+        note += (note.empty() ? "" : QS_TR("UYearPlan2019Calculator", "；")) +
+                FillIn(QS_TR("UYearPlan2019Calculator", "本月收入含并入的年终奖%1"), {FormatMoney(input.Bonus)});
     if (!(step.Taxable > 0)) {
-        steps.Formula(name + "累计减除后余额", rest, FormatMoney(state.Income - state.Exempt - step.Deductions), note);
-        steps.Fact(name + "累计应纳税所得额", FormatMoney(0), "余额不超过0，不预扣税款");
+        steps.Formula(name(QS_TR_NOOP("UYearPlan2019Calculator", "累计减除后余额")), rest,
+                      FormatMoney(state.Income - state.Exempt - step.Deductions), note);
+        steps.Fact(name(QS_TR_NOOP("UYearPlan2019Calculator", "累计应纳税所得额")), FormatMoney(0),
+                   QS_TR_NOOP("UYearPlan2019Calculator", "余额不超过0，不预扣税款"));
     } else {
         const std::string taxable = FormatMoney(step.Taxable);
-        steps.Formula(name + "累计应纳税所得额", rest, taxable, note);
+        steps.Formula(name(QS_TR_NOOP("UYearPlan2019Calculator", "累计应纳税所得额")), rest, taxable, note);
         const int level = FindLevel(ComprehensiveAnnual, step.Taxable);
-        steps.Level(ComprehensiveAnnual, level, "累计预扣预缴应纳税所得额", name + "预扣率", name + "速算扣除数");
-        steps.Formula(name + "累计应纳税额",
+        steps.Level(ComprehensiveAnnual, level, QS_TR_NOOP("UYearPlan2019Calculator", "累计预扣预缴应纳税所得额"),
+                    name(QS_TR_NOOP("UYearPlan2019Calculator", "预扣率")),
+                    name(QS_TR_NOOP("UYearPlan2019Calculator", "速算扣除数")));
+        steps.Formula(name(QS_TR_NOOP("UYearPlan2019Calculator", "累计应纳税额")),
                       Join(Minus, {Join(Times, {taxable, FormatRate(step.Rate)}), FormatMoney(step.Deduct)}),
                       FormatMoney(step.TaxDue));
     }
     const std::string due = FormatMoney(step.TaxDue), before = FormatMoney(step.WithheldBefore);
     if (step.TaxDue - step.WithheldBefore >= 0)
-        steps.Formula(name + "本月应预扣预缴税额", Join(Minus, {due, before}), FormatMoney(step.Tax),
-                      month == input.JoinMonth ? "此前没有预扣" : "减去此前各月已预扣预缴税额");
+        steps.Formula(name(QS_TR_NOOP("UYearPlan2019Calculator", "本月应预扣预缴税额")), Join(Minus, {due, before}),
+                      FormatMoney(step.Tax),
+                      month == input.JoinMonth ? QS_TR_NOOP("UYearPlan2019Calculator", "此前没有预扣")
+                                               : QS_TR_NOOP("UYearPlan2019Calculator", "减去此前各月已预扣预缴税额"));
     else
-        steps.Fact(name + "本月应预扣预缴税额", FormatMoney(step.Tax),
-                   "累计应纳税额" + due + "少于已预扣" + before + "，本月不预扣");
+        steps.Fact(name(QS_TR_NOOP("UYearPlan2019Calculator", "本月应预扣预缴税额")), FormatMoney(step.Tax),
+                   FillIn(QS_TR("UYearPlan2019Calculator", "累计应纳税额%1少于已预扣%2，本月不预扣"), {due, before}));
 }
 
 // The months' withholding, the bonus taxed the way chosen, the reconciliation that follows, the
@@ -238,7 +255,8 @@ void Steps(TCalcResult& result, const TYearPlan2019Input& input, const TYearPlan
     TCalcSteps steps(YearPlan2019Calculator(), result);
     const TYearPlan2019Way& plan = info.Plan;
     const TSettlement2019Info& year = plan.Settlement;
-    steps.Fact("纳税年度", std::to_string(input.Year), "年度汇算的扣除标准与规定按该年度");
+    steps.Fact(QS_TR_NOOP("UYearPlan2019Calculator", "纳税年度"), std::to_string(input.Year),
+               QS_TR_NOOP("UYearPlan2019Calculator", "年度汇算的扣除标准与规定按该年度"));
 
     std::vector<std::string> wages, taxes, kept;
     for (int month = input.JoinMonth; month <= static_cast<int>(Months); ++month) {
@@ -246,10 +264,11 @@ void Steps(TCalcResult& result, const TYearPlan2019Input& input, const TYearPlan
         taxes.push_back(FormatMoney(plan.Withholding.Months[month - 1].Tax));
         kept.push_back(FormatMoney(plan.AfterTax[month - 1]));
     }
-    const std::string span = std::to_string(input.JoinMonth) + "月至12月";
-    steps.Formula(Wages, Sum(wages), span + "，不含年终奖");
+    const std::string first = std::to_string(input.JoinMonth);
+    steps.Formula(Wages, Sum(wages), FillIn(QS_TR("UYearPlan2019Calculator", "%1月至12月，不含年终奖"), {first}));
     for (int month = input.JoinMonth; month <= static_cast<int>(Months); ++month) MonthSteps(steps, input, info, month);
-    steps.Formula(WageTax, Sum(taxes), span + "各月本月应预扣预缴税额");
+    steps.Formula(WageTax, Sum(taxes),
+                  FillIn(QS_TR("UYearPlan2019Calculator", "%1月至12月各月本月应预扣预缴税额"), {first}));
 
     const bool merged = info.BonusMode == TBonusMode::Merged;
     if (input.Bonus > 0) {
@@ -258,29 +277,37 @@ void Steps(TCalcResult& result, const TYearPlan2019Input& input, const TYearPlan
         const TYearPlan2019Way& separate = merged ? other : plan;
         const TYearPlan2019Way& joined = merged ? plan : other;
         if (merged)
-            SeparateBonusSteps(steps, input.Bonus, "单独计税时年终奖税额", FormatMoney(separate.BonusTax));
+            SeparateBonusSteps(steps, input.Bonus, QS_TR_NOOP("UYearPlan2019Calculator", "单独计税时年终奖税额"),
+                               FormatMoney(separate.BonusTax));
         else
             SeparateBonusSteps(steps, input.Bonus, steps.Caption(BonusTax), steps[BonusTax]);
-        steps.Formula("单独计税全年税额",
+        steps.Formula(QS_TR_NOOP("UYearPlan2019Calculator", "单独计税全年税额"),
                       Join(Plus, {FormatMoney(separate.Settlement.Tax), FormatMoney(separate.BonusTax)}),
-                      FormatMoney(separate.YearTax), "年度汇算应纳税额加年终奖税额");
+                      FormatMoney(separate.YearTax),
+                      QS_TR_NOOP("UYearPlan2019Calculator", "年度汇算应纳税额加年终奖税额"));
         const TSettlement2019Info& whole = joined.Settlement;
-        const std::string note = "年终奖并入" + std::to_string(input.BonusMonth) + "月工资预扣，全年按综合所得汇算";
+        const std::string note = FillIn(QS_TR("UYearPlan2019Calculator", "年终奖并入%1月工资预扣，全年按综合所得汇算"),
+                                        {std::to_string(input.BonusMonth)});
         if (whole.TaxableIncome > 0)
-            steps.Formula("并入综合所得全年税额",
+            steps.Formula(QS_TR_NOOP("UYearPlan2019Calculator", "并入综合所得全年税额"),
                           Join(Minus, {Join(Times, {FormatMoney(whole.TaxableIncome), FormatRate(whole.Rate)}),
                                        FormatMoney(whole.Deduct)}),
-                          FormatMoney(joined.YearTax), note + "：应纳税所得额 × 税率 − 速算扣除数");
+                          FormatMoney(joined.YearTax),
+                          note + QS_TR("UYearPlan2019Calculator", "：应纳税所得额 × 税率 − 速算扣除数"));
         else
-            steps.Fact("并入综合所得全年税额", FormatMoney(joined.YearTax), note + "：应纳税所得额为0");
-        const char* const how = input.BonusMode != TBonusMode::Auto ? "所选方式"
-                                : merged ? "自动选优：并入综合所得全年税额较少"
-                                         : "自动选优：单独计税全年税额不多于并入综合所得";
-        steps.Line(std::string("年终奖计税方式 ") + BonusModeItems[static_cast<int>(info.BonusMode)] + "（" + how +
-                   "）");
+            steps.Fact(QS_TR_NOOP("UYearPlan2019Calculator", "并入综合所得全年税额"), FormatMoney(joined.YearTax),
+                       note + QS_TR("UYearPlan2019Calculator", "：应纳税所得额为0"));
+        const char* const how =
+            input.BonusMode != TBonusMode::Auto ? QS_TR_NOOP("UYearPlan2019Calculator", "所选方式")
+            : merged ? QS_TR_NOOP("UYearPlan2019Calculator", "自动选优：并入综合所得全年税额较少")
+                     : QS_TR_NOOP("UYearPlan2019Calculator", "自动选优：单独计税全年税额不多于并入综合所得");
+        steps.Line(std::string(QS_TR("UYearPlan2019Calculator", "年终奖计税方式 ")) +
+                   Tr(BonusModeItems[static_cast<int>(info.BonusMode)]) + QS_TR("UYearPlan2019Calculator", "（") +
+                   Tr(how) + QS_TR("UYearPlan2019Calculator", "）"));
     }
     steps.Formula(AfterTax, Sum(kept),
-                  span + "各月本月税后收入" + (input.Bonus > 0 && !merged ? "，发放月含税后年终奖" : ""));
+                  FillIn(QS_TR("UYearPlan2019Calculator", "%1月至12月各月本月税后收入"), {first}) +
+                      (input.Bonus > 0 && !merged ? QS_TR("UYearPlan2019Calculator", "，发放月含税后年终奖") : ""));
 
     // The reconciliation, as the settlement page works it.
     const std::string ratio = FormatRate(1 - Fee2018.Ratio);
@@ -288,58 +315,66 @@ void Steps(TCalcResult& result, const TYearPlan2019Input& input, const TYearPlan
     const std::string exempt = FormatMoney(plan.Withholding.Months[Months - 1].State.Exempt);
     std::string wageTerms = Join(Minus, {steps[Wages], exempt});
     if (merged && input.Bonus > 0) wageTerms = Join(Plus, {wageTerms, FormatMoney(input.Bonus)});
-    steps.Formula("年度汇算工资薪金收入", wageTerms, wageAmount,
-                  merged && input.Bonus > 0 ? "减去免税收入，加并入的年终奖" : "减去免税收入");
+    steps.Formula(QS_TR_NOOP("UYearPlan2019Calculator", "年度汇算工资薪金收入"), wageTerms, wageAmount,
+                  merged && input.Bonus > 0 ? QS_TR_NOOP("UYearPlan2019Calculator", "减去免税收入，加并入的年终奖")
+                                            : QS_TR_NOOP("UYearPlan2019Calculator", "减去免税收入"));
     if (year.Labour > 0)
-        steps.Formula("劳务报酬收入额", Join(Times, {FormatMoney(year.Labour), ratio}), FormatMoney(year.LabourAmount));
+        steps.Formula(QS_TR_NOOP("UYearPlan2019Calculator", "劳务报酬收入额"),
+                      Join(Times, {FormatMoney(year.Labour), ratio}), FormatMoney(year.LabourAmount));
     if (year.Author > 0)
-        steps.Formula("稿酬收入额", Join(Times, {FormatMoney(year.Author), ratio, FormatRate(1 - AuthorReduction2018)}),
+        steps.Formula(QS_TR_NOOP("UYearPlan2019Calculator", "稿酬收入额"),
+                      Join(Times, {FormatMoney(year.Author), ratio, FormatRate(1 - AuthorReduction2018)}),
                       FormatMoney(year.AuthorAmount));
     if (year.Royalty > 0)
-        steps.Formula("特许权使用费收入额", Join(Times, {FormatMoney(year.Royalty), ratio}),
-                      FormatMoney(year.RoyaltyAmount));
+        steps.Formula(QS_TR_NOOP("UYearPlan2019Calculator", "特许权使用费收入额"),
+                      Join(Times, {FormatMoney(year.Royalty), ratio}), FormatMoney(year.RoyaltyAmount));
     const std::string incomeAmount = FormatMoney(year.IncomeAmount);
-    steps.Formula("年度汇算收入额",
+    steps.Formula(QS_TR_NOOP("UYearPlan2019Calculator", "年度汇算收入额"),
                   Join(Plus, {wageAmount, FormatMoney(year.LabourAmount), FormatMoney(year.AuthorAmount),
                               FormatMoney(year.RoyaltyAmount)}),
                   incomeAmount);
     const std::string rest = Join(Minus, {incomeAmount, FormatMoney(year.Basic), FormatMoney(year.Golds),
                                           FormatMoney(year.SpecialTotal), FormatMoney(year.Other)});
-    const char* const restNote = "减除费用、专项扣除、专项附加扣除、其他扣除";
+    const char* const restNote = QS_TR_NOOP("UYearPlan2019Calculator", "减除费用、专项扣除、专项附加扣除、其他扣除");
     if (!(year.TaxableIncome > 0)) {
-        steps.Formula("年度汇算减除后余额", rest, FormatMoney(year.IncomeAmount - year.DeductTotal), restNote);
-        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Formula(QS_TR_NOOP("UYearPlan2019Calculator", "年度汇算减除后余额"), rest,
+                      FormatMoney(year.IncomeAmount - year.DeductTotal), restNote);
+        steps.Fact(TaxableIncome, QS_TR_NOOP("UYearPlan2019Calculator", "余额不超过0，不纳税"));
         steps.Fact(YearTax);
     } else {
         steps.Formula(TaxableIncome, rest, restNote);
         const int level = FindLevel(ComprehensiveAnnual, year.TaxableIncome);
-        steps.Level(ComprehensiveAnnual, level, "全年应纳税所得额");
+        steps.Level(ComprehensiveAnnual, level, QS_TR_NOOP("UYearPlan2019Calculator", "全年应纳税所得额"));
         steps.Formula(YearTax, Join(Minus, {Join(Times, {steps[TaxableIncome], FormatRate(year.Rate)}),
                                             FormatMoney(year.Deduct)}));
     }
     if (input.OtherWithheld > 0)
         steps.Formula(Paid, Join(Plus, {steps[WageTax], FormatMoney(input.OtherWithheld)}),
-                      "工资薪金预扣税额合计加其他所得已预扣税额");
+                      QS_TR_NOOP("UYearPlan2019Calculator", "工资薪金预扣税额合计加其他所得已预扣税额"));
     else
-        steps.Fact(Paid, "即工资薪金预扣税额合计");
+        steps.Fact(Paid, QS_TR_NOOP("UYearPlan2019Calculator", "即工资薪金预扣税额合计"));
     if (year.Tax > year.Paid)
         steps.Formula(Pay, Join(Minus, {steps[YearTax], steps[Paid]}));
     else if (year.Tax < year.Paid)
         steps.Formula(Refund, Join(Minus, {steps[Paid], steps[YearTax]}));
     else
-        steps.Line("年度汇算应纳税额等于已预缴税额，不补不退");
+        steps.Line(QS_TR_NOOP("UYearPlan2019Calculator", "年度汇算应纳税额等于已预缴税额，不补不退"));
     if (input.Bonus > 0 && !merged)
-        steps.Formula(TotalTax, Join(Plus, {steps[YearTax], steps[BonusTax]}), "年度汇算应纳税额加年终奖单独计税税额");
+        steps.Formula(TotalTax, Join(Plus, {steps[YearTax], steps[BonusTax]}),
+                      QS_TR_NOOP("UYearPlan2019Calculator", "年度汇算应纳税额加年终奖单独计税税额"));
     else
-        steps.Fact(TotalTax, "即年度汇算应纳税额");
+        steps.Fact(TotalTax, QS_TR_NOOP("UYearPlan2019Calculator", "即年度汇算应纳税额"));
     steps.Formula(Cash, Join(Plus, {Join(Minus, {steps[Wages], exempt}), FormatMoney(input.Bonus)}),
-                  "全年工资薪金收入减免税收入，加年终奖");
-    steps.Fact(BestBonus, "比较年终奖为0、为全部、为本方案的金额及使税率换档的各金额，取全年税额最少且不在盲区内的");
-    steps.Fact(BestTax, "其余" + FormatMoney(info.Cash - info.BestBonus) + "作为工资薪金，按年度汇算计税");
+                  QS_TR_NOOP("UYearPlan2019Calculator", "全年工资薪金收入减免税收入，加年终奖"));
+    steps.Fact(BestBonus,
+               QS_TR_NOOP("UYearPlan2019Calculator",
+                          "比较年终奖为0、为全部、为本方案的金额及使税率换档的各金额，取全年税额最少且不在盲区内的"));
+    steps.Fact(BestTax, FillIn(QS_TR("UYearPlan2019Calculator", "其余%1作为工资薪金，按年度汇算计税"),
+                               {FormatMoney(info.Cash - info.BestBonus)}));
     if (info.Saving > 0)
         steps.Formula(Saving, Join(Minus, {steps[TotalTax], steps[BestTax]}));
     else
-        steps.Fact(Saving, "本方案已是全年税额最少的方案之一");
+        steps.Fact(Saving, QS_TR_NOOP("UYearPlan2019Calculator", "本方案已是全年税额最少的方案之一"));
 }
 
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)

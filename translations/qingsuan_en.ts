@@ -10550,6 +10550,238 @@ that cannot be calculated.
         <source>自动选优</source>
         <translation>Best way, chosen automatically</translation>
     </message>
+    <message>
+        <source>年终奖月均额</source>
+        <translation>Monthly average of the year-end bonus</translation>
+    </message>
+    <message>
+        <source>月均额</source>
+        <translation>Monthly average</translation>
+    </message>
+    <message>
+        <source>年终奖适用税率</source>
+        <translation>Tax rate of the year-end bonus</translation>
+    </message>
+    <message>
+        <source>年终奖速算扣除数</source>
+        <translation>Quick deduction of the year-end bonus</translation>
+    </message>
+    <message>
+        <source>年终奖金额</source>
+        <translation>Year-end bonus</translation>
+    </message>
+    <message>
+        <source>%1月%2</source>
+        <translation>Month %1: %2</translation>
+    </message>
+    <message>
+        <source>减除费用自入职月份起每月%1元</source>
+        <translation>basic deduction of %1 yuan a month from the month of joining</translation>
+    </message>
+    <message>
+        <source>减除费用自1月起每月%1元</source>
+        <translation>basic deduction of %1 yuan a month from month 1</translation>
+    </message>
+    <message>
+        <source>减除费用自1月起一次扣除全年%1元</source>
+        <translation>basic deduction of the whole year's %1 yuan at once from month 1</translation>
+    </message>
+    <message>
+        <source>、累计免税收入</source>
+        <translation>, cumulative exempt income</translation>
+    </message>
+    <message>
+        <source>、累计减除费用、累计专项扣除、累计专项附加扣除、累计其他扣除；</source>
+        <translation>, cumulative basic deduction, cumulative special deductions, cumulative special additional deductions, cumulative other deductions; </translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>本月收入含并入的年终奖%1</source>
+        <translation>this month's income includes the combined year-end bonus %1</translation>
+    </message>
+    <message>
+        <source>累计减除后余额</source>
+        <translation>Cumulative balance after deductions</translation>
+    </message>
+    <message>
+        <source>余额不超过0，不预扣税款</source>
+        <translation>balance not above 0: no tax withheld</translation>
+    </message>
+    <message>
+        <source>累计预扣预缴应纳税所得额</source>
+        <translation>Cumulative taxable income for withholding</translation>
+    </message>
+    <message>
+        <source>此前没有预扣</source>
+        <translation>nothing withheld before</translation>
+    </message>
+    <message>
+        <source>减去此前各月已预扣预缴税额</source>
+        <translation>less the tax withheld in the months before</translation>
+    </message>
+    <message>
+        <source>累计应纳税额%1少于已预扣%2，本月不预扣</source>
+        <translation>cumulative tax payable %1 is less than the %2 already withheld: nothing withheld this month</translation>
+    </message>
+    <message>
+        <source>纳税年度</source>
+        <translation>Tax year</translation>
+    </message>
+    <message>
+        <source>年度汇算的扣除标准与规定按该年度</source>
+        <translation>deduction standards and rules of the annual reconciliation of that year</translation>
+    </message>
+    <message>
+        <source>%1月至12月，不含年终奖</source>
+        <translation>months %1 to 12, without the year-end bonus</translation>
+    </message>
+    <message>
+        <source>%1月至12月各月本月应预扣预缴税额</source>
+        <translation>the tax to withhold in each month from month %1 to 12</translation>
+    </message>
+    <message>
+        <source>单独计税时年终奖税额</source>
+        <translation>Tax on the year-end bonus taxed separately</translation>
+    </message>
+    <message>
+        <source>单独计税全年税额</source>
+        <translation>Year's tax, bonus taxed separately</translation>
+    </message>
+    <message>
+        <source>年度汇算应纳税额加年终奖税额</source>
+        <translation>tax payable of the annual reconciliation plus the tax on the year-end bonus</translation>
+    </message>
+    <message>
+        <source>年终奖并入%1月工资预扣，全年按综合所得汇算</source>
+        <translation>year-end bonus withheld with the wages of month %1, the year reconciled as comprehensive income</translation>
+    </message>
+    <message>
+        <source>并入综合所得全年税额</source>
+        <translation>Year's tax, bonus combined with comprehensive income</translation>
+    </message>
+    <message>
+        <source>：应纳税所得额 × 税率 − 速算扣除数</source>
+        <translation>: taxable income × tax rate − quick deduction</translation>
+    </message>
+    <message>
+        <source>：应纳税所得额为0</source>
+        <translation>: taxable income is 0</translation>
+    </message>
+    <message>
+        <source>所选方式</source>
+        <translation>the way chosen</translation>
+    </message>
+    <message>
+        <source>自动选优：并入综合所得全年税额较少</source>
+        <translation>best chosen: the year's tax is lower combined with comprehensive income</translation>
+    </message>
+    <message>
+        <source>自动选优：单独计税全年税额不多于并入综合所得</source>
+        <translation>best chosen: the year's tax taxed separately is not more than combined with comprehensive income</translation>
+    </message>
+    <message>
+        <source>年终奖计税方式 </source>
+        <translation>Year-end bonus: </translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation> (</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>%1月至12月各月本月税后收入</source>
+        <translation>after-tax income of each month from month %1 to 12</translation>
+    </message>
+    <message>
+        <source>，发放月含税后年终奖</source>
+        <translation>, the month of payment including the after-tax year-end bonus</translation>
+    </message>
+    <message>
+        <source>年度汇算工资薪金收入</source>
+        <translation>Income from wages and salaries in the annual reconciliation</translation>
+    </message>
+    <message>
+        <source>减去免税收入，加并入的年终奖</source>
+        <translation>less exempt income, plus the combined year-end bonus</translation>
+    </message>
+    <message>
+        <source>减去免税收入</source>
+        <translation>less exempt income</translation>
+    </message>
+    <message>
+        <source>劳务报酬收入额</source>
+        <translation>Income amount from remuneration for personal services</translation>
+    </message>
+    <message>
+        <source>稿酬收入额</source>
+        <translation>Income amount from author's remuneration</translation>
+    </message>
+    <message>
+        <source>特许权使用费收入额</source>
+        <translation>Income amount from royalties</translation>
+    </message>
+    <message>
+        <source>年度汇算收入额</source>
+        <translation>Income amount in the annual reconciliation</translation>
+    </message>
+    <message>
+        <source>减除费用、专项扣除、专项附加扣除、其他扣除</source>
+        <translation>basic deduction, special deductions, special additional deductions, other deductions</translation>
+    </message>
+    <message>
+        <source>年度汇算减除后余额</source>
+        <translation>Balance after deductions in the annual reconciliation</translation>
+    </message>
+    <message>
+        <source>余额不超过0，不纳税</source>
+        <translation>balance not above 0: no tax</translation>
+    </message>
+    <message>
+        <source>全年应纳税所得额</source>
+        <translation>Annual taxable income</translation>
+    </message>
+    <message>
+        <source>工资薪金预扣税额合计加其他所得已预扣税额</source>
+        <translation>tax withheld on wages and salaries plus tax already withheld on other income</translation>
+    </message>
+    <message>
+        <source>即工资薪金预扣税额合计</source>
+        <translation>that is, the tax withheld on wages and salaries</translation>
+    </message>
+    <message>
+        <source>年度汇算应纳税额等于已预缴税额，不补不退</source>
+        <translation>tax payable of the annual reconciliation equals the tax already prepaid: nothing to pay or refund</translation>
+    </message>
+    <message>
+        <source>年度汇算应纳税额加年终奖单独计税税额</source>
+        <translation>tax payable of the annual reconciliation plus the tax on the year-end bonus taxed separately</translation>
+    </message>
+    <message>
+        <source>即年度汇算应纳税额</source>
+        <translation>that is, the tax payable of the annual reconciliation</translation>
+    </message>
+    <message>
+        <source>全年工资薪金收入减免税收入，加年终奖</source>
+        <translation>income from wages and salaries of the year less exempt income, plus the year-end bonus</translation>
+    </message>
+    <message>
+        <source>比较年终奖为0、为全部、为本方案的金额及使税率换档的各金额，取全年税额最少且不在盲区内的</source>
+        <translation>compares a year-end bonus of 0, of everything, of this plan's amount and of each amount where the rate changes; takes the one with the least tax for the year outside the blind zones</translation>
+    </message>
+    <message>
+        <source>其余%1作为工资薪金，按年度汇算计税</source>
+        <translation>the remaining %1 as wages and salaries, taxed in the annual reconciliation</translation>
+    </message>
+    <message>
+        <source>本方案已是全年税额最少的方案之一</source>
+        <translation>this plan already has the least tax for the year</translation>
+    </message>
 </context>
 <context>
     <name>UYearPlanCommand</name>
