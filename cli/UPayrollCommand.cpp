@@ -10,6 +10,7 @@
 
 #include "batch/UPayrollBatch.h"
 #include "calculators/UPayroll2019Calculator.h"
+#include "cli/UCliText.h"
 #include "core/UMessages.h"
 #include "core/UTranslation.h"
 
@@ -33,41 +34,6 @@ const char* const PayrollCommandUsage = QS_TR_NOOP(
 
 退出状态：0 该员工的行都已计算；1 有行被拒绝；2 用法错误或文件无法计算。
 )");
-
-int Usage(const std::string& text)
-{
-    std::fprintf(stderr, "qingsuan-cli: %s\n", text.c_str());
-    return 2;
-}
-
-// Terminal columns of UTF-8 text: CJK and full-width characters take two.
-std::size_t DisplayWidth(std::string_view text)
-{
-    std::size_t width = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        width += length >= 3 ? 2 : 1;
-        i += length;
-    }
-    return width;
-}
-
-std::string JsonString(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\', out += c;
-        else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else
-            out += c;
-    }
-    return out + '"';
-}
 
 // The row shown for each month: the first of the month in the file; the other rows apart.
 void Place(const std::vector<TPayrollLine>& lines, std::vector<const TPayrollLine*>& months,

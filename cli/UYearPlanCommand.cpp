@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "calculators/UYearPlan2019Calculator.h"
+#include "cli/UCliText.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
 #include "csv/UCsv.h"
@@ -19,14 +20,6 @@ using namespace YearPlan2019;
 
 using TMonthTexts = std::array<std::string, CellColumns>;
 using TYearTexts = std::array<std::optional<TMonthTexts>, Months>;
-
-std::string OptionName(const TCalcInput& input)
-{
-    std::string name = std::string("--") + input.Key;
-    for (char& c : name)
-        if (c == '_') c = '-';
-    return name;
-}
 
 const TCalcInput* FindOption(std::string_view word)
 {
