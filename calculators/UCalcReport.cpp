@@ -2,6 +2,7 @@
 #include "calculators/UCalcReport.h"
 
 #include "calculators/UCharts.h"
+#include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UProductInfo.h"
 
@@ -61,6 +62,21 @@ constexpr const char* ResultsHeading = QS_TR_NOOP("UCalcReport", "计算结果")
 constexpr const char* TableHeading = QS_TR_NOOP("UCalcReport", "明细");
 constexpr const char* StepsHeading = QS_TR_NOOP("UCalcReport", "计算过程");
 
+// An input's caption in the interface's language; a month's cell ("3月工资薪金收入") has no entry of
+// its own, so its month and column are translated apart.
+std::string CaptionShown(std::string_view caption)
+{
+    const std::string_view shown = Tr(caption);
+    if (shown != caption) return std::string(shown);
+    constexpr std::string_view month = "月";
+    std::size_t digits = 0;
+    while (digits < caption.size() && caption[digits] >= '0' && caption[digits] <= '9') ++digits;
+    if (digits == 0 || caption.substr(digits, month.size()) != month) return std::string(caption);
+    const std::string_view column = caption.substr(digits + month.size());
+    if (Tr(column) == column) return std::string(caption);
+    return FillIn(Tr(MonthCaptionPattern), {caption.substr(0, digits), Tr(column)});
+}
+
 } // namespace
 
 std::string InputShown(const TCalcInput& input, std::string_view text)
@@ -92,7 +108,8 @@ TCalcReport MakeReport(const TCalculator& calculator, std::span<const std::size_
     for (const std::size_t input : inputs) {
         if (input >= calculator.Inputs.size() || input >= texts.size()) continue;
         std::string shown = InputShown(calculator.Inputs[input], texts[input]);
-        if (!shown.empty()) report.Inputs.push_back({Tr(calculator.Inputs[input].Caption), Tr(std::move(shown))});
+        if (!shown.empty())
+            report.Inputs.push_back({CaptionShown(calculator.Inputs[input].Caption), Tr(std::move(shown))});
     }
     for (std::size_t output = 0; output < calculator.Outputs.size() && output < result.Values.size(); ++output)
         if (!result.Values[output].empty())

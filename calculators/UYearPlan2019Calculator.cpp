@@ -126,7 +126,7 @@ std::string WayText(const TYearPlan2019Input& input, const TYearPlan2019Info& in
 {
     if (!(input.Bonus > 0)) return NoBonus;
     std::string text = input.BonusMode == TBonusMode::Auto ? Tr(AutoWay) : "";
-    text += BonusModeItems[static_cast<int>(info.BonusMode)];
+    text += Tr(BonusModeItems[static_cast<int>(info.BonusMode)]);
     return text + Tr(SeparateTotalText) + FormatMoney(info.SeparateYearTax) + Tr(MergedTotalText) +
            FormatMoney(info.MergedYearTax) + Tr(TotalsEnd);
 }

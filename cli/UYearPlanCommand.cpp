@@ -28,10 +28,25 @@ const TCalcInput* FindOption(std::string_view word)
     return nullptr;
 }
 
-// "3", "03" or "3月": the month, else nothing.
+std::string Lower(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+// "3", "03", "3月" or "Mar" (the English page's month column): the month, else nothing.
 std::optional<int> ReadMonth(std::string_view text)
 {
     text = TrimView(text);
+    static constexpr std::array<std::string_view, Months> english{"jan", "feb", "mar", "apr", "may", "jun",
+                                                                  "jul", "aug", "sep", "oct", "nov", "dec"};
+    if (text.size() == 3) {
+        const std::string lower = Lower(text);
+        for (std::size_t m = 0; m < english.size(); ++m)
+            if (lower == english[m]) return static_cast<int>(m) + 1;
+    }
     constexpr std::string_view suffix = "月";
     if (text.ends_with(suffix)) text.remove_suffix(suffix.size());
     const std::optional<int32_t> month = ParseWholeNumber(text);
@@ -67,28 +82,22 @@ bool ReadMonthOption(std::string_view value, TYearTexts& months, std::string& er
     return true;
 }
 
-// The header words a column of the file may have: the month, then the five amounts.
+// The header words a column of the file may have: the month, then the five amounts; in lower
+// case, with the English page's headers, so that its export reads back too.
 const std::vector<std::vector<std::string_view>>& ColumnNames()
 {
     static const std::vector<std::vector<std::string_view>> names{
         {"month", QS_TR_NOOP("UYearPlanCommand", "月份")},
         {"income", QS_TR_NOOP("UYearPlanCommand", "工资薪金收入"), QS_TR_NOOP("UYearPlanCommand", "工资"),
-         QS_TR_NOOP("UYearPlanCommand", "收入")},
-        {"exempt", QS_TR_NOOP("UYearPlanCommand", "免税收入")},
+         QS_TR_NOOP("UYearPlanCommand", "收入"), "wages and salaries"},
+        {"exempt", QS_TR_NOOP("UYearPlanCommand", "免税收入"), "tax-exempt income"},
         {"golds", "special", QS_TR_NOOP("UYearPlanCommand", "专项扣除(三险一金)"),
-         QS_TR_NOOP("UYearPlanCommand", "专项扣除"), QS_TR_NOOP("UYearPlanCommand", "三险一金")},
-        {"additional", QS_TR_NOOP("UYearPlanCommand", "专项附加扣除")},
-        {"other", QS_TR_NOOP("UYearPlanCommand", "其他扣除")},
+         QS_TR_NOOP("UYearPlanCommand", "专项扣除"), QS_TR_NOOP("UYearPlanCommand", "三险一金"),
+         "special deductions (social insurance and housing fund)", "special deductions"},
+        {"additional", QS_TR_NOOP("UYearPlanCommand", "专项附加扣除"), "special additional deductions"},
+        {"other", QS_TR_NOOP("UYearPlanCommand", "其他扣除"), "other deductions"},
     };
     return names;
-}
-
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
 }
 
 bool IsNumberText(std::string_view text)

@@ -140,6 +140,8 @@ inline constexpr const char* YearPlanRuleNote =
 // (FillIn, in this order).
 inline constexpr const char* MonthPattern = QS_TR_NOOP("UMessages", "%1月");
 inline constexpr const char* CellFaultPattern = QS_TR_NOOP("UMessages", "%1月%2：%3");
+// A month's amount by its month and column ("3月工资薪金收入"), as the year plan names its cells.
+inline constexpr const char* MonthCaptionPattern = QS_TR_NOOP("UMessages", "%1月%2");
 inline constexpr const char* MsgExemptAboveIncome = QS_TR_NOOP("UMessages", "不能大于本月工资薪金收入，请重新输入。");
 inline constexpr const char* MsgBonusBeforeJoining =
     QS_TR_NOOP("UMessages", "奖金发放月份不能早于入职月份，请重新选择。");

@@ -69,8 +69,10 @@ const TCalcForm* ShownForm(const QWidget* page)
         if (form->LastRun().Order > 0 && (!last || form->LastRun().Order > last->LastRun().Order)) last = form;
     if (!last) return nullptr;
     const TCalcResult& result = last->LastRun().Result;
+    // A result text is shown in the interface's language.
     for (const TOutputControl& output : last->OutputControls())
-        if (ShownText(output.Control) != QString::fromStdString(result.Value(output.Output))) return nullptr;
+        if (ShownText(output.Control) != QString::fromUtf8(Tr(std::string(result.Value(output.Output)))))
+            return nullptr;
     return last;
 }
 
@@ -94,7 +96,8 @@ std::optional<TCalcReport> ReportOrSay(const QWidget* page)
 {
     std::optional<TCalcReport> report = PageReport(page);
     if (!report)
-        Desktop().ShowMessage(QString::fromUtf8(ApplicationTitle), QString::fromUtf8(Tr(MsgNoResult)), TBoxIcon::None);
+        Desktop().ShowMessage(QString::fromUtf8(Tr(ApplicationTitle)), QString::fromUtf8(Tr(MsgNoResult)),
+                              TBoxIcon::None);
     return report;
 }
 
@@ -103,7 +106,7 @@ QString SuggestedFile(const QWidget* page, const QString& suffix)
 {
     QString name = PageTitle(page);
     for (const QChar bad : QStringLiteral("/\\:*?\"<>|")) name.replace(bad, u'-');
-    if (name.isEmpty()) name = QString::fromUtf8(ApplicationTitle);
+    if (name.isEmpty()) name = QString::fromUtf8(Tr(ApplicationTitle));
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name + suffix);
 }
 
@@ -198,7 +201,7 @@ void PrintResults(QWidget* page)
         if (toFile)
             SayCannotWrite(printer.outputFileName());
         else
-            Desktop().ShowMessage(QString::fromUtf8(ApplicationTitle), QString::fromUtf8(Tr(MsgCannotPrint)),
+            Desktop().ShowMessage(QString::fromUtf8(Tr(ApplicationTitle)), QString::fromUtf8(Tr(MsgCannotPrint)),
                                   TBoxIcon::Warning);
         return;
     }
@@ -221,13 +224,15 @@ void ShowChart(QWidget* page)
 {
     const TCalcForm* form = ShownForm(page);
     if (!form || !HasChart(form->Calculator())) {
-        Desktop().ShowMessage(QString::fromUtf8(ApplicationTitle), QString::fromUtf8(Tr(MsgNoResult)), TBoxIcon::None);
+        Desktop().ShowMessage(QString::fromUtf8(Tr(ApplicationTitle)), QString::fromUtf8(Tr(MsgNoResult)),
+                              TBoxIcon::None);
         return;
     }
     const std::vector<std::string_view> texts(form->LastRun().Texts.begin(), form->LastRun().Texts.end());
     const std::optional<TChartData> chart = MakeChart(form->Calculator(), texts);
     if (!chart) {
-        Desktop().ShowMessage(QString::fromUtf8(ApplicationTitle), QString::fromUtf8(Tr(MsgNoResult)), TBoxIcon::None);
+        Desktop().ShowMessage(QString::fromUtf8(Tr(ApplicationTitle)), QString::fromUtf8(Tr(MsgNoResult)),
+                              TBoxIcon::None);
         return;
     }
     // One chart window per page, closed with it; it follows each new calculation while open.
@@ -423,7 +428,7 @@ bool WriteReportPdf(const QString& path, const TCalcReport& report)
 void SayCannotWrite(const QString& path)
 {
     Desktop().ShowMessage(
-        QString::fromUtf8(ApplicationTitle),
-        QString::fromUtf8(MsgCannotWrite).arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+        QString::fromUtf8(Tr(ApplicationTitle)),
+        QString::fromUtf8(Tr(MsgCannotWrite)).arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
         TBoxIcon::Warning);
 }

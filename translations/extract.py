@@ -27,10 +27,12 @@ COLUMNS = ["source", "file", "line", "context", "english", "note"]
 # numerals and its rewriting table produce the Chinese capitals themselves.
 SKIP_FILES = {"rules/UMoneyManager.cpp"}
 # Texts the program reads or names files by, never shows: a month's suffix accepted in input
-# ("3月"), the flag words accepted as input, the workbook's file name, the settings file's section.
+# ("3月") or found in a caption, the flag words accepted as input, the workbook's file name, the
+# settings file's section.
 SKIP_TEXTS = {
     ("calculators/UPayroll2019Calculator.cpp", "月"),
     ("cli/UYearPlanCommand.cpp", "月"),
+    ("calculators/UCalcReport.cpp", "月"),
     ("calculators/UCalculator.cpp", "否"),
     ("calculators/UCalculator.cpp", "是"),
     ("app/UFrmMain.cpp", "/批理计算.xls"),

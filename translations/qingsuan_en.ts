@@ -7513,6 +7513,10 @@ Please open it in your browser yourself.</translation>
         <source>%1月%2：%3</source>
         <translation>Month %1, %2: %3</translation>
     </message>
+    <message>
+        <source>%1月%2</source>
+        <translation>Month %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>UNonResidentSalary2019Calculator</name>

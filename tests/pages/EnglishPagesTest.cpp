@@ -116,9 +116,10 @@ TEST_F(EnglishInterface, NoPageShowsChinese)
 struct WorkingCase
 {
     const char* Page;
-    const char* Input;
-    const char* Amount;
+    std::vector<std::pair<const char*, const char*>> Inputs;
 };
+
+void PrintTo(const WorkingCase& c, std::ostream* out) { *out << c.Page; }
 
 class EnglishWorking : public EnglishInterface, public ::testing::WithParamInterface<WorkingCase>
 {
@@ -130,29 +131,49 @@ TEST_P(EnglishWorking, ResultsWorkingAndCopyHaveNoChinese)
     TPageDriver driver;
     driver.Open(QString::fromLatin1(c.Page));
     driver.Check(QStringLiteral("chbShowSteps"));
-    driver.Set(QString::fromLatin1(c.Input), QString::fromLatin1(c.Amount));
+    for (const auto& [input, amount] : c.Inputs) driver.Set(QString::fromLatin1(input), QString::fromLatin1(amount));
     driver.Click(QStringLiteral("BtnCalc"));
     const auto* steps = driver.Root()->findChild<QPlainTextEdit*>(QStringLiteral("TxtSteps"));
     ASSERT_TRUE(steps);
     EXPECT_FALSE(steps->toPlainText().isEmpty());
     for (const std::string& text : ChineseTexts(driver.Root())) ADD_FAILURE() << c.Page << " " << text;
+    const std::size_t boxes = driver.Recorded().Boxes.size();
     driver.Click(QStringLiteral("BtnCopyResults"));
+    for (std::size_t k = boxes; k < driver.Recorded().Boxes.size(); ++k)
+        ADD_FAILURE() << c.Page << " box " << driver.Recorded().Boxes[k].Text.toStdString();
     ASSERT_TRUE(driver.Recorded().Clipboard);
     EXPECT_FALSE(HasChinese(*driver.Recorded().Clipboard)) << driver.Recorded().Clipboard->toStdString();
 }
 
-// The pages whose working is in English so far; a page joins once its calculator's lines are marked.
-INSTANTIATE_TEST_SUITE_P(Pages, EnglishWorking,
-                         ::testing::Values(WorkingCase{"TFrmSalary2019", "TxtIncome", "20000"},
-                                           WorkingCase{"TFrmYearAward2019", "TxtYearAward", "36500"},
-                                           WorkingCase{"TFrmRemuneration2019", "TxtIncome", "3000"},
-                                           WorkingCase{"TFrmSalary", "TxtIncome", "20000"},
-                                           WorkingCase{"TFrmYearAward", "TxtYearAward", "24000"},
-                                           WorkingCase{"TFrmWriting", "TxtIncome", "3000"},
-                                           WorkingCase{"TFrmLaoWu", "TxtIncome", "30000"},
-                                           WorkingCase{"TFrmIncidental2019", "TxtIncome", "5000"},
-                                           WorkingCase{"TFrmPension2019", "TxtIncome", "12000"}),
-                         [](const auto& p) { return std::string(p.param.Page); });
+INSTANTIATE_TEST_SUITE_P(
+    Pages, EnglishWorking,
+    ::testing::Values(
+        WorkingCase{"TFrmSalary2019", {{"TxtIncome", "20000"}}},
+        WorkingCase{"TFrmYearPlan2019", {{"GridPlan[0,1]", "10000"}, {"TxtBonus", "30000"}}},
+        WorkingCase{"TFrmYearAward2019", {{"TxtYearAward", "36500"}}},
+        WorkingCase{"TFrmRemuneration2019", {{"TxtIncome", "3000"}}},
+        WorkingCase{"TFrmSettlement2019", {{"TxtWages", "200000"}, {"TxtLabour", "30000"}}},
+        WorkingCase{"TFrmBusiness2019", {{"TxtIncome", "50000"}}},
+        WorkingCase{"TFrmNonResidentSalary2019", {{"TxtIncome", "30000"}}},
+        WorkingCase{"TFrmSeverance2019", {{"TxtIncome", "300000"}, {"TxtAverage", "100000"}}},
+        WorkingCase{"TFrmEarlyRetirement2019", {{"TxtIncome", "50000"}}},
+        WorkingCase{"TFrmEquity2019", {{"TxtIncome", "50000"}}},
+        WorkingCase{"TFrmAnnuity2019", {{"TxtIncome", "50000"}}},
+        WorkingCase{"TFrmPension2019", {{"TxtIncome", "12000"}}}, WorkingCase{"TFrmRent2019", {{"TxtIncome", "5000"}}},
+        WorkingCase{"TFrmTransfer2019", {{"TxtIncome", "50000"}, {"TxtOriginal", "10000"}}},
+        WorkingCase{"TFrmDividend2019", {{"TxtIncome", "5000"}}},
+        WorkingCase{"TFrmIncidental2019", {{"TxtIncome", "5000"}}}, WorkingCase{"TFrmSalary", {{"TxtIncome", "20000"}}},
+        WorkingCase{"TFrmSalaryOld", {{"TxtIncome", "20000"}}},
+        WorkingCase{"TFrmAnnualSalary", {{"TxtAnnualSalary", "200000"}}},
+        WorkingCase{"TFrmYearAward", {{"TxtYearAward", "24000"}}}, WorkingCase{"TFrmWriting", {{"TxtIncome", "3000"}}},
+        WorkingCase{"TFrmLaoWu", {{"TxtIncome", "30000"}}}, WorkingCase{"TFrmLicense", {{"TxtIncome", "30000"}}},
+        WorkingCase{"TFrmRent", {{"TxtIncome", "5000"}}}, WorkingCase{"TFrmTransfer", {{"TxtIncome", "50000"}}},
+        WorkingCase{"TFrmInterest", {{"TxtIncome", "5000"}}}, WorkingCase{"TFrmChance", {{"TxtIncome", "5000"}}},
+        WorkingCase{"TFrmOthers", {{"TxtIncome", "5000"}}}, WorkingCase{"TFrmPersonal", {{"TxtIncome", "50000"}}},
+        WorkingCase{"TFrmCompany", {{"TxtIncome", "50000"}}},
+        WorkingCase{"TFrmMakeUp", {{"TxtIncome", "100000"}, {"TxtAverage", "5000"}, {"TxtGolds", "500"}}},
+        WorkingCase{"TFrmLateFee", {{"TxtTax", "10000"}, {"TxtDays", "30"}}}),
+    [](const auto& p) { return std::string(p.param.Page); });
 
 struct PageCase
 {
