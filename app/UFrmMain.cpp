@@ -220,7 +220,11 @@ void TFrmMain::ShowPage(const QString& className)
     // The page shown goes whatever its class: choosing it again gives a fresh page, as a user expects.
     delete CurrentPage;
     CurrentPage = entry->Create();
-    // A page has the fixed layout of its form, at the form's size.
+    // A page has the fixed layout of its form, at the form's size; beside a longer language's
+    // toolbar it takes the toolbar's width, less the page's scroll bar.
+    if (CurrentLanguage() != QLatin1String("zh"))
+        WidenPage(CurrentPage, ui.ToolBar1->sizeHint().width() -
+                                   style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui.ScrollMain));
     ui.PanelMain->setFixedSize(CurrentPage->size());
     ui.PanelMain->layout()->addWidget(CurrentPage);
     CurrentPage->show();

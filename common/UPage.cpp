@@ -1,15 +1,21 @@
 // UPage: the shared page skeleton and the numeric input rule.
 #include "common/UPage.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTableWidget>
 #include <QValidator>
 
 #include "common/UApplication.h"
@@ -257,13 +263,35 @@ bool Fits(const QWidget* control)
     return control->sizeHint().width() <= control->width();
 }
 
+// A row of choices (radio buttons, check boxes): the one beginning where `control`'s room ends
+// moves right by up to `more`, as far as its own room has space beside its text. Returns how far.
+int PushNextChoice(const QWidget* control, int roomRight, int more, const QWidget* root)
+{
+    const QRect own = control->geometry();
+    for (QWidget* next : control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = next->geometry();
+        if (next == control || !(qobject_cast<QRadioButton*>(next) || qobject_cast<QCheckBox*>(next)) ||
+            r.left() != roomRight + CaptionGap || r.top() >= own.bottom() || r.bottom() <= own.top())
+            continue;
+        const int right = FreeRoom(next, root).Right;
+        const int width = std::max(r.width(), next->sizeHint().width());
+        const int shift = std::clamp(right - (r.left() + width - 1), 0, more);
+        const int left = r.left() + shift;
+        next->setGeometry(left, r.top(), std::min(width, right - left + 1), r.height());
+        return shift;
+    }
+    return 0;
+}
+
 void FitCaption(QWidget* control, const QWidget* root)
 {
     QRect place = control->geometry();
-    const TRoom room = FreeRoom(control, root);
+    TRoom room = FreeRoom(control, root);
     auto* label = qobject_cast<QLabel*>(control);
     const bool rightAligned = label && (label->alignment() & Qt::AlignRight);
     const int need = control->sizeHint().width();
+    if (!rightAligned && !(label && label->wordWrap()) && room.Right - place.left() < need)
+        room.Right += PushNextChoice(control, room.Right, need - (room.Right - place.left()), root);
     if (!(label && label->wordWrap())) {
         if (!rightAligned) place.setRight(std::min(room.Right, place.left() + need - 1));
         // A right-aligned caption grows to the left; another one too, once the right is full.
@@ -292,13 +320,69 @@ void FitCaptions(QWidget* root)
         const bool caption =
             qobject_cast<QLabel*>(control) || qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control);
         const QWidget* parent = control->parentWidget();
-        if (!caption || !parent || control->isWindow() || (parent->layout() && parent->layout()->indexOf(control) >= 0))
-            continue;
+        // A control in a layout (the status bar's text, a box's row) is sized by it.
+        if (!caption || !parent || control->isWindow() || parent->layout()) continue;
         if (const auto* label = qobject_cast<QLabel*>(control);
             label && (label->text().isEmpty() || !label->pixmap().isNull()))
             continue;
         if (!Fits(control)) FitCaption(control, root);
     }
+}
+
+namespace {
+
+// Where a header draws its caption: the section less the style's margins.
+int HeaderMargins(const QHeaderView* header)
+{
+    return 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+}
+
+} // namespace
+
+void WidenPage(QWidget* page, int width)
+{
+    const int more = width - page->width();
+    if (more <= 0) return;
+    const QWidget* bar = page->findChild<QLabel*>(QStringLiteral("Panel1"), Qt::FindDirectChildrenOnly);
+    const QRect barPlace = bar ? bar->geometry() : QRect();
+    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) continue;
+        const QRect place = child->geometry();
+        if (bar && child != bar && place.intersects(barPlace)) {
+            child->move(place.x() + more, place.y());
+        } else if (place.x() <= 2 && place.right() >= page->width() - 3) {
+            child->resize(place.width() + more, place.height());
+            if (auto* area = qobject_cast<QScrollArea*>(child); area && area->widget() && !area->widgetResizable())
+                area->widget()->resize(area->widget()->width() + more, area->widget()->height());
+        }
+    }
+    page->resize(width, page->height());
+}
+
+int HeaderWordWidth(const QTableWidget* grid, int column)
+{
+    const QTableWidgetItem* item = grid->horizontalHeaderItem(column);
+    if (CurrentLanguage() == QLatin1String("zh") || !item) return 0;
+    const QHeaderView* header = grid->horizontalHeader();
+    int widest = 0;
+    for (const QString& word : item->text().split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, header->fontMetrics().boundingRect(QRect(0, 0, 1000, 100), 0, word).width());
+    return widest + HeaderMargins(header);
+}
+
+void FitHeaderHeight(QTableWidget* grid)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    int needed = header->height();
+    for (int column = 0; column < grid->columnCount(); ++column)
+        if (const QTableWidgetItem* item = grid->horizontalHeaderItem(column))
+            needed = std::max(
+                needed, header->fontMetrics()
+                                .boundingRect(QRect(0, 0, grid->columnWidth(column) - HeaderMargins(header), 1000),
+                                              Qt::TextWordWrap | Qt::AlignCenter, item->text())
+                                .height() +
+                            HeaderMargins(header));
+    header->setFixedHeight(needed);
 }
 
 TPage::TPage(QWidget* parent) : QWidget(parent) {}
@@ -308,8 +392,6 @@ void TPage::SetupPage(QLineEdit* firstInput, const char* statusNote)
     FirstInput = firstInput;
     StatusNote = QString::fromUtf8(statusNote ? Tr(statusNote) : statusNote);
     ApplyInputLimits(this);
-    // The forms were drawn for the Chinese captions.
-    if (CurrentLanguage() != QLatin1String("zh")) FitCaptions(this);
     if (auto* statusBar = findChild<QStatusBar*>(QStringLiteral("StatusBarMain"))) {
         statusBar->setSizeGripEnabled(false);
         auto* panel = new QLabel(statusBar);
@@ -329,6 +411,10 @@ void TPage::SetupPage(QLineEdit* firstInput, const char* statusNote)
 
 void TPage::showEvent(QShowEvent* event)
 {
+    // The forms were drawn for the Chinese captions. Fitted once the page is whole: a longer title
+    // may have widened it after setup.
+    if (!CaptionsFitted && CurrentLanguage() != QLatin1String("zh")) FitCaptions(this);
+    CaptionsFitted = true;
     QWidget::showEvent(event);
     // A window restored from the task bar is no new showing of the page.
     if (!event->spontaneous()) PageShown();

@@ -66,21 +66,6 @@ void SetupHeader(QTableWidget* grid)
     }
 }
 
-// Longer captions than the two lines drawn for the Chinese (English): the header grows to hold them.
-void FitHeaderHeight(QTableWidget* grid)
-{
-    QHeaderView* header = grid->horizontalHeader();
-    int needed = header->height();
-    for (int column = 0; column < grid->columnCount(); ++column)
-        if (const QTableWidgetItem* item = grid->horizontalHeaderItem(column))
-            needed = std::max(needed, header->fontMetrics()
-                                              .boundingRect(QRect(0, 0, grid->columnWidth(column) - 8, 1000),
-                                                            Qt::TextWordWrap | Qt::AlignCenter, item->text())
-                                              .height() +
-                                          8);
-    header->setFixedHeight(needed);
-}
-
 // Result columns widen to show a long amount whole; the grid then scrolls sideways. Cells hold
 // digits, so the longest text of a column is the widest: one measure per column.
 void FitResultColumns(QTableWidget* grid)
@@ -91,7 +76,8 @@ void FitResultColumns(QTableWidget* grid)
             if (const QTableWidgetItem* item = grid->item(row, column); item && item->text().size() > longest.size())
                 longest = item->text();
         const int width =
-            std::max(ResultColumnWidths[column], grid->fontMetrics().horizontalAdvance(longest) + CellPadding);
+            std::max({ResultColumnWidths[column], grid->fontMetrics().horizontalAdvance(longest) + CellPadding,
+                      HeaderWordWidth(grid, column)});
         if (grid->columnWidth(column) != width) grid->setColumnWidth(column, width);
     }
 }
@@ -111,7 +97,7 @@ TFrmYearPlan2019::TFrmYearPlan2019(QWidget* parent) : TPage(parent)
     SetupHeader(ui.GridResult);
     ui.GridPlan->horizontalHeader()->setStretchLastSection(true);
     for (int column = 0; column < ui.GridPlan->columnCount(); ++column)
-        ui.GridPlan->setColumnWidth(column, PlanColumnWidths[column]);
+        ui.GridPlan->setColumnWidth(column, std::max(PlanColumnWidths[column], HeaderWordWidth(ui.GridPlan, column)));
     FitResultColumns(ui.GridResult);
     if (CurrentLanguage() != QLatin1String("zh")) {
         FitHeaderHeight(ui.GridPlan);

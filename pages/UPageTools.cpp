@@ -330,6 +330,18 @@ private:
     QHBoxLayout* Row;
 };
 
+// Widens the page where its title, its tools and what lies over the bar do not fit in one row (a
+// longer language's title).
+void WidenForTitle(QWidget* page, QLabel* bar, QWidget* tools)
+{
+    tools->ensurePolished();
+    for (QWidget* tool : tools->findChildren<QWidget*>()) tool->ensurePolished();
+    constexpr int padding = 8, gap = 10;
+    const int need = padding + bar->fontMetrics().horizontalAdvance(bar->text()) + gap + tools->sizeHint().width() +
+                     (bar->width() - FreeRight(bar)) + gap;
+    if (need > bar->width()) WidenPage(page, page->width() + need - bar->width());
+}
+
 } // namespace
 
 void AttachPageTools(TPage* page)
@@ -364,6 +376,7 @@ void AttachPageTools(TPage* page)
     bool charted = false;
     for (const TCalcForm* form : TCalcForm::Of(page)) charted = charted || HasChart(form->Calculator());
     tools->findChild<QToolButton*>(QStringLiteral("BtnChart"))->setVisible(charted);
+    WidenForTitle(page, titleBar, tools);
 }
 
 std::optional<TCalcReport> PageReport(const QWidget* page)

@@ -10888,6 +10888,7 @@ page 在屏幕外打开程序的页面或对话框（如主窗口所示），从
   --no-programs          如同桌面上没有可用的程序：打开文件、网址和启动程序都失败
   --save-as 文件         保存文件和打印的对话框都以该文件作答（打印即输出为PDF）；
                          不加时这些对话框视为取消
+  --shot 文件.png        动作之后把页面画成PNG图片（查看布局用）
   --json                 输出一个JSON对象：page、texts、checked、index、dates、focus、
                          selection、messageBoxes、clipboard、clipboardHtml、opened、
                          fileDialogs、modalResult
@@ -10931,6 +10932,7 @@ Options:
                          starting programs all fail
   --save-as FILE         the save and print dialogs answer with this file (printing writes a PDF);
                          without it these dialogs count as cancelled
+  --shot FILE.png        after the actions, draw the page into a PNG picture (to look at the layout)
   --json                 print one JSON object: page, texts, checked, index, dates, focus,
                          selection, messageBoxes, clipboard, clipboardHtml, opened,
                          fileDialogs, modalResult

@@ -16,10 +16,12 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <map>
 #include <set>
 #include <string>
@@ -432,6 +434,26 @@ std::map<std::string, std::string> CaptionFaults(const QString& className)
         if (!fits) faults[control->objectName().toStdString() + " cut off"] = text.toStdString();
         captions.push_back(control);
     }
+    // The title bar's tools are captions too: the title must not run under them.
+    for (const QToolButton* tool : page->findChildren<QToolButton*>())
+        if (tool->isVisibleTo(page) && !tool->text().isEmpty()) captions.push_back(tool);
+    // A grid's column headers, each within its column.
+    for (const QTableWidget* grid : page->findChildren<QTableWidget*>()) {
+        if (!grid->isVisibleTo(page)) continue;
+        const QHeaderView* header = grid->horizontalHeader();
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QTableWidgetItem* item = grid->horizontalHeaderItem(column);
+            if (!item || header->isSectionHidden(column)) continue;
+            // Headers that wrap take their words onto further lines within the header's height.
+            const int room = header->sectionSize(column) -
+                             2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            const int flags = header->defaultAlignment() & Qt::TextWordWrap ? Qt::TextWordWrap : 0;
+            const QRect need = header->fontMetrics().boundingRect(QRect(0, 0, room, 1000), flags, item->text());
+            if (need.width() > room || need.height() > header->height())
+                faults[grid->objectName().toStdString() + " header " + std::to_string(column) + " cut off"] =
+                    item->text().toStdString();
+        }
+    }
     for (std::size_t i = 0; i < captions.size(); ++i)
         for (std::size_t j = i + 1; j < captions.size(); ++j)
             if (TextRect(captions[i], page).intersects(TextRect(captions[j], page)))
@@ -440,12 +462,9 @@ std::map<std::string, std::string> CaptionFaults(const QString& className)
     return faults;
 }
 
-// Known: the row of the business type's two radio buttons is drawn for the shorter Chinese captions
-// and leaves "Individual household" no room; it needs the row laid out anew.
-const std::set<std::string> KnownLayoutFaults{"TFrmBusiness2019 RBtnIndividual cut off"};
-
 // English captions fit the forms drawn for the Chinese ones: none is cut off and none runs into
-// another where the Chinese one is not and does not.
+// another (the page's title into its tools included), and no grid header is cut off, where the
+// Chinese one is not and does not.
 TEST(EnglishLayout, CaptionsFitAsTheChineseDo)
 {
     for (const TFormEntry* entry : RegisteredForms()) {
@@ -454,7 +473,7 @@ TEST(EnglishLayout, CaptionsFitAsTheChineseDo)
         ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
         for (const auto& [fault, text] : CaptionFaults(entry->ClassName)) {
             const std::string named = entry->ClassName.toStdString() + " " + fault;
-            if (!chinese.contains(fault) && !KnownLayoutFaults.contains(named)) ADD_FAILURE() << named << ": " << text;
+            if (!chinese.contains(fault)) ADD_FAILURE() << named << ": " << text;
         }
     }
     ApplyLanguage(QStringLiteral("zh"));
