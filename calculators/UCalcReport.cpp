@@ -175,7 +175,7 @@ std::string ReportPrintHtml(const TCalcReport& report, std::string_view date)
 {
     // Kept to what a rich-text page lays out: tables with borders, headings, paragraphs.
     std::string html = "<html><head><meta charset=\"utf-8\"></head><body>\n";
-    html += "<table width=\"100%\" cellpadding=\"0\"><tr><td>" + Escape(ApplicationTitle) + " " +
+    html += "<table width=\"100%\" cellpadding=\"0\"><tr><td>" + Escape(Tr(ApplicationTitle)) + " " +
             Escape(ProgramVersion) + "</td><td align=\"right\">" +
             Escape(FillIn(QS_TR("UCalcReport", "日期：%1"), {date})) + "</td></tr></table>\n";
     html += "<h2>" + Escape(TrimText(report.Title)) + "</h2>\n";

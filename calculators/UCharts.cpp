@@ -12,6 +12,7 @@
 #include "calculators/UYearAward2019Calculator.h"
 #include "calculators/UYearAwardCalculator.h"
 #include "calculators/UYearPlan2019Calculator.h"
+#include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UTranslation.h"
 #include "rules/UYearAward2019Manager.h"
@@ -294,7 +295,7 @@ std::optional<TChartData> YearPlanChart(TInputTexts texts)
         const auto cell = [&](std::size_t column) {
             return column < cells.size() ? ChartValue(cells[column]) : std::nullopt;
         };
-        chart.Categories.push_back(cells.empty() ? std::string() : cells[MonthColumn]);
+        chart.Categories.push_back(row < std::size(MonthNames) ? std::string(Tr(MonthNames[row])) : std::string());
         tax.Points.push_back({month, cell(TaxColumn).value_or(0)});
         const std::optional<double> income = cell(IncomeColumn), due = cell(TaxDueColumn);
         rate.Points.push_back({month, cell(RateColumn).value_or(std::nan(""))});

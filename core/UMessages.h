@@ -139,6 +139,12 @@ inline constexpr const char* YearPlanRuleNote =
 // A month by its number ("3月"), and a cell's fault: its month, its column, then the message
 // (FillIn, in this order).
 inline constexpr const char* MonthPattern = QS_TR_NOOP("UMessages", "%1月");
+// A month where room is short (a chart's axis): "Jan" in English.
+inline constexpr const char* MonthNames[] = {
+    QS_TR_NOOP("UMessages", "1月"),  QS_TR_NOOP("UMessages", "2月"),  QS_TR_NOOP("UMessages", "3月"),
+    QS_TR_NOOP("UMessages", "4月"),  QS_TR_NOOP("UMessages", "5月"),  QS_TR_NOOP("UMessages", "6月"),
+    QS_TR_NOOP("UMessages", "7月"),  QS_TR_NOOP("UMessages", "8月"),  QS_TR_NOOP("UMessages", "9月"),
+    QS_TR_NOOP("UMessages", "10月"), QS_TR_NOOP("UMessages", "11月"), QS_TR_NOOP("UMessages", "12月")};
 inline constexpr const char* CellFaultPattern = QS_TR_NOOP("UMessages", "%1月%2：%3");
 // A month's amount by its month and column ("3月工资薪金收入"), as the year plan names its cells.
 inline constexpr const char* MonthCaptionPattern = QS_TR_NOOP("UMessages", "%1月%2");

@@ -432,7 +432,7 @@ bool WriteReportPdf(const QString& path, const TCalcReport& report)
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     writer.setResolution(300);
     writer.setTitle(QString::fromStdString(report.Title));
-    writer.setCreator(QString::fromUtf8(ApplicationTitle) + ' ' + QString::fromUtf8(ProgramVersion));
+    writer.setCreator(QString::fromUtf8(Tr(ApplicationTitle)) + ' ' + QString::fromUtf8(ProgramVersion));
     if (!PaintReport(writer, report)) return false;
     MendToUnicode(path, QString::fromStdString(ReportPrintHtml(report, {})));
     return true;

@@ -14,7 +14,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -176,6 +178,25 @@ INSTANTIATE_TEST_SUITE_P(
         WorkingCase{"TFrmMakeUp", {{"TxtIncome", "100000"}, {"TxtAverage", "5000"}, {"TxtGolds", "500"}}},
         WorkingCase{"TFrmLateFee", {{"TxtTax", "10000"}, {"TxtDays", "30"}}}),
     [](const auto& p) { return std::string(p.param.Page); });
+
+// The PDF adds the program's name and the date to what is copied: in English too.
+TEST_F(EnglishInterface, PdfHasNoChinese)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("salary.pdf"));
+    TPageDriver driver;
+    driver.AnswerFileDialogs(path);
+    driver.Open(QStringLiteral("TFrmSalary2019"));
+    driver.Set(QStringLiteral("TxtIncome"), QStringLiteral("20000"));
+    driver.Click(QStringLiteral("BtnCalc"));
+    driver.Click(QStringLiteral("BtnExportPdf"));
+    QProcess pdftotext;
+    pdftotext.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {path, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("QingSuan Income Tax Calculator"))) << text.toStdString();
+    EXPECT_FALSE(HasChinese(text)) << text.toStdString();
+}
 
 struct PageCase
 {
