@@ -11,10 +11,12 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "common/UApplication.h"
 #include "common/UFrmAbout.h"
 #include "common/UPage.h"
 #include "common/UUtils.h"
 #include "core/UProductInfo.h"
+#include "core/UTranslation.h"
 #include "pages/UFrmMoney.h"
 #include "pages/UPageRegistry.h"
 #include "settings/UFileManager.h"
@@ -22,6 +24,7 @@
 namespace {
 
 const QString SizeKey = QStringLiteral("MainWindow/Size");
+const QString LanguageKey = QStringLiteral("Interface/Language");
 // A window manager's title bar and borders are unknown until the window is shown; this much
 // room is kept for them.
 constexpr QSize FrameRoom(8, 32);
@@ -36,16 +39,15 @@ TFrmMain::TFrmMain(const QString& sizeFile, QWidget* parent) : QMainWindow(paren
                    Qt::WindowCloseButtonHint);
     // Toolbar, banner and page; the page keeps its own size and scrolls in a smaller window.
     ui.ToolBar1->setFixedHeight(28);
-    // Nine buttons of 63 x 24 and two separators fit the window's width; wider buttons would
-    // stretch the window past its page.
-    for (QAction* action : ui.ToolBar1->actions())
-        if (QWidget* button = ui.ToolBar1->widgetForAction(action); button && !action->isSeparator())
-            button->setFixedSize(63, 24);
     auto* pageLayout = new QVBoxLayout(ui.PanelMain);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-
-    ui.StaticText1->setText(ui.StaticText1->text().replace(QLatin1String("@DOMAIN@"), HomePageDomain));
-    ui.StaticText2->setText(QString::fromUtf8(HomePageDomain));
+    ShowTexts();
+    auto* languages = new QActionGroup(this);
+    languages->addAction(ui.MChinese);
+    languages->addAction(ui.MEnglish);
+    (CurrentLanguage() == QLatin1String("en") ? ui.MEnglish : ui.MChinese)->setChecked(true);
+    connect(ui.MChinese, &QAction::triggered, this, [this] { ChooseLanguage(QStringLiteral("zh")); });
+    connect(ui.MEnglish, &QAction::triggered, this, [this] { ChooseLanguage(QStringLiteral("en")); });
     BindClick({ui.ImgLogo, ui.StaticText1, ui.StaticText2, ui.StaticText3, ui.StaticText4}, [this] { ImgLogoClick(); });
 
     PageItems = new QActionGroup(this);
@@ -120,6 +122,39 @@ QString TFrmMain::UserSizeFile()
     return folder.empty() ? QString() : QString::fromStdString(folder) + QStringLiteral("/window.ini");
 }
 
+QString TFrmMain::StartLanguage(const QString& sizeFile)
+{
+    const QString stored =
+        sizeFile.isEmpty() ? QString() : QSettings(sizeFile, QSettings::IniFormat).value(LanguageKey).toString();
+    if (stored == QLatin1String("en") || stored == QLatin1String("zh")) return stored;
+    return QString::fromStdString(ChosenLanguage());
+}
+
+void TFrmMain::ChooseLanguage(const QString& language)
+{
+    ApplyLanguage(language);
+    if (!SizeFile.isEmpty()) QSettings(SizeFile, QSettings::IniFormat).setValue(LanguageKey, CurrentLanguage());
+    (CurrentLanguage() == QLatin1String("en") ? ui.MEnglish : ui.MChinese)->setChecked(true);
+    ui.retranslateUi(this);
+    ShowTexts();
+    if (!CurrentPageClassName.isEmpty()) ShowPage(CurrentPageClassName);
+}
+
+void TFrmMain::ShowTexts()
+{
+    // Nine buttons of 63 x 24 and two separators fit the window's width; wider buttons would
+    // stretch the window past its page. An English caption widens its button to fit it.
+    const bool fitText = CurrentLanguage() != QLatin1String("zh");
+    for (QAction* action : ui.ToolBar1->actions())
+        if (QWidget* button = ui.ToolBar1->widgetForAction(action); button && !action->isSeparator()) {
+            button->setMinimumSize(0, 0);
+            button->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            button->setFixedSize(fitText ? std::max(63, button->sizeHint().width()) : 63, 24);
+        }
+    ui.StaticText1->setText(ui.StaticText1->text().replace(QLatin1String("@DOMAIN@"), HomePageDomain));
+    ui.StaticText2->setText(QString::fromUtf8(HomePageDomain));
+}
+
 QSize TFrmMain::NaturalSize() const
 {
     // The scroll area's own hint is capped by the font height; in its place goes the whole page.
@@ -185,7 +220,11 @@ void TFrmMain::ShowPage(const QString& className)
     // The page shown goes whatever its class: choosing it again gives a fresh page, as a user expects.
     delete CurrentPage;
     CurrentPage = entry->Create();
-    // A page has the fixed layout of its form, at the form's size.
+    // A page has the fixed layout of its form, at the form's size; beside a longer language's
+    // toolbar it takes the toolbar's width, less the page's scroll bar.
+    if (CurrentLanguage() != QLatin1String("zh"))
+        WidenPage(CurrentPage, ui.ToolBar1->sizeHint().width() -
+                                   style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui.ScrollMain));
     ui.PanelMain->setFixedSize(CurrentPage->size());
     ui.PanelMain->layout()->addWidget(CurrentPage);
     CurrentPage->show();

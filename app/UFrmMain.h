@@ -27,6 +27,13 @@ public:
     // Menu, toolbar, banner and the whole page, nothing scrolled.
     QSize NaturalSize() const;
 
+    // The language the program starts in: the user's choice kept in sizeFile, else the system's
+    // (core's ChosenLanguage): "en" or "zh".
+    static QString StartLanguage(const QString& sizeFile);
+    // The menu "Language / 语言": applies the language, keeps it for the next start, and shows
+    // the window and a fresh page in it.
+    void ChooseLanguage(const QString& language);
+
     // Shows a fresh page of the class in place of the one shown, which is destroyed.
     void ShowPage(const QString& className);
     QWidget* CurrentPageWidget() const { return CurrentPage; }
@@ -47,6 +54,9 @@ protected:
 private:
     void FormCreate();
     void SaveSize() const;
+    // The texts the window words beyond its form (the banner's address), and the toolbar's buttons,
+    // wider where a language's captions are.
+    void ShowTexts();
     // A page command: show the page, check the button named `choice` on it (a kind of income the
     // page offers among others), then check its menu item.
     void BindPage(QAction* source, const char* className, QAction* menuItem, const char* choice = "");

@@ -10,6 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     PrepareApplication(app);
+    ApplyLanguage(TFrmMain::StartLanguage(TFrmMain::UserSizeFile()));
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/qingsuan.png")));
     // Lets Wayland desktops match the window to the installed qingsuan.desktop and its icon.

@@ -21,13 +21,15 @@
 #include "batch/UPayrollBatch.h"
 #include "calculators/UCalculators.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "csv/UCsv.h"
 #include "csv/UTextEncoding.h"
 #include "settings/UFileManager.h"
 
 namespace {
 
-const char* const BatchUsage = R"(用法：qingsuan-cli batch 类别 [输入.csv|-] [-o 输出.csv|-] [选项 ...]
+const char* const BatchUsage =
+    QS_TR_NOOP("UBatch", R"(用法：qingsuan-cli batch 类别 [输入.csv|-] [-o 输出.csv|-] [选项 ...]
 
 按类别对应计算器的规则逐行计算CSV文件，按输入顺序每行输出一行：先是原样的输入列，再是结果列，
 最后是error列（被拒绝的行在此给出第一个有误字段的提示信息）。
@@ -56,7 +58,7 @@ const char* const BatchUsage = R"(用法：qingsuan-cli batch 类别 [输入.csv
     10000,1000,0
 
 退出状态：0 每行都已计算；1 有行被拒绝；2 用法错误，输入或设置无法读取，或输出无法写入。
-)";
+)");
 
 constexpr std::size_t BlockBytes = 1 << 16;
 
@@ -154,11 +156,11 @@ std::string CategoryList()
 {
     std::string text;
     for (const TLawGroup& group : CalculatorsByLaw()) {
-        text += std::string(group.Law) + "：\n";
+        text += std::string(Tr(group.Law)) + QS_TR("UBatch", "：\n");
         for (const TCalculator* calculator : group.Members) {
             const std::size_t width = std::strlen(calculator->Name);
             text += "  " + std::string(calculator->Name) + std::string(width < 18 ? 18 - width : 1, ' ') +
-                    calculator->Summary + "\n" + std::string(20, ' ') + "(" + CategoryInputs(*calculator) + ")\n";
+                    Tr(calculator->Summary) + "\n" + std::string(20, ' ') + "(" + CategoryInputs(*calculator) + ")\n";
         }
         // Payroll is not a calculator of independent rows: it has a batch of its own.
         if (std::string_view(group.Law) == CurrentLaw) text += PayrollCategoryLines();
@@ -246,7 +248,7 @@ int RunBatch(const std::vector<std::string>& args)
     if (!args.empty() && args[0] == PayrollCategory) return RunPayrollBatch(args);
     for (const std::string& arg : args)
         if (arg == "--help" || arg == "-h") {
-            std::printf(BatchUsage, CategoryList().c_str());
+            std::printf(Tr(BatchUsage), CategoryList().c_str());
             return 0;
         }
     if (args.empty()) return Refuse("batch needs CATEGORY (see qingsuan-cli batch --help)");

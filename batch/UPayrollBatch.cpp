@@ -24,6 +24,7 @@
 #include "batch/UOrderedWorkers.h"
 #include "calculators/UPayroll2019Calculator.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "csv/UCsv.h"
 #include "csv/UTextEncoding.h"
 #include "rules/UWithholding2019Manager.h"
@@ -32,7 +33,8 @@ namespace {
 
 using namespace Payroll2019;
 
-const char* const PayrollUsage = R"(用法：qingsuan-cli batch payroll-2019 [输入.csv|-] [-o 输出.csv|-] [选项 ...]
+const char* const PayrollUsage =
+    QS_TR_NOOP("UPayrollBatch", R"(用法：qingsuan-cli batch payroll-2019 [输入.csv|-] [-o 输出.csv|-] [选项 ...]
 
 工资表：按累计预扣法（国家税务总局公告2018年第61号）计算每名员工每月的预扣税额。每行是一名员工
 一个月的工资；输出按输入顺序每行一行：先是输入列，再是结果列，最后是error列。输入中已有与结果
@@ -88,21 +90,22 @@ const char* const PayrollUsage = R"(用法：qingsuan-cli batch payroll-2019 [�
 所在的行；-o 的文件只在每行都写完后才替换原文件。
 
 退出状态：0 每行都已计算；1 有行被拒绝；2 用法错误，输入无法读取，或输出无法写入。
-)";
+)");
 
-constexpr const char* MsgDuplicateBefore = "与第";
-constexpr const char* MsgDuplicateAfter = "行的员工和月份相同，本行未计算。";
-constexpr const char* MsgChainBefore = "本员工第";
-constexpr const char* MsgChainAfter = "月未能计算，以后各月无法累计。";
-constexpr const char* MsgBadMonthBefore = "本员工第";
-constexpr const char* MsgBadMonthAfter = "行的月份有误，各月无法累计。";
-constexpr const char* MsgJoinDiffers = "入职月份与本员工第";
-constexpr const char* MsgModeDiffers = "减除费用方式与本员工第";
-constexpr const char* MsgDiffersAfter = "行不同，请核对。";
-constexpr const char* MsgBeforeJoining = "月份早于本员工的入职月份（";
-constexpr const char* MsgBeforeJoiningAfter = "月），请核对。";
-constexpr const char* MsgExtraFields = "本行的列比表头多，请核对（逗号分隔的文件中，带千位分隔符的金额须加引号）。";
-constexpr const char* MsgPreviousError = "上月的计算有误（error列不为空），请先更正上月。";
+constexpr const char* MsgDuplicateBefore = QS_TR_NOOP("UPayrollBatch", "与第");
+constexpr const char* MsgDuplicateAfter = QS_TR_NOOP("UPayrollBatch", "行的员工和月份相同，本行未计算。");
+constexpr const char* MsgChainBefore = QS_TR_NOOP("UPayrollBatch", "本员工第");
+constexpr const char* MsgChainAfter = QS_TR_NOOP("UPayrollBatch", "月未能计算，以后各月无法累计。");
+constexpr const char* MsgBadMonthBefore = QS_TR_NOOP("UPayrollBatch", "本员工第");
+constexpr const char* MsgBadMonthAfter = QS_TR_NOOP("UPayrollBatch", "行的月份有误，各月无法累计。");
+constexpr const char* MsgJoinDiffers = QS_TR_NOOP("UPayrollBatch", "入职月份与本员工第");
+constexpr const char* MsgModeDiffers = QS_TR_NOOP("UPayrollBatch", "减除费用方式与本员工第");
+constexpr const char* MsgDiffersAfter = QS_TR_NOOP("UPayrollBatch", "行不同，请核对。");
+constexpr const char* MsgBeforeJoining = QS_TR_NOOP("UPayrollBatch", "月份早于本员工的入职月份（");
+constexpr const char* MsgBeforeJoiningAfter = QS_TR_NOOP("UPayrollBatch", "月），请核对。");
+constexpr const char* MsgExtraFields =
+    QS_TR_NOOP("UPayrollBatch", "本行的列比表头多，请核对（逗号分隔的文件中，带千位分隔符的金额须加引号）。");
+constexpr const char* MsgPreviousError = QS_TR_NOOP("UPayrollBatch", "上月的计算有误（error列不为空），请先更正上月。");
 constexpr const char* ErrorColumn = "error";
 
 constexpr std::size_t BlockBytes = 1 << 16;
@@ -325,7 +328,7 @@ std::string ErrorText(const TColumns& columns, const TCalcResult& result)
     const std::string name = column >= 0
                                  ? columns.Header[static_cast<std::size_t>(column)]
                                  : Payroll2019Calculator().Inputs[static_cast<std::size_t>(result.MessageAt)].Key;
-    return name + "：" + result.Message;
+    return name + QS_TR("UPayrollBatch", "：") + result.Message;
 }
 
 // One output row: the input's fields (results in place of the columns they write over), then the
@@ -531,8 +534,8 @@ std::string_view WriteBlock(const TColumns& columns, TWritten& written, uint64_t
         } else {
             if (!mark.Refused) ++failed;
             inParser.Parse(written.In, mark.InAt, row);
-            WriteRow(writer, columns, row, nullptr, MsgDuplicateBefore + std::to_string(firsts[k]) + MsgDuplicateAfter,
-                     false);
+            WriteRow(writer, columns, row, nullptr,
+                     Tr(MsgDuplicateBefore) + std::to_string(firsts[k]) + Tr(MsgDuplicateAfter), false);
         }
         outAt = end;
     }
@@ -560,10 +563,10 @@ TWritten OneMonthBlock(const TColumns& columns, TBlock& block, TBufferPool& buff
         TRowMark mark{.Record = written.Records, .InAt = static_cast<uint32_t>(start)};
         std::string message;
         if (!texts.Take(row, commas))
-            message = MsgExtraFields;
+            message = Tr(MsgExtraFields);
         else if (columns.ErrorAt >= 0 && static_cast<std::size_t>(columns.ErrorAt) < row.size() &&
                  !TrimView(row[static_cast<std::size_t>(columns.ErrorAt)]).empty())
-            message = MsgPreviousError;
+            message = Tr(MsgPreviousError);
         else {
             calculator.Run(0, texts.View(), result);
             if (result.Refused()) message = ErrorText(columns, result);
@@ -934,15 +937,15 @@ std::string SlotMessage(const TSlot& slot, const TEmployee& employee)
     case TSlotStatus::Fault:
         break;
     case TSlotStatus::JoinDiffers:
-        return MsgJoinDiffers + std::to_string(employee.JoinRow) + MsgDiffersAfter;
+        return Tr(MsgJoinDiffers) + std::to_string(employee.JoinRow) + Tr(MsgDiffersAfter);
     case TSlotStatus::ModeDiffers:
-        return MsgModeDiffers + std::to_string(employee.ModeRow) + MsgDiffersAfter;
+        return Tr(MsgModeDiffers) + std::to_string(employee.ModeRow) + Tr(MsgDiffersAfter);
     case TSlotStatus::BeforeJoining:
-        return MsgBeforeJoining + std::to_string(employee.Join) + MsgBeforeJoiningAfter;
+        return Tr(MsgBeforeJoining) + std::to_string(employee.Join) + Tr(MsgBeforeJoiningAfter);
     case TSlotStatus::ChainBroken:
-        return MsgChainBefore + std::to_string(employee.BrokenMonth) + MsgChainAfter;
+        return Tr(MsgChainBefore) + std::to_string(employee.BrokenMonth) + Tr(MsgChainAfter);
     case TSlotStatus::EmployeeBad:
-        return MsgBadMonthBefore + std::to_string(employee.BadRow) + MsgBadMonthAfter;
+        return Tr(MsgBadMonthBefore) + std::to_string(employee.BadRow) + Tr(MsgBadMonthAfter);
     }
     return {};
 }
@@ -1033,7 +1036,7 @@ TWritten SeveralMonthsBlock(const TColumns& columns, const TEmployees& employees
         std::string message;
         TCalcReader read(calculator, texts.View(), result);
         if (!whole)
-            message = MsgExtraFields;
+            message = Tr(MsgExtraFields);
         else if (!ReadRow(read, payroll))
             message = ErrorText(columns, result);
         else if (!slot)
@@ -1200,9 +1203,9 @@ std::string InputList()
     const TCalculator& calculator = Payroll2019Calculator();
     std::string text;
     for (const TCalcInput& input : calculator.Inputs) {
-        std::string names = std::string(input.Key) + "（" + input.Caption;
-        for (const char* alias : input.Aliases) names += std::string("，") + alias;
-        names += "）";
+        std::string names = std::string(input.Key) + QS_TR("UPayrollBatch", "（") + input.Caption;
+        for (const char* alias : input.Aliases) names += std::string(QS_TR("UPayrollBatch", "，")) + alias;
+        names += QS_TR("UPayrollBatch", "）");
         text += "  " + names + "\n      " + input.Help + "\n";
     }
     return text;
@@ -1231,7 +1234,9 @@ std::string PayrollCategoryLines()
     const TCalculator& calculator = Payroll2019Calculator();
     return "  " + std::string(PayrollCategory) + std::string(18 - std::strlen(PayrollCategory), ' ') +
            calculator.Summary + "\n" + std::string(20, ' ') +
-           "(employee,month,income,exempt,golds,additional,other,relief,join_month,deduct_mode,ytd_…；见 batch " +
+           QS_TR(
+               "UPayrollBatch",
+               "(employee,month,income,exempt,golds,additional,other,relief,join_month,deduct_mode,ytd_…；见 batch ") +
            PayrollCategory + " --help)\n";
 }
 
@@ -1271,7 +1276,7 @@ int RunPayrollBatch(const std::vector<std::string>& args)
 {
     for (const std::string& arg : args)
         if (arg == "--help" || arg == "-h") {
-            std::printf(PayrollUsage, InputList().c_str(), OutputList().c_str());
+            std::printf(Tr(PayrollUsage), InputList().c_str(), OutputList().c_str());
             return 0;
         }
     TPayrollRun run;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calculators/UCalculator.h"
+#include "core/UTranslation.h"
 
 struct TReportRow
 {
@@ -48,4 +49,5 @@ std::string ReportHtmlTable(const TCalcReport& report);
 std::string ReportPrintHtml(const TCalcReport& report, std::string_view date);
 
 // The note under a printed report.
-inline constexpr const char* ReportReferenceNote = "注：以上数字仅供参考，实际应纳税额以税务机关的计算和认定为准。";
+inline constexpr const char* ReportReferenceNote =
+    QS_TR_NOOP("UCalcReport", "注：以上数字仅供参考，实际应纳税额以税务机关的计算和认定为准。");

@@ -3,14 +3,16 @@
 
 #include <cmath>
 
+#include "core/UTranslation.h"
+
 namespace {
 
 std::string WithNote(std::string text, std::string_view note)
 {
     if (!note.empty()) {
-        text += "（";
-        text += note;
-        text += "）";
+        text += Tr(QS_TR_NOOP("UCalcSteps", "（"));
+        text += Tr(note);
+        text += Tr(QS_TR_NOOP("UCalcSteps", "）"));
     }
     return text;
 }
@@ -37,20 +39,23 @@ std::string Group(std::string_view term)
 
 std::string LevelWords(std::span<const int32_t> bounds, int level)
 {
-    if (level <= 0) return "不超过" + std::to_string(bounds.front()) + "元的部分";
-    if (level >= static_cast<int>(bounds.size())) return "超过" + std::to_string(bounds.back()) + "元的部分";
-    return "超过" + std::to_string(bounds[level - 1]) + "至" + std::to_string(bounds[level]) + "元的部分";
+    if (level <= 0) return FillIn(QS_TR("UCalcSteps", "不超过%1元的部分"), {std::to_string(bounds.front())});
+    if (level >= static_cast<int>(bounds.size()))
+        return FillIn(QS_TR("UCalcSteps", "超过%1元的部分"), {std::to_string(bounds.back())});
+    return FillIn(QS_TR("UCalcSteps", "超过%1至%2元的部分"),
+                  {std::to_string(bounds[level - 1]), std::to_string(bounds[level])});
 }
 
 std::string FixedFeeWords(const TFeeRule& rule, std::string_view subject)
 {
-    return std::string(subject) + "不超过" + std::to_string(rule.Threshold) + "元的，减除" +
-           std::to_string(rule.FixedFee) + "元";
+    return FillIn(QS_TR("UCalcSteps", "%1不超过%2元的，减除%3元"),
+                  {Tr(subject), std::to_string(rule.Threshold), std::to_string(rule.FixedFee)});
 }
 
 std::string RatioFeeWords(const TFeeRule& rule, std::string_view subject)
 {
-    return std::string(subject) + std::to_string(rule.Threshold) + "元以上的，减除" + FormatRate(rule.Ratio);
+    return FillIn(QS_TR("UCalcSteps", "%1%2元以上的，减除%3"),
+                  {Tr(subject), std::to_string(rule.Threshold), FormatRate(rule.Ratio)});
 }
 
 TCalcSteps::TCalcSteps(const TCalculator& calculator, TCalcResult& result, bool before)
@@ -66,7 +71,7 @@ void TCalcSteps::Formula(std::size_t output, std::string_view expression, std::s
 void TCalcSteps::Formula(std::string_view name, std::string_view expression, std::string_view value,
                          std::string_view note)
 {
-    std::string text(name);
+    std::string text(Tr(name));
     text += " = ";
     text += expression;
     text += " = ";
@@ -78,7 +83,7 @@ void TCalcSteps::Fact(std::size_t output, std::string_view note) { Fact(Caption(
 
 void TCalcSteps::Fact(std::string_view name, std::string_view value, std::string_view note)
 {
-    std::string text(name);
+    std::string text(Tr(name));
     text += ' ';
     text += value;
     Line(WithNote(std::move(text), note));
@@ -88,15 +93,15 @@ void TCalcSteps::LevelLine(std::span<const int32_t> bounds, int level, std::stri
                            std::string_view rateName, const std::string& rate, std::string_view deductName,
                            const std::string& deduct)
 {
-    std::string text(rateName);
+    std::string text(Tr(rateName));
     text += ' ';
     text += rate;
-    text += "，";
-    text += deductName;
+    text += Tr(QS_TR_NOOP("UCalcSteps", "，"));
+    text += Tr(deductName);
     text += ' ';
     text += deduct;
     Line(bounds.empty() ? std::move(text)
-                        : WithNote(std::move(text), std::string(subject) + LevelWords(bounds, level)));
+                        : WithNote(std::move(text), std::string(Tr(subject)) + LevelWords(bounds, level)));
 }
 
 void TCalcSteps::Line(std::string text)
@@ -109,16 +114,21 @@ void TCalcSteps::BlindZoneLines(const std::string& bounds, const TBlindZone& zon
                                 double tax, const std::string& rate, const std::string& deduct, double taxAtLower)
 {
     const std::string amountText = FormatMoney(amount);
-    if (amount <= zone.Lower) return Fact(name, amountText, "未超过盲区" + bounds + "的下限，不在盲区内");
-    if (amount > zone.Upper) return Fact(name, amountText, "超过盲区" + bounds + "的上限，不在盲区内");
+    if (amount <= zone.Lower)
+        return Fact(name, amountText, FillIn(QS_TR("UCalcSteps", "未超过盲区%1的下限，不在盲区内"), {bounds}));
+    if (amount > zone.Upper)
+        return Fact(name, amountText, FillIn(QS_TR("UCalcSteps", "超过盲区%1的上限，不在盲区内"), {bounds}));
     const std::string lower = FormatMoney(zone.Lower);
     // The zone's lower bound is 12 times a bound of the table: whole yuan.
     Fact(name, amountText,
-         "处于盲区" + bounds + "：超过" + std::to_string(std::llround(zone.Lower)) + "元后整笔适用高一级税率");
+         FillIn(QS_TR("UCalcSteps", "处于盲区%1：超过%2元后整笔适用高一级税率"),
+                {bounds, std::to_string(std::llround(zone.Lower))}));
     const std::string taxAtLowerText = FormatMoney(taxAtLower);
-    Formula("盲区下限的应纳税额", Join(Minus, {Join(Times, {lower, rate}), deduct}), taxAtLowerText);
+    Formula(QS_TR_NOOP("UCalcSteps", "盲区下限的应纳税额"), Join(Minus, {Join(Times, {lower, rate}), deduct}),
+            taxAtLowerText);
     const std::string keptAtLower = FormatMoney(zone.AfterTaxAtLower);
-    Formula("盲区下限的税后金额", Join(Minus, {lower, taxAtLowerText}), keptAtLower);
-    Formula("比盲区下限少得", Join(Minus, {keptAtLower, Group(Join(Minus, {amountText, FormatMoney(tax)}))}),
+    Formula(QS_TR_NOOP("UCalcSteps", "盲区下限的税后金额"), Join(Minus, {lower, taxAtLowerText}), keptAtLower);
+    Formula(QS_TR_NOOP("UCalcSteps", "比盲区下限少得"),
+            Join(Minus, {keptAtLower, Group(Join(Minus, {amountText, FormatMoney(tax)}))}),
             FormatMoney(RoundMoney(zone.AfterTaxAtLower - (amount - RoundMoney(tax)))));
 }

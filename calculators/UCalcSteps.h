@@ -14,6 +14,7 @@
 
 #include "calculators/UCalculator.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/UTaxTable.h"
 
 // The operators of a formula, with the blanks around them.
@@ -33,8 +34,8 @@ std::string Group(std::string_view term);
 std::string LevelWords(std::span<const int32_t> bounds, int level);
 
 // A fee rule as the law words it: "每次收入不超过4000元的，减除800元", "每次收入4000元以上的，减除20%".
-std::string FixedFeeWords(const TFeeRule& rule, std::string_view subject = "每次收入");
-std::string RatioFeeWords(const TFeeRule& rule, std::string_view subject = "每次收入");
+std::string FixedFeeWords(const TFeeRule& rule, std::string_view subject = QS_TR_NOOP("UCalcSteps", "每次收入"));
+std::string RatioFeeWords(const TFeeRule& rule, std::string_view subject = QS_TR_NOOP("UCalcSteps", "每次收入"));
 
 class TCalcSteps
 {
@@ -65,7 +66,8 @@ public:
     }
     template <std::size_t Levels>
     void Level(const TBracketTable<Levels>& table, int level, std::string_view subject,
-               std::string_view rateName = "适用税率", std::string_view deductName = "速算扣除数")
+               std::string_view rateName = QS_TR_NOOP("UCalcSteps", "适用税率"),
+               std::string_view deductName = QS_TR_NOOP("UCalcSteps", "速算扣除数"))
     {
         LevelLine(std::span<const int32_t>(table.Bounds), level, subject, rateName, FormatRate(table.Rates[level]),
                   deductName, FormatMoney(table.Deducts[level]));

@@ -85,9 +85,9 @@ std::optional<int> TCalcReader::TaxYear(std::size_t input)
 bool TCalcReader::NotInYear(std::size_t input)
 {
     const TCalcInput& given = Calculator.Inputs[input];
-    return Stop(input, std::string(MsgNotInYearBefore) + given.Caption + MsgNotInYearFrom +
-                           std::to_string(given.Applies->From / 10000) + MsgNotInYearUntil + std::to_string(Year) +
-                           MsgNotInYearAfter);
+    return Stop(input, std::string(Tr(MsgNotInYearBefore)) + Tr(given.Caption) + Tr(MsgNotInYearFrom) +
+                           std::to_string(given.Applies->From / 10000) + Tr(MsgNotInYearUntil) + std::to_string(Year) +
+                           Tr(MsgNotInYearAfter));
 }
 
 std::optional<std::optional<std::chrono::sys_days>>
@@ -123,7 +123,8 @@ bool TCalcReader::Stop(std::size_t input, std::string message, bool select)
 {
     // The first fault stands: a run stops at it.
     if (Result.Message.empty()) {
-        Result.Message = std::move(message);
+        // A message that is one text is translated here; one joined from pieces, piece by piece.
+        Result.Message = Tr(std::move(message));
         Result.MessageAt = static_cast<int>(input);
         Result.SelectOnStop = select;
         Result.Values.clear();
@@ -136,7 +137,7 @@ bool TCalcReader::Stop(std::size_t input, std::string message, bool select)
 bool TCalcReader::Refuse(std::string message)
 {
     if (Result.Message.empty()) {
-        Result.Message = std::move(message);
+        Result.Message = Tr(std::move(message));
         Result.MessageAt = -1;
         Result.Values.clear();
         Result.Table.clear();

@@ -14,6 +14,7 @@
 #include "core/UAmountCheck.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/UTaxTable.h"
 
 enum class TInputKind {
@@ -120,10 +121,10 @@ struct TCalculator
 };
 
 // The laws a calculator can apply, as --help groups them.
-inline constexpr const char* CurrentLaw = "现行税法 (2019起)";
-inline constexpr const char* Law2011 = "2011–2018年税法";
+inline constexpr const char* CurrentLaw = QS_TR_NOOP("UCalculator", "现行税法 (2019起)");
+inline constexpr const char* Law2011 = QS_TR_NOOP("UCalculator", "2011–2018年税法");
 // Tools beside the tax (late fee, contributions, capitals): listed with the 2011 pages, as in the menus.
-inline constexpr const char* NoLaw = "其他";
+inline constexpr const char* NoLaw = QS_TR_NOOP("UCalculator", "其他");
 
 // A figure a result shows with "0.00", handed to TCalcReader::Show: its text is written over the
 // run before's, with no string of its own.

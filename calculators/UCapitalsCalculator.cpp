@@ -8,6 +8,7 @@
 #include "calculators/UCalcSteps.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/UMoneyManager.h"
 
 namespace {
@@ -31,7 +32,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!result.WithSteps) return;
     TCalcSteps steps(CapitalsCalculator(), result);
     if (*amount == 0) {
-        steps.Fact(Amount2, "金额为0，没有大写金额");
+        steps.Fact(Amount2, QS_TR_NOOP("UCapitalsCalculator", "金额为0，没有大写金额"));
         return;
     }
     const std::string fen = std::to_string(std::llround(*amount * 100));
@@ -52,8 +53,10 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
         steps.Formula(Amount2, sum);
     else
         steps.Fact(Amount2);
-    steps.Fact(InCapitals, "各位数字带上它的单位（分、角、元、拾、佰、仟、万、亿）依次写出，连续的零只写一个，"
-                           "元、万、亿前的零不写，没有角和分时写“整”");
+    steps.Fact(InCapitals,
+               QS_TR_NOOP("UCapitalsCalculator",
+                          "各位数字带上它的单位（分、角、元、拾、佰、仟、万、亿）依次写出，连续的零只写一个，"
+                          "元、万、亿前的零不写，没有角和分时写“整”"));
 }
 
 } // namespace
@@ -62,16 +65,18 @@ const TCalculator& CapitalsCalculator()
 {
     static const TCalculator calculator{.Name = "capitals",
                                         .Law = NoLaw,
-                                        .Summary = "人民币金额大写",
+                                        .Summary = QS_TR_NOOP("UCapitalsCalculator", "人民币金额大写"),
                                         .Inputs = {{"amount",
-                                                    "人民币小写金额",
-                                                    "小写金额（元，不足10万亿）",
+                                                    QS_TR_NOOP("UCapitalsCalculator", "人民币小写金额"),
+                                                    QS_TR_NOOP("UCapitalsCalculator", "小写金额（元，不足10万亿）"),
                                                     TInputKind::Amount,
-                                                    {"figures", "小写金额", "金额"},
+                                                    {"figures", QS_TR_NOOP("UCapitalsCalculator", "小写金额"),
+                                                     QS_TR_NOOP("UCapitalsCalculator", "金额")},
                                                     {},
                                                     true}},
-                                        .Outputs = {{"amount2", "人民币小写金额"}, {"capitals", "人民币大写金额"}},
-                                        .Entries = {{"由小写金额转换", {Amount}}},
+                                        .Outputs = {{"amount2", QS_TR_NOOP("UCapitalsCalculator", "人民币小写金额")},
+                                                    {"capitals", QS_TR_NOOP("UCapitalsCalculator", "人民币大写金额")}},
+                                        .Entries = {{QS_TR_NOOP("UCapitalsCalculator", "由小写金额转换"), {Amount}}},
                                         .Example = "capitals --amount 1234.56",
                                         .Run = Run};
     return calculator;

@@ -12,7 +12,9 @@
 #include "calculators/UYearAward2019Calculator.h"
 #include "calculators/UYearAwardCalculator.h"
 #include "calculators/UYearPlan2019Calculator.h"
+#include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/UYearAward2019Manager.h"
 #include "rules/UYearAwardManager.h"
 
@@ -137,21 +139,21 @@ TChartData BonusChart(TSweep& sweep, double award, std::span<const TBlindZone> z
     chart.XTo = high;
     // The calculator takes a bonus above 0 only.
     low = std::max(low, 0.01);
-    chart.Title = std::string("税后年终奖随年终奖金额的变化（") + law + "）";
-    chart.XTitle = "年终奖金额（元）";
-    chart.YTitle = "税后年终奖（元）";
-    chart.BandName = "盲区：多发反而税后更少";
+    chart.Title = FillIn(QS_TR("UCharts", "税后年终奖随年终奖金额的变化（%1）"), {Tr(law)});
+    chart.XTitle = QS_TR("UCharts", "年终奖金额（元）");
+    chart.YTitle = QS_TR("UCharts", "税后年终奖（元）");
+    chart.BandName = QS_TR("UCharts", "盲区：多发反而税后更少");
     // The drop at a zone is a few per cent of the bonus: an axis from 0 would flatten it.
     chart.LeftFromZero = false;
-    TChartSeries curve{.Name = "税后年终奖"};
+    TChartSeries curve{.Name = QS_TR("UCharts", "税后年终奖")};
     for (const int64_t cents : CurveAmounts(sweep, ToCents(low), ToCents(high), rate))
         if (const TCalcResult* run = sweep.At(cents))
             curve.Points.push_back({static_cast<double>(cents) / 100, Number(*run, afterTax)});
     chart.Series.push_back(std::move(curve));
     for (const TBlindZone& zone : zones)
         if (zone.Upper > low && zone.Lower < high) chart.Bands.push_back({zone.Lower, zone.Upper});
-    chart.Marks.push_back({"当前 " + FormatMoney(award), award});
-    if (advice) chart.Marks.push_back({"建议 " + FormatMoney(*advice), *advice});
+    chart.Marks.push_back({FillIn(QS_TR("UCharts", "当前 %1"), {FormatMoney(award)}), award});
+    if (advice) chart.Marks.push_back({FillIn(QS_TR("UCharts", "建议 %1"), {FormatMoney(*advice)}), *advice});
     return chart;
 }
 
@@ -171,7 +173,7 @@ std::optional<TChartData> YearAwardChart(TInputTexts texts)
     for (const TBlindZone& zone : zones)
         if (zone.Lower < *award && *award <= zone.Upper) advice = zone.Lower;
     TSweep sweep(calculator, texts, Award);
-    return BonusChart(sweep, *award, zones, IncomeAfterTax, Rate, "2011年税法", advice);
+    return BonusChart(sweep, *award, zones, IncomeAfterTax, Rate, QS_TR_NOOP("UCharts", "2011年税法"), advice);
 }
 
 std::optional<TChartData> YearAward2019Chart(TInputTexts texts)
@@ -184,7 +186,7 @@ std::optional<TChartData> YearAward2019Chart(TInputTexts texts)
     if (info.BlindZone >= 0) advice = info.SuggestedBonus;
     TSweep sweep(YearAward2019Calculator(), texts, YearAward2019::YearAward);
     return BonusChart(sweep, *award, manager.BlindZones(), YearAward2019::IncomeAfterTax, YearAward2019::Rate,
-                      "现行税法，单独计税", advice);
+                      QS_TR_NOOP("UCharts", "现行税法，单独计税"), advice);
 }
 
 // The outputs a wage curve reads.
@@ -197,10 +199,10 @@ struct TWageOutputs
 TChartData WageChart(TSweep& sweep, double income, const TWageOutputs& out)
 {
     const double high = RoundRange(0, std::max(income * 2, income + 10000)).second;
-    TChartSeries tax{.Name = "应纳税额"};
-    TChartSeries afterTax{.Name = "税后收入"};
-    TChartSeries marginal{.Name = "边际税率", .RightAxis = true};
-    TChartSeries average{.Name = "平均税率", .RightAxis = true};
+    TChartSeries tax{.Name = QS_TR("UCharts", "应纳税额")};
+    TChartSeries afterTax{.Name = QS_TR("UCharts", "税后收入")};
+    TChartSeries marginal{.Name = QS_TR("UCharts", "边际税率"), .RightAxis = true};
+    TChartSeries average{.Name = QS_TR("UCharts", "平均税率"), .RightAxis = true};
     for (const int64_t cents : CurveAmounts(sweep, 1, ToCents(high), out.Rate)) {
         const TCalcResult* run = sweep.At(cents);
         if (!run) continue;
@@ -217,8 +219,8 @@ TChartData WageChart(TSweep& sweep, double income, const TWageOutputs& out)
     TChartData chart;
     chart.XFrom = 0;
     chart.XTo = high;
-    chart.YTitle = "金额（元）";
-    chart.RightTitle = "税率";
+    chart.YTitle = QS_TR("UCharts", "金额（元）");
+    chart.RightTitle = QS_TR("UCharts", "税率");
     chart.Series = {std::move(tax), std::move(afterTax), std::move(marginal), std::move(average)};
     return chart;
 }
@@ -231,9 +233,9 @@ std::optional<TChartData> SalaryChart(TInputTexts texts)
     TSweep sweep(SalaryCalculator(), texts, Income);
     if (!sweep.At(ToCents(*income))) return std::nullopt;
     TChartData chart = WageChart(sweep, *income, {TaxOut, IncomeAfterTax, Rate, TaxableIncome, 1});
-    chart.Title = "月薪的应纳税额、税后收入和税率（2011年税法）";
-    chart.XTitle = "收入金额（元/月）";
-    chart.Marks.push_back({"收入金额 " + FormatMoney(*income), *income});
+    chart.Title = QS_TR("UCharts", "月薪的应纳税额、税后收入和税率（2011年税法）");
+    chart.XTitle = QS_TR("UCharts", "收入金额（元/月）");
+    chart.Marks.push_back({FillIn(QS_TR("UCharts", "收入金额 %1"), {FormatMoney(*income)}), *income});
     return chart;
 }
 
@@ -247,12 +249,12 @@ std::optional<TChartData> Salary2019Chart(TInputTexts texts)
     sweep.Set(Month, "12");
     if (!sweep.At(ToCents(*income))) return std::nullopt;
     TChartData chart = WageChart(sweep, *income, {YearTax, YearIncomeAfterTax, Rate, CumTaxableIncome, 12});
-    chart.Series[0].Name = "全年预扣税额";
-    chart.Series[1].Name = "全年税后工资";
-    chart.Title = "全年预扣税额、税后工资和税率（现行税法，每月工资相同）";
-    chart.XTitle = "本月工资（元/月）";
-    chart.YTitle = "全年合计（元）";
-    chart.Marks.push_back({"本月工资 " + FormatMoney(*income), *income});
+    chart.Series[0].Name = QS_TR("UCharts", "全年预扣税额");
+    chart.Series[1].Name = QS_TR("UCharts", "全年税后工资");
+    chart.Title = QS_TR("UCharts", "全年预扣税额、税后工资和税率（现行税法，每月工资相同）");
+    chart.XTitle = QS_TR("UCharts", "本月工资（元/月）");
+    chart.YTitle = QS_TR("UCharts", "全年合计（元）");
+    chart.Marks.push_back({FillIn(QS_TR("UCharts", "本月工资 %1"), {FormatMoney(*income)}), *income});
     return chart;
 }
 
@@ -269,29 +271,31 @@ constexpr std::size_t PlanColumn(std::string_view caption)
 // from the month of joining on. Months before it withhold nothing and have no rate.
 std::optional<TChartData> YearPlanChart(TInputTexts texts)
 {
-    constexpr std::size_t MonthColumn = PlanColumn("月份"), IncomeColumn = PlanColumn("累计收入"),
-                          RateColumn = PlanColumn("预扣率"), TaxDueColumn = PlanColumn("累计应纳税额"),
-                          TaxColumn = PlanColumn("本月应预扣预缴税额");
+    constexpr std::size_t MonthColumn = PlanColumn(QS_TR_NOOP("UCharts", "月份")),
+                          IncomeColumn = PlanColumn(QS_TR_NOOP("UCharts", "累计收入")),
+                          RateColumn = PlanColumn(QS_TR_NOOP("UCharts", "预扣率")),
+                          TaxDueColumn = PlanColumn(QS_TR_NOOP("UCharts", "累计应纳税额")),
+                          TaxColumn = PlanColumn(QS_TR_NOOP("UCharts", "本月应预扣预缴税额"));
     static_assert(std::max({MonthColumn, IncomeColumn, RateColumn, TaxDueColumn, TaxColumn}) <
                   std::size(YearPlan2019::TableColumns));
     TCalcResult result;
     YearPlan2019Calculator().Run(0, texts, result);
     if (result.Refused() || result.Table.size() != YearPlan2019::Months) return std::nullopt;
     TChartData chart;
-    chart.Title = "各月预扣预缴税额和累计预扣率";
-    chart.XTitle = "月份";
-    chart.YTitle = "本月预扣预缴税额（元）";
-    chart.RightTitle = "税率";
-    TChartSeries tax{.Name = "本月预扣预缴税额", .Kind = TSeriesKind::Bars};
-    TChartSeries rate{.Name = "累计预扣率", .RightAxis = true};
-    TChartSeries average{.Name = "累计平均税率", .RightAxis = true};
+    chart.Title = QS_TR("UCharts", "各月预扣预缴税额和累计预扣率");
+    chart.XTitle = QS_TR("UCharts", "月份");
+    chart.YTitle = QS_TR("UCharts", "本月预扣预缴税额（元）");
+    chart.RightTitle = QS_TR("UCharts", "税率");
+    TChartSeries tax{.Name = QS_TR("UCharts", "本月预扣预缴税额"), .Kind = TSeriesKind::Bars};
+    TChartSeries rate{.Name = QS_TR("UCharts", "累计预扣率"), .RightAxis = true};
+    TChartSeries average{.Name = QS_TR("UCharts", "累计平均税率"), .RightAxis = true};
     for (std::size_t row = 0; row < result.Table.size(); ++row) {
         const std::vector<std::string>& cells = result.Table[row];
         const double month = static_cast<double>(row + 1);
         const auto cell = [&](std::size_t column) {
             return column < cells.size() ? ChartValue(cells[column]) : std::nullopt;
         };
-        chart.Categories.push_back(cells.empty() ? std::string() : cells[MonthColumn]);
+        chart.Categories.push_back(row < std::size(MonthNames) ? std::string(Tr(MonthNames[row])) : std::string());
         tax.Points.push_back({month, cell(TaxColumn).value_or(0)});
         const std::optional<double> income = cell(IncomeColumn), due = cell(TaxDueColumn);
         rate.Points.push_back({month, cell(RateColumn).value_or(std::nan(""))});

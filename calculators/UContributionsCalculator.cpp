@@ -4,6 +4,7 @@
 #include "calculators/UCalcSteps.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "settings/UFileManager.h"
 
 namespace {
@@ -24,9 +25,11 @@ std::string Start()
 // Why the base is what it is: the income within the limits, or the limit it passed.
 std::string BaseNote(double income, double lower, double upper)
 {
-    if (income <= lower) return "收入金额不超过下限" + FormatMoney(lower) + "，按下限";
-    if (income >= upper) return "收入金额不低于上限" + FormatMoney(upper) + "，按上限";
-    return "即收入金额";
+    if (income <= lower)
+        return FillIn(QS_TR("UContributionsCalculator", "收入金额不超过下限%1，按下限"), {FormatMoney(lower)});
+    if (income >= upper)
+        return FillIn(QS_TR("UContributionsCalculator", "收入金额不低于上限%1，按上限"), {FormatMoney(upper)});
+    return QS_TR("UContributionsCalculator", "即收入金额");
 }
 
 // Each amount as its base times its rate, then the two totals.
@@ -99,32 +102,35 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 
 const TCalculator& ContributionsCalculator()
 {
-    static const TCalculator calculator{.Name = "contributions",
-                                        .Law = NoLaw,
-                                        .Summary = "五险一金（费率及缴费基数上下限读自init.ini）",
-                                        .Inputs = {{"income",
-                                                    "收入金额",
-                                                    "月收入，按设置的上下限取缴费基数",
-                                                    TInputKind::Amount,
-                                                    {"wage", "salary", "工资", "月收入", "月工资"}}},
-                                        .Outputs = {{"employee_pension", "个人部分 养老"},
-                                                    {"employee_medical", "个人部分 医疗"},
-                                                    {"employee_unemployment", "个人部分 失业"},
-                                                    {"employee_fund", "个人部分 公积金"},
-                                                    {"employer_pension", "单位部分 养老"},
-                                                    {"employer_medical", "单位部分 医疗"},
-                                                    {"employer_unemployment", "单位部分 失业"},
-                                                    {"employer_injury", "单位部分 工伤"},
-                                                    {"employer_maternity", "单位部分 生育"},
-                                                    {"employer_fund", "单位部分 公积金"},
-                                                    {"insurance_base", "社保缴费基数"},
-                                                    {"fund_base", "公积金缴费基数"},
-                                                    {"employee_total", "个人缴费合计"},
-                                                    {"employer_total", "单位缴费合计"}},
-                                        .Entries = {{"由收入金额计算", {Income}}},
-                                        .Example = "contributions --income 8000 --settings-dir .",
-                                        .Run = Run,
-                                        .Start = Start};
+    static const TCalculator calculator{
+        .Name = "contributions",
+        .Law = NoLaw,
+        .Summary = QS_TR_NOOP("UContributionsCalculator", "五险一金（费率及缴费基数上下限读自init.ini）"),
+        .Inputs = {{"income",
+                    QS_TR_NOOP("UContributionsCalculator", "收入金额"),
+                    QS_TR_NOOP("UContributionsCalculator", "月收入，按设置的上下限取缴费基数"),
+                    TInputKind::Amount,
+                    {"wage", "salary", QS_TR_NOOP("UContributionsCalculator", "工资"),
+                     QS_TR_NOOP("UContributionsCalculator", "月收入"),
+                     QS_TR_NOOP("UContributionsCalculator", "月工资")}}},
+        .Outputs = {{"employee_pension", QS_TR_NOOP("UContributionsCalculator", "个人部分 养老")},
+                    {"employee_medical", QS_TR_NOOP("UContributionsCalculator", "个人部分 医疗")},
+                    {"employee_unemployment", QS_TR_NOOP("UContributionsCalculator", "个人部分 失业")},
+                    {"employee_fund", QS_TR_NOOP("UContributionsCalculator", "个人部分 公积金")},
+                    {"employer_pension", QS_TR_NOOP("UContributionsCalculator", "单位部分 养老")},
+                    {"employer_medical", QS_TR_NOOP("UContributionsCalculator", "单位部分 医疗")},
+                    {"employer_unemployment", QS_TR_NOOP("UContributionsCalculator", "单位部分 失业")},
+                    {"employer_injury", QS_TR_NOOP("UContributionsCalculator", "单位部分 工伤")},
+                    {"employer_maternity", QS_TR_NOOP("UContributionsCalculator", "单位部分 生育")},
+                    {"employer_fund", QS_TR_NOOP("UContributionsCalculator", "单位部分 公积金")},
+                    {"insurance_base", QS_TR_NOOP("UContributionsCalculator", "社保缴费基数")},
+                    {"fund_base", QS_TR_NOOP("UContributionsCalculator", "公积金缴费基数")},
+                    {"employee_total", QS_TR_NOOP("UContributionsCalculator", "个人缴费合计")},
+                    {"employer_total", QS_TR_NOOP("UContributionsCalculator", "单位缴费合计")}},
+        .Entries = {{QS_TR_NOOP("UContributionsCalculator", "由收入金额计算"), {Income}}},
+        .Example = "contributions --income 8000 --settings-dir .",
+        .Run = Run,
+        .Start = Start};
     return calculator;
 }
 
@@ -132,5 +138,5 @@ const TGoldsSetupInfo& ContributionSettings() { return Settings; }
 
 const char* ContributionSettingsHint()
 {
-    return !Problem.empty() ? MsgSetupFaulty : NothingSet(Settings) ? MsgSetupMissing : "";
+    return !Problem.empty() ? Tr(MsgSetupFaulty) : NothingSet(Settings) ? Tr(MsgSetupMissing) : "";
 }

@@ -7,6 +7,7 @@
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/ULaw2018.h"
 #include "rules/USeparateTax2019Manager.h"
 
@@ -39,15 +40,18 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     steps.Formula(PerYear, Join(DividedBy, {FormatMoney(info.Income), years}));
     const std::string rest = Join(Minus, {steps[PerYear], FormatMoney(BasicDeductionAnnual)});
     if (!(info.TaxableIncome > 0)) {
-        steps.Formula("减除后余额", rest, FormatMoney(RoundMoney(info.PerYear - BasicDeductionAnnual)));
-        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Formula(QS_TR_NOOP("UEarlyRetirement2019Calculator", "减除后余额"), rest,
+                      FormatMoney(RoundMoney(info.PerYear - BasicDeductionAnnual)));
+        steps.Fact(TaxableIncome, QS_TR_NOOP("UEarlyRetirement2019Calculator", "余额不超过0，不纳税"));
         steps.Fact(Tax);
-        steps.Fact(IncomeAfterTax, "不纳税，即补贴收入");
+        steps.Fact(IncomeAfterTax, QS_TR_NOOP("UEarlyRetirement2019Calculator", "不纳税，即补贴收入"));
         return;
     }
-    steps.Formula(TaxableIncome, rest, "每年平均额减除费用" + std::to_string(BasicDeductionAnnual) + "元");
-    steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TaxableIncome), "每年应纳税所得额", Rate,
-                Deduct);
+    steps.Formula(TaxableIncome, rest,
+                  FillIn(QS_TR("UEarlyRetirement2019Calculator", "每年平均额减除费用%1元"),
+                         {std::to_string(BasicDeductionAnnual)}));
+    steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TaxableIncome),
+                QS_TR_NOOP("UEarlyRetirement2019Calculator", "每年应纳税所得额"), Rate, Deduct);
     steps.Formula(
         Tax,
         Join(Times, {Group(Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]})), years}));
@@ -58,29 +62,33 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 
 const TCalculator& EarlyRetirement2019Calculator()
 {
-    static const TCalculator calculator{.Name = "early-retirement-2019",
-                                        .Law = CurrentLaw,
-                                        .Summary = "提前退休一次性补贴（按至法定退休年龄的年度数平均分摊，单独计税）",
-                                        .Inputs = {{"income",
-                                                    "一次性补贴收入",
-                                                    "办理提前退休手续取得的一次性补贴收入",
-                                                    TInputKind::Amount,
-                                                    {"subsidy", "补贴收入", "一次性补贴"}},
-                                                   {"years",
-                                                    "分摊年度数",
-                                                    "办理提前退休手续至法定退休年龄之间的实际年度数",
-                                                    TInputKind::Choice,
-                                                    {"year_count", "年度数", "实际年度数"},
-                                                    {std::begin(YearItems), std::end(YearItems)}},
-                                                   TaxYearInput()},
-                                        .Outputs = {{"per_year", "每年平均额"},
-                                                    {"taxable_income", "每年应纳税所得额"},
-                                                    {"rate", "适用税率"},
-                                                    {"deduct", "速算扣除数"},
-                                                    {"tax", "应纳税额"},
-                                                    {"income_after_tax", "税后收入"}},
-                                        .Entries = {{"由一次性补贴收入计算", {Income, Years, Year}}},
-                                        .Example = "early-retirement-2019 --income 200000 --years 2",
-                                        .Run = Run};
+    static const TCalculator calculator{
+        .Name = "early-retirement-2019",
+        .Law = CurrentLaw,
+        .Summary = QS_TR_NOOP("UEarlyRetirement2019Calculator",
+                              "提前退休一次性补贴（按至法定退休年龄的年度数平均分摊，单独计税）"),
+        .Inputs = {{"income",
+                    QS_TR_NOOP("UEarlyRetirement2019Calculator", "一次性补贴收入"),
+                    QS_TR_NOOP("UEarlyRetirement2019Calculator", "办理提前退休手续取得的一次性补贴收入"),
+                    TInputKind::Amount,
+                    {"subsidy", QS_TR_NOOP("UEarlyRetirement2019Calculator", "补贴收入"),
+                     QS_TR_NOOP("UEarlyRetirement2019Calculator", "一次性补贴")}},
+                   {"years",
+                    QS_TR_NOOP("UEarlyRetirement2019Calculator", "分摊年度数"),
+                    QS_TR_NOOP("UEarlyRetirement2019Calculator", "办理提前退休手续至法定退休年龄之间的实际年度数"),
+                    TInputKind::Choice,
+                    {"year_count", QS_TR_NOOP("UEarlyRetirement2019Calculator", "年度数"),
+                     QS_TR_NOOP("UEarlyRetirement2019Calculator", "实际年度数")},
+                    {std::begin(YearItems), std::end(YearItems)}},
+                   TaxYearInput()},
+        .Outputs = {{"per_year", QS_TR_NOOP("UEarlyRetirement2019Calculator", "每年平均额")},
+                    {"taxable_income", QS_TR_NOOP("UEarlyRetirement2019Calculator", "每年应纳税所得额")},
+                    {"rate", QS_TR_NOOP("UEarlyRetirement2019Calculator", "适用税率")},
+                    {"deduct", QS_TR_NOOP("UEarlyRetirement2019Calculator", "速算扣除数")},
+                    {"tax", QS_TR_NOOP("UEarlyRetirement2019Calculator", "应纳税额")},
+                    {"income_after_tax", QS_TR_NOOP("UEarlyRetirement2019Calculator", "税后收入")}},
+        .Entries = {{QS_TR_NOOP("UEarlyRetirement2019Calculator", "由一次性补贴收入计算"), {Income, Years, Year}}},
+        .Example = "early-retirement-2019 --income 200000 --years 2",
+        .Run = Run};
     return calculator;
 }

@@ -5,6 +5,7 @@
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/ULaw2018.h"
 #include "rules/USeparateTax2019Manager.h"
 
@@ -46,11 +47,13 @@ void CalcForward(TInputTexts texts, TCalcResult& result)
     if (!result.WithSteps) return;
     TCalcSteps steps(Equity2019Calculator(), result);
     const std::string incomeText = FormatMoney(info.Income);
-    steps.Formula(TotalIncome, Join(Plus, {incomeText, FormatMoney(info.PriorIncome)}), "本年多次取得的合并计税");
-    steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TotalIncome), "全年应纳税所得额", Rate,
-                Deduct);
+    steps.Formula(TotalIncome, Join(Plus, {incomeText, FormatMoney(info.PriorIncome)}),
+                  QS_TR_NOOP("UEquity2019Calculator", "本年多次取得的合并计税"));
+    steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TotalIncome),
+                QS_TR_NOOP("UEquity2019Calculator", "全年应纳税所得额"), Rate, Deduct);
     steps.Formula(TotalTax, Join(Minus, {Join(Times, {steps[TotalIncome], steps[Rate]}), steps[Deduct]}));
-    steps.Formula(Tax, Join(Minus, {steps[TotalTax], FormatMoney(info.PriorTax)}), "减去此前已缴税额");
+    steps.Formula(Tax, Join(Minus, {steps[TotalTax], FormatMoney(info.PriorTax)}),
+                  QS_TR_NOOP("UEquity2019Calculator", "减去此前已缴税额"));
     steps.Formula(IncomeAfterTax, Join(Minus, {incomeText, steps[Tax]}));
 }
 
@@ -112,8 +115,9 @@ void CalcFromGrant(TInputTexts texts, TCalcResult& result)
     case TEquityKind::AppreciationRight:
         expression =
             Join(Times, {Group(Join(Minus, {FormatMoney(grant.Price), FormatMoney(grant.ExercisePrice)})), shares});
-        note = grant.Kind == TEquityKind::Option ? "(行权日股票价格 − 施权价) × 股票数量"
-                                                 : "(行权日股票价格 − 授权日股票价格) × 股票数量";
+        note = grant.Kind == TEquityKind::Option
+                   ? QS_TR_NOOP("UEquity2019Calculator", "(行权日股票价格 − 施权价) × 股票数量")
+                   : QS_TR_NOOP("UEquity2019Calculator", "(行权日股票价格 − 授权日股票价格) × 股票数量");
         break;
     case TEquityKind::RestrictedShare:
         expression =
@@ -123,11 +127,13 @@ void CalcFromGrant(TInputTexts texts, TCalcResult& result)
                                       FormatGeneral(grant.Released)}),
                          Join(DividedBy, {Join(Times, {FormatMoney(grant.Paid), FormatGeneral(grant.Released)}),
                                           FormatGeneral(grant.Granted)})});
-        note = "(登记日收盘价 + 解禁日收盘价) ÷ 2 × 解禁股票份数 − 实际支付资金总额 × 解禁股票份数 ÷ 获授总份数";
+        note = QS_TR_NOOP(
+            "UEquity2019Calculator",
+            "(登记日收盘价 + 解禁日收盘价) ÷ 2 × 解禁股票份数 − 实际支付资金总额 × 解禁股票份数 ÷ 获授总份数");
         break;
     case TEquityKind::ShareAward:
         expression = Join(Times, {FormatMoney(grant.Price), shares});
-        note = "取得股票时的市场价格 × 股票数量";
+        note = QS_TR_NOOP("UEquity2019Calculator", "取得股票时的市场价格 × 股票数量");
         break;
     }
     TCalcSteps(calculator, result, true)
@@ -147,77 +153,85 @@ const TCalculator& Equity2019Calculator()
     static const TCalculator calculator{
         .Name = "equity-2019",
         .Law = CurrentLaw,
-        .Summary = "上市公司股权激励（股票期权、股票增值权、限制性股票、股权奖励，单独计税）",
+        .Summary = QS_TR_NOOP("UEquity2019Calculator",
+                              "上市公司股权激励（股票期权、股票增值权、限制性股票、股权奖励，单独计税）"),
         .Inputs = {{"income",
-                    "本次股权激励所得",
-                    "本次股权激励的应纳税所得额",
+                    QS_TR_NOOP("UEquity2019Calculator", "本次股权激励所得"),
+                    QS_TR_NOOP("UEquity2019Calculator", "本次股权激励的应纳税所得额"),
                     TInputKind::Amount,
-                    {"equity_income", "股权激励所得", "股权激励收入"}},
+                    {"equity_income", QS_TR_NOOP("UEquity2019Calculator", "股权激励所得"),
+                     QS_TR_NOOP("UEquity2019Calculator", "股权激励收入")}},
                    {"prior_income",
-                    "本年此前股权激励所得",
-                    "本年度此前已取得的股权激励所得（可选）",
+                    QS_TR_NOOP("UEquity2019Calculator", "本年此前股权激励所得"),
+                    QS_TR_NOOP("UEquity2019Calculator", "本年度此前已取得的股权激励所得（可选）"),
                     TInputKind::Amount,
-                    {"previous_income", "此前所得"}},
+                    {"previous_income", QS_TR_NOOP("UEquity2019Calculator", "此前所得")}},
                    {"prior_tax",
-                    "此前已缴税额",
-                    "本年度此前股权激励已缴纳的税额（可选）",
+                    QS_TR_NOOP("UEquity2019Calculator", "此前已缴税额"),
+                    QS_TR_NOOP("UEquity2019Calculator", "本年度此前股权激励已缴纳的税额（可选）"),
                     TInputKind::Amount,
-                    {"previous_tax", "已缴税额"}},
+                    {"previous_tax", QS_TR_NOOP("UEquity2019Calculator", "已缴税额")}},
                    {"kind",
-                    "激励方式",
-                    "由激励方式计算所得：激励方式",
+                    QS_TR_NOOP("UEquity2019Calculator", "激励方式"),
+                    QS_TR_NOOP("UEquity2019Calculator", "由激励方式计算所得：激励方式"),
                     TInputKind::Choice,
-                    {"instrument", "激励类型"},
-                    {"股票期权", "股票增值权", "限制性股票", "股权奖励"}},
+                    {"instrument", QS_TR_NOOP("UEquity2019Calculator", "激励类型")},
+                    {QS_TR_NOOP("UEquity2019Calculator", "股票期权"), QS_TR_NOOP("UEquity2019Calculator", "股票增值权"),
+                     QS_TR_NOOP("UEquity2019Calculator", "限制性股票"),
+                     QS_TR_NOOP("UEquity2019Calculator", "股权奖励")}},
                    {"price",
-                    "股票市价",
-                    "股票期权、股票增值权：行权日股票价格；股权奖励：取得股票时的市场价格",
+                    QS_TR_NOOP("UEquity2019Calculator", "股票市价"),
+                    QS_TR_NOOP("UEquity2019Calculator",
+                               "股票期权、股票增值权：行权日股票价格；股权奖励：取得股票时的市场价格"),
                     TInputKind::Amount,
-                    {"market_price", "行权日股票市价"}},
+                    {"market_price", QS_TR_NOOP("UEquity2019Calculator", "行权日股票市价")}},
                    {"exercise_price",
-                    "行权价",
-                    "股票期权：每股施权价；股票增值权：授权日股票价格",
+                    QS_TR_NOOP("UEquity2019Calculator", "行权价"),
+                    QS_TR_NOOP("UEquity2019Calculator", "股票期权：每股施权价；股票增值权：授权日股票价格"),
                     TInputKind::Amount,
-                    {"grant_price", "施权价", "授权日股票价格"}},
+                    {"grant_price", QS_TR_NOOP("UEquity2019Calculator", "施权价"),
+                     QS_TR_NOOP("UEquity2019Calculator", "授权日股票价格")}},
                    {"shares",
-                    "股票数量",
-                    "行权或奖励的股票数量",
+                    QS_TR_NOOP("UEquity2019Calculator", "股票数量"),
+                    QS_TR_NOOP("UEquity2019Calculator", "行权或奖励的股票数量"),
                     TInputKind::Amount,
-                    {"quantity", "行权股票数量", "奖励股票数量"}},
+                    {"quantity", QS_TR_NOOP("UEquity2019Calculator", "行权股票数量"),
+                     QS_TR_NOOP("UEquity2019Calculator", "奖励股票数量")}},
                    {"registration_price",
-                    "股票登记日收盘价",
-                    "限制性股票：股票登记日的股票收盘价",
+                    QS_TR_NOOP("UEquity2019Calculator", "股票登记日收盘价"),
+                    QS_TR_NOOP("UEquity2019Calculator", "限制性股票：股票登记日的股票收盘价"),
                     TInputKind::Amount,
-                    {"登记日收盘价"}},
+                    {QS_TR_NOOP("UEquity2019Calculator", "登记日收盘价")}},
                    {"release_price",
-                    "解禁日收盘价",
-                    "限制性股票：本批次解禁当日的股票收盘价",
+                    QS_TR_NOOP("UEquity2019Calculator", "解禁日收盘价"),
+                    QS_TR_NOOP("UEquity2019Calculator", "限制性股票：本批次解禁当日的股票收盘价"),
                     TInputKind::Amount,
-                    {"解禁当日收盘价"}},
+                    {QS_TR_NOOP("UEquity2019Calculator", "解禁当日收盘价")}},
                    {"released",
-                    "本批次解禁股票份数",
-                    "限制性股票：本批次解禁的股票份数",
+                    QS_TR_NOOP("UEquity2019Calculator", "本批次解禁股票份数"),
+                    QS_TR_NOOP("UEquity2019Calculator", "限制性股票：本批次解禁的股票份数"),
                     TInputKind::Amount,
                     {"released_shares"}},
                    {"paid",
-                    "实际支付资金总额",
-                    "限制性股票：被激励对象为获取限制性股票实际支付的资金总额",
+                    QS_TR_NOOP("UEquity2019Calculator", "实际支付资金总额"),
+                    QS_TR_NOOP("UEquity2019Calculator", "限制性股票：被激励对象为获取限制性股票实际支付的资金总额"),
                     TInputKind::Amount,
-                    {"amount_paid", "支付资金总额"}},
+                    {"amount_paid", QS_TR_NOOP("UEquity2019Calculator", "支付资金总额")}},
                    {"granted",
-                    "获授限制性股票总份数",
-                    "限制性股票：被激励对象获授的限制性股票总份数",
+                    QS_TR_NOOP("UEquity2019Calculator", "获授限制性股票总份数"),
+                    QS_TR_NOOP("UEquity2019Calculator", "限制性股票：被激励对象获授的限制性股票总份数"),
                     TInputKind::Amount,
-                    {"granted_shares", "限制性股票总份数"}},
+                    {"granted_shares", QS_TR_NOOP("UEquity2019Calculator", "限制性股票总份数")}},
                    TaxYearInput()},
-        .Outputs = {{"total_income", "本年合计所得"},
-                    {"rate", "适用税率"},
-                    {"deduct", "速算扣除数"},
-                    {"total_tax", "合计应纳税额"},
-                    {"tax", "本次应纳税额"},
-                    {"income_after_tax", "本次税后所得"}},
-        .Entries = {{"由本次股权激励所得计算", {Income, PriorIncome, PriorTax, Year}},
-                    {"由激励方式和股票价格计算所得，再计算税额",
+        .Outputs = {{"total_income", QS_TR_NOOP("UEquity2019Calculator", "本年合计所得")},
+                    {"rate", QS_TR_NOOP("UEquity2019Calculator", "适用税率")},
+                    {"deduct", QS_TR_NOOP("UEquity2019Calculator", "速算扣除数")},
+                    {"total_tax", QS_TR_NOOP("UEquity2019Calculator", "合计应纳税额")},
+                    {"tax", QS_TR_NOOP("UEquity2019Calculator", "本次应纳税额")},
+                    {"income_after_tax", QS_TR_NOOP("UEquity2019Calculator", "本次税后所得")}},
+        .Entries = {{QS_TR_NOOP("UEquity2019Calculator", "由本次股权激励所得计算"),
+                     {Income, PriorIncome, PriorTax, Year}},
+                    {QS_TR_NOOP("UEquity2019Calculator", "由激励方式和股票价格计算所得，再计算税额"),
                      {Kind, Price, ExercisePrice, Shares, RegistrationPrice, ReleasePrice, Released, Paid, Granted,
                       PriorIncome, PriorTax, Year}}},
         .Example = "equity-2019 --income 100000",

@@ -5,6 +5,7 @@
 #include "calculators/UCalcSteps.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/ULaoWuManager.h"
 #include "rules/ULicenseManager.h"
 #include "rules/URentManager.h"
@@ -15,7 +16,7 @@ namespace {
 // The income as it is read on each of these calculators.
 TCalcInput IncomeInput(const char* help, std::vector<const char*> aliases)
 {
-    return {"income", "收入金额", help, TInputKind::Amount, std::move(aliases)};
+    return {"income", QS_TR_NOOP("UFeeIncomeCalculator", "收入金额"), help, TInputKind::Amount, std::move(aliases)};
 }
 
 // Royalties, rental and author's remuneration show the same six results, and only when every one
@@ -49,9 +50,10 @@ void FlatFeeSteps(const TCalculator& calculator, TCalcResult& result, const TInf
     if (!result.WithSteps) return;
     TCalcSteps steps(calculator, result);
     if (!(info.TaxableIncome > 0)) {
-        steps.Fact(TaxableIncome, "收入金额不超过" + std::to_string(Fee2011.FixedFee) + "元，不纳税");
+        steps.Fact(TaxableIncome, FillIn(QS_TR("UFeeIncomeCalculator", "收入金额不超过%1元，不纳税"),
+                                         {std::to_string(Fee2011.FixedFee)}));
         steps.Fact(Tax);
-        steps.Fact(IncomeAfterTax, "不纳税，即收入金额");
+        steps.Fact(IncomeAfterTax, QS_TR_NOOP("UFeeIncomeCalculator", "不纳税，即收入金额"));
         return;
     }
     FeeStep(steps, DeductFee, info.Income);
@@ -82,14 +84,16 @@ void CalcLabour(TInputTexts texts, TCalcResult& result)
     if (!result.WithSteps) return;
     TCalcSteps steps(LabourCalculator(), result);
     if (!taxed) {
-        steps.Fact(TaxableIncome, "收入金额不超过" + std::to_string(LaoWuFixedFee) + "元，不纳税");
+        steps.Fact(TaxableIncome, FillIn(QS_TR("UFeeIncomeCalculator", "收入金额不超过%1元，不纳税"),
+                                         {std::to_string(LaoWuFixedFee)}));
         steps.Fact(Tax);
-        steps.Fact(IncomeAfterTax, "不纳税，即收入金额");
+        steps.Fact(IncomeAfterTax, QS_TR_NOOP("UFeeIncomeCalculator", "不纳税，即收入金额"));
         return;
     }
     FeeStep(steps, DeductFee, info.Income);
     steps.Formula(TaxableIncome, Join(Minus, {steps[Income2], steps[DeductFee]}));
-    steps.Level(Labour2011, TLaoWuManager().GetLevel(info.TaxableIncome), "应纳税所得额", Rate, Deduct);
+    steps.Level(Labour2011, TLaoWuManager().GetLevel(info.TaxableIncome),
+                QS_TR_NOOP("UFeeIncomeCalculator", "应纳税所得额"), Rate, Deduct);
     steps.Formula(Tax, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
     steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Tax]}));
 }
@@ -117,21 +121,24 @@ void RunLabour(std::size_t entry, TInputTexts texts, TCalcResult& result)
     TCalcSteps steps(LabourCalculator(), result, true);
     const std::string typed = FormatMoney(*afterTax);
     if (*afterTax <= LaoWuFixedFee)
-        return steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed,
-                          "不超过" + std::to_string(LaoWuFixedFee) + "元，不纳税，收入金额即税后收入");
-    steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed);
+        return steps.Fact(FillIn(QS_TR("UFeeIncomeCalculator", "反算：已知%1"), {Tr(steps.Caption(IncomeAfterTax))}),
+                          typed,
+                          FillIn(QS_TR("UFeeIncomeCalculator", "不超过%1元，不纳税，收入金额即税后收入"),
+                                 {std::to_string(LaoWuFixedFee)}));
+    steps.Fact(FillIn(QS_TR("UFeeIncomeCalculator", "反算：已知%1"), {Tr(steps.Caption(IncomeAfterTax))}), typed);
     const TLaoWuManager rules;
     const double taxable = rules.AntiTaxableIncome(*afterTax);
     const std::string share = FormatRate(LaoWuIncomeShare);
     if (SnapToCent(*afterTax) <= LaoWuAfterTaxAtThreshold) {
         steps.Formula(TaxableIncome, Join(DividedBy, {Group(Join(Minus, {typed, FormatMoney(LaoWuFixedFee)})), share}),
-                      "税后收入不超过" + std::to_string(LaoWuAfterTaxAtThreshold) + "元：" + FixedFeeWords(Fee2011) +
-                          "，税率" + FormatRate(Labour2011.Rates[0]));
+                      FillIn(QS_TR("UFeeIncomeCalculator", "税后收入不超过%1元：%2，税率%3"),
+                             {std::to_string(LaoWuAfterTaxAtThreshold), FixedFeeWords(Fee2011),
+                              FormatRate(Labour2011.Rates[0])}));
         steps.Formula(Income2, Join(Plus, {steps[TaxableIncome], FormatMoney(LaoWuFixedFee)}));
         return;
     }
     const int level = rules.GetLevel(taxable);
-    steps.Level(Labour2011, level, "应纳税所得额", Rate, Deduct);
+    steps.Level(Labour2011, level, QS_TR_NOOP("UFeeIncomeCalculator", "应纳税所得额"), Rate, Deduct);
     steps.Formula(TaxableIncome,
                   Join(DividedBy, {Join(Times, {Group(Join(Minus, {typed, steps[Deduct]})), share}),
                                    Group(Join(Minus, {"1", Join(Times, {steps[Rate], share})}))}),
@@ -153,7 +160,8 @@ void CalcWriting(TInputTexts texts, TCalcResult& result)
     if (!ShowFeeIncome(read, Income, info, taxed ? FormatRate(info.Rate) : NoTaxRateText)) return;
     result.FocusAt = Income;
     FlatFeeSteps(WritingCalculator(), result, info,
-                 "按" + FormatRate(FlatRate2011) + "的税率减征" + FormatRate(AuthorReduction2011));
+                 FillIn(QS_TR("UFeeIncomeCalculator", "按%1的税率减征%2"),
+                        {FormatRate(FlatRate2011), FormatRate(AuthorReduction2011)}));
 }
 
 void RunWriting(std::size_t entry, TInputTexts texts, TCalcResult& result)
@@ -182,28 +190,34 @@ void RunWriting(std::size_t entry, TInputTexts texts, TCalcResult& result)
     const std::string rate = FormatRate(AuthorRate2011);
     const std::string share = FormatRate(1 - Fee2011.Ratio);
     if (entry == FromTax) {
-        steps.Fact("反算：已知" + std::string(steps.Caption(TaxOut)), typed);
+        steps.Fact(FillIn(QS_TR("UFeeIncomeCalculator", "反算：已知%1"), {Tr(steps.Caption(TaxOut))}), typed);
         steps.Formula(TaxableIncome, Join(DividedBy, {typed, rate}));
         if (SnapToCent(*amount) > WritingTaxAtThreshold)
             steps.Formula(Income2, Join(DividedBy, {steps[TaxableIncome], share}),
-                          "应纳税额超过" + std::to_string(WritingTaxAtThreshold) + "元：" + RatioFeeWords(Fee2011));
+                          FillIn(QS_TR("UFeeIncomeCalculator", "应纳税额超过%1元：%2"),
+                                 {std::to_string(WritingTaxAtThreshold), RatioFeeWords(Fee2011)}));
         else
             steps.Formula(Income2, Join(Plus, {steps[TaxableIncome], fixedFee}),
-                          "应纳税额不超过" + std::to_string(WritingTaxAtThreshold) + "元：" + FixedFeeWords(Fee2011));
+                          FillIn(QS_TR("UFeeIncomeCalculator", "应纳税额不超过%1元：%2"),
+                                 {std::to_string(WritingTaxAtThreshold), FixedFeeWords(Fee2011)}));
         return;
     }
     if (*amount <= WritingFixedFee)
-        return steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed,
-                          "不超过" + std::to_string(Fee2011.FixedFee) + "元，不纳税，收入金额即税后收入");
-    steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed);
+        return steps.Fact(FillIn(QS_TR("UFeeIncomeCalculator", "反算：已知%1"), {Tr(steps.Caption(IncomeAfterTax))}),
+                          typed,
+                          FillIn(QS_TR("UFeeIncomeCalculator", "不超过%1元，不纳税，收入金额即税后收入"),
+                                 {std::to_string(Fee2011.FixedFee)}));
+    steps.Fact(FillIn(QS_TR("UFeeIncomeCalculator", "反算：已知%1"), {Tr(steps.Caption(IncomeAfterTax))}), typed);
     if (SnapToCent(*amount) > WritingAfterTaxAtThreshold)
         steps.Formula(Income2, Join(DividedBy, {typed, Group(Join(Minus, {"1", Join(Times, {share, rate})}))}),
-                      "税后收入超过" + std::to_string(WritingAfterTaxAtThreshold) + "元：" + RatioFeeWords(Fee2011));
+                      FillIn(QS_TR("UFeeIncomeCalculator", "税后收入超过%1元：%2"),
+                             {std::to_string(WritingAfterTaxAtThreshold), RatioFeeWords(Fee2011)}));
     else
         steps.Formula(Income2,
                       Join(Plus, {fixedFee, Join(DividedBy, {Group(Join(Minus, {typed, fixedFee})),
                                                              Group(Join(Minus, {"1", rate}))})}),
-                      "税后收入不超过" + std::to_string(WritingAfterTaxAtThreshold) + "元：" + FixedFeeWords(Fee2011));
+                      FillIn(QS_TR("UFeeIncomeCalculator", "税后收入不超过%1元：%2"),
+                             {std::to_string(WritingAfterTaxAtThreshold), FixedFeeWords(Fee2011)}));
 }
 
 void RunRoyalty(std::size_t, TInputTexts texts, TCalcResult& result)
@@ -234,7 +248,7 @@ void RunRent(std::size_t, TInputTexts texts, TCalcResult& result)
                                                   : TRentInfo{.Income = *income, .IncomeAfterTax = *income};
     if (!ShowFeeIncome(read, Income, info, FormatRate(info.Rate))) return;
     result.FocusAt = Income;
-    FlatFeeSteps(RentCalculator(), result, info, *isHousing ? "个人出租住房" : "");
+    FlatFeeSteps(RentCalculator(), result, info, *isHousing ? QS_TR_NOOP("UFeeIncomeCalculator", "个人出租住房") : "");
 }
 
 static_assert(std::size_t{Writing::TaxOut} == Royalty::Tax && std::size_t{Rent::Tax} == Royalty::Tax &&
@@ -243,8 +257,12 @@ static_assert(std::size_t{Writing::TaxOut} == Royalty::Tax && std::size_t{Rent::
 // Author's remuneration, royalties and rental name the fee 减除费用, labour 费用减除.
 std::vector<TCalcOutput> FeeIncomeOutputs()
 {
-    return {{"income2", "收入金额"}, {"deduct_fee", "减除费用"}, {"taxable_income", "应纳税所得额"},
-            {"rate", "适用税率"},    {"tax", "应纳税额"},        {"income_after_tax", "税后收入"}};
+    return {{"income2", QS_TR_NOOP("UFeeIncomeCalculator", "收入金额")},
+            {"deduct_fee", QS_TR_NOOP("UFeeIncomeCalculator", "减除费用")},
+            {"taxable_income", QS_TR_NOOP("UFeeIncomeCalculator", "应纳税所得额")},
+            {"rate", QS_TR_NOOP("UFeeIncomeCalculator", "适用税率")},
+            {"tax", QS_TR_NOOP("UFeeIncomeCalculator", "应纳税额")},
+            {"income_after_tax", QS_TR_NOOP("UFeeIncomeCalculator", "税后收入")}};
 }
 
 } // namespace
@@ -255,21 +273,24 @@ const TCalculator& LabourCalculator()
     static const TCalculator calculator{
         .Name = "labour",
         .Law = Law2011,
-        .Summary = "劳务报酬（每次收入，减除800元或20%费用，应纳税所得额超过2万元加成征收）",
-        .Inputs = {IncomeInput("每次劳务报酬收入", {"remuneration", "gross", "劳务报酬"}),
+        .Summary = QS_TR_NOOP("UFeeIncomeCalculator",
+                              "劳务报酬（每次收入，减除800元或20%费用，应纳税所得额超过2万元加成征收）"),
+        .Inputs = {IncomeInput(QS_TR_NOOP("UFeeIncomeCalculator", "每次劳务报酬收入"),
+                               {"remuneration", "gross", QS_TR_NOOP("UFeeIncomeCalculator", "劳务报酬")}),
                    {"after_tax",
-                    "税后收入",
-                    "反算：由税后收入求税前收入",
+                    QS_TR_NOOP("UFeeIncomeCalculator", "税后收入"),
+                    QS_TR_NOOP("UFeeIncomeCalculator", "反算：由税后收入求税前收入"),
                     TInputKind::Amount,
-                    {"net", "income_after_tax", "税后金额"}}},
-        .Outputs = {{"income2", "收入金额"},
-                    {"deduct_fee", "费用减除"},
-                    {"taxable_income", "应纳税所得额"},
-                    {"rate", "适用税率"},
-                    {"deduct", "速算扣除数"},
-                    {"tax", "应纳税额"},
-                    {"income_after_tax", "税后收入"}},
-        .Entries = {{"由收入金额计算", {Income}}, {"由税后收入反算收入金额", {AfterTax}}},
+                    {"net", "income_after_tax", QS_TR_NOOP("UFeeIncomeCalculator", "税后金额")}}},
+        .Outputs = {{"income2", QS_TR_NOOP("UFeeIncomeCalculator", "收入金额")},
+                    {"deduct_fee", QS_TR_NOOP("UFeeIncomeCalculator", "费用减除")},
+                    {"taxable_income", QS_TR_NOOP("UFeeIncomeCalculator", "应纳税所得额")},
+                    {"rate", QS_TR_NOOP("UFeeIncomeCalculator", "适用税率")},
+                    {"deduct", QS_TR_NOOP("UFeeIncomeCalculator", "速算扣除数")},
+                    {"tax", QS_TR_NOOP("UFeeIncomeCalculator", "应纳税额")},
+                    {"income_after_tax", QS_TR_NOOP("UFeeIncomeCalculator", "税后收入")}},
+        .Entries = {{QS_TR_NOOP("UFeeIncomeCalculator", "由收入金额计算"), {Income}},
+                    {QS_TR_NOOP("UFeeIncomeCalculator", "由税后收入反算收入金额"), {AfterTax}}},
         .Example = "labour --income 5000",
         .Run = RunLabour};
     return calculator;
@@ -281,18 +302,24 @@ const TCalculator& WritingCalculator()
     static const TCalculator calculator{
         .Name = "writing",
         .Law = Law2011,
-        .Summary = "稿酬（每次收入，减除800元或20%费用，按应纳税额减征30%即14%计税）",
-        .Inputs = {IncomeInput("每次稿酬收入", {"remuneration", "gross", "稿酬"}),
-                   {"tax", "应纳税额", "反算：由应纳税额求税前收入", TInputKind::Amount, {"个税"}},
-                   {"after_tax",
-                    "税后收入",
-                    "反算：由税后收入求税前收入",
+        .Summary =
+            QS_TR_NOOP("UFeeIncomeCalculator", "稿酬（每次收入，减除800元或20%费用，按应纳税额减征30%即14%计税）"),
+        .Inputs = {IncomeInput(QS_TR_NOOP("UFeeIncomeCalculator", "每次稿酬收入"),
+                               {"remuneration", "gross", QS_TR_NOOP("UFeeIncomeCalculator", "稿酬")}),
+                   {"tax",
+                    QS_TR_NOOP("UFeeIncomeCalculator", "应纳税额"),
+                    QS_TR_NOOP("UFeeIncomeCalculator", "反算：由应纳税额求税前收入"),
                     TInputKind::Amount,
-                    {"net", "income_after_tax", "税后金额"}}},
+                    {QS_TR_NOOP("UFeeIncomeCalculator", "个税")}},
+                   {"after_tax",
+                    QS_TR_NOOP("UFeeIncomeCalculator", "税后收入"),
+                    QS_TR_NOOP("UFeeIncomeCalculator", "反算：由税后收入求税前收入"),
+                    TInputKind::Amount,
+                    {"net", "income_after_tax", QS_TR_NOOP("UFeeIncomeCalculator", "税后金额")}}},
         .Outputs = FeeIncomeOutputs(),
-        .Entries = {{"由收入金额计算", {Income}},
-                    {"由应纳税额反算收入金额", {Tax}},
-                    {"由税后收入反算收入金额", {AfterTax}}},
+        .Entries = {{QS_TR_NOOP("UFeeIncomeCalculator", "由收入金额计算"), {Income}},
+                    {QS_TR_NOOP("UFeeIncomeCalculator", "由应纳税额反算收入金额"), {Tax}},
+                    {QS_TR_NOOP("UFeeIncomeCalculator", "由税后收入反算收入金额"), {AfterTax}}},
         .Example = "writing --income 5000",
         .Run = RunWriting};
     return calculator;
@@ -304,10 +331,11 @@ const TCalculator& RoyaltyCalculator()
     static const TCalculator calculator{
         .Name = "royalty",
         .Law = Law2011,
-        .Summary = "特许权使用费（每次收入，减除800元或20%费用，税率20%）",
-        .Inputs = {IncomeInput("每次特许权使用费收入", {"royalty", "gross", "特许权使用费"})},
+        .Summary = QS_TR_NOOP("UFeeIncomeCalculator", "特许权使用费（每次收入，减除800元或20%费用，税率20%）"),
+        .Inputs = {IncomeInput(QS_TR_NOOP("UFeeIncomeCalculator", "每次特许权使用费收入"),
+                               {"royalty", "gross", QS_TR_NOOP("UFeeIncomeCalculator", "特许权使用费")})},
         .Outputs = FeeIncomeOutputs(),
-        .Entries = {{"由收入金额计算", {Income}}},
+        .Entries = {{QS_TR_NOOP("UFeeIncomeCalculator", "由收入金额计算"), {Income}}},
         .Example = "royalty --income 10000",
         .Run = RunRoyalty};
     return calculator;
@@ -319,15 +347,17 @@ const TCalculator& RentCalculator()
     static const TCalculator calculator{
         .Name = "rent",
         .Law = Law2011,
-        .Summary = "财产租赁（每次收入，减除800元或20%费用，税率20%，个人住房出租10%）",
-        .Inputs = {IncomeInput("每次租金收入，去掉相关成本、费用及损失后的金额", {"rent", "rental", "gross", "租金"}),
+        .Summary =
+            QS_TR_NOOP("UFeeIncomeCalculator", "财产租赁（每次收入，减除800元或20%费用，税率20%，个人住房出租10%）"),
+        .Inputs = {IncomeInput(QS_TR_NOOP("UFeeIncomeCalculator", "每次租金收入，去掉相关成本、费用及损失后的金额"),
+                               {"rent", "rental", "gross", QS_TR_NOOP("UFeeIncomeCalculator", "租金")}),
                    {"housing",
-                    "住房出租",
-                    "个人住房出租（税率10%）",
+                    QS_TR_NOOP("UFeeIncomeCalculator", "住房出租"),
+                    QS_TR_NOOP("UFeeIncomeCalculator", "个人住房出租（税率10%）"),
                     TInputKind::Flag,
-                    {"is_housing", "residential", "个人住房出租"}}},
+                    {"is_housing", "residential", QS_TR_NOOP("UFeeIncomeCalculator", "个人住房出租")}}},
         .Outputs = FeeIncomeOutputs(),
-        .Entries = {{"由收入金额计算", {Income, Housing}}},
+        .Entries = {{QS_TR_NOOP("UFeeIncomeCalculator", "由收入金额计算"), {Income, Housing}}},
         .Example = "rent --income 10000 --housing",
         .Run = RunRent};
     return calculator;

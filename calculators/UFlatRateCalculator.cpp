@@ -6,6 +6,7 @@
 #include "calculators/UCalcSteps.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/UOthersManager.h"
 
 namespace {
@@ -26,7 +27,7 @@ void RunFlatRate(const TCalculator& calculator, const TAmountCheck& check, TInpu
     result.FocusAt = Income;
     if (!result.WithSteps) return;
     TCalcSteps steps(calculator, result);
-    steps.Fact(TaxableIncome, "收入金额全额计税");
+    steps.Fact(TaxableIncome, QS_TR_NOOP("UFlatRateCalculator", "收入金额全额计税"));
     steps.Formula(Tax, Join(Times, {steps[TaxableIncome], steps[Rate]}));
     steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Tax]}));
 }
@@ -50,44 +51,47 @@ void RunOthers(std::size_t, TInputTexts texts, TCalcResult& result)
 
 std::vector<TCalcInput> IncomeInput(std::vector<const char*> aliases)
 {
-    return {{"income", "收入金额", "收入金额（全额计税）", TInputKind::Amount, std::move(aliases)}};
+    return {{"income", QS_TR_NOOP("UFlatRateCalculator", "收入金额"),
+             QS_TR_NOOP("UFlatRateCalculator", "收入金额（全额计税）"), TInputKind::Amount, std::move(aliases)}};
 }
 
 std::vector<TCalcOutput> FlatRateOutputs()
 {
-    return {{"income2", "收入金额"},
-            {"taxable_income", "应纳税所得额"},
-            {"rate", "适用税率"},
-            {"tax", "应纳税额"},
-            {"income_after_tax", "税后收入"}};
+    return {{"income2", QS_TR_NOOP("UFlatRateCalculator", "收入金额")},
+            {"taxable_income", QS_TR_NOOP("UFlatRateCalculator", "应纳税所得额")},
+            {"rate", QS_TR_NOOP("UFlatRateCalculator", "适用税率")},
+            {"tax", QS_TR_NOOP("UFlatRateCalculator", "应纳税额")},
+            {"income_after_tax", QS_TR_NOOP("UFlatRateCalculator", "税后收入")}};
 }
 
 } // namespace
 
 const TCalculator& InterestCalculator()
 {
-    static const TCalculator calculator{.Name = "interest",
-                                        .Law = Law2011,
-                                        .Summary = "利息、股息、红利所得（税率20%）",
-                                        .Inputs =
-                                            IncomeInput({"amount", "interest", "dividends", "利息", "股息", "红利"}),
-                                        .Outputs = FlatRateOutputs(),
-                                        .Entries = {{"由收入金额计算", {Income}}},
-                                        .Example = "interest --income 5000",
-                                        .Run = RunInterest};
+    static const TCalculator calculator{
+        .Name = "interest",
+        .Law = Law2011,
+        .Summary = QS_TR_NOOP("UFlatRateCalculator", "利息、股息、红利所得（税率20%）"),
+        .Inputs = IncomeInput({"amount", "interest", "dividends", QS_TR_NOOP("UFlatRateCalculator", "利息"),
+                               QS_TR_NOOP("UFlatRateCalculator", "股息"), QS_TR_NOOP("UFlatRateCalculator", "红利")}),
+        .Outputs = FlatRateOutputs(),
+        .Entries = {{QS_TR_NOOP("UFlatRateCalculator", "由收入金额计算"), {Income}}},
+        .Example = "interest --income 5000",
+        .Run = RunInterest};
     return calculator;
 }
 
 const TCalculator& IncidentalCalculator()
 {
-    static const TCalculator calculator{.Name = "incidental",
-                                        .Law = Law2011,
-                                        .Summary = "偶然所得（如中奖、中彩，税率20%）",
-                                        .Inputs = IncomeInput({"amount", "prize", "winnings", "中奖金额"}),
-                                        .Outputs = FlatRateOutputs(),
-                                        .Entries = {{"由收入金额计算", {Income}}},
-                                        .Example = "incidental --income 50000",
-                                        .Run = RunIncidental};
+    static const TCalculator calculator{
+        .Name = "incidental",
+        .Law = Law2011,
+        .Summary = QS_TR_NOOP("UFlatRateCalculator", "偶然所得（如中奖、中彩，税率20%）"),
+        .Inputs = IncomeInput({"amount", "prize", "winnings", QS_TR_NOOP("UFlatRateCalculator", "中奖金额")}),
+        .Outputs = FlatRateOutputs(),
+        .Entries = {{QS_TR_NOOP("UFlatRateCalculator", "由收入金额计算"), {Income}}},
+        .Example = "incidental --income 50000",
+        .Run = RunIncidental};
     return calculator;
 }
 
@@ -95,10 +99,11 @@ const TCalculator& OthersCalculator()
 {
     static const TCalculator calculator{.Name = "others",
                                         .Law = Law2011,
-                                        .Summary = "经确定征税的其他所得（税率20%）",
-                                        .Inputs = IncomeInput({"amount", "其他所得"}),
+                                        .Summary = QS_TR_NOOP("UFlatRateCalculator", "经确定征税的其他所得（税率20%）"),
+                                        .Inputs =
+                                            IncomeInput({"amount", QS_TR_NOOP("UFlatRateCalculator", "其他所得")}),
                                         .Outputs = FlatRateOutputs(),
-                                        .Entries = {{"由收入金额计算", {Income}}},
+                                        .Entries = {{QS_TR_NOOP("UFlatRateCalculator", "由收入金额计算"), {Income}}},
                                         .Example = "others --income 20000",
                                         .Run = RunOthers};
     return calculator;

@@ -9,6 +9,7 @@
 #include "calculators/UCalcSteps.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/ULateFeeManager.h"
 
 namespace {
@@ -56,14 +57,16 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     const TLateFeeInfo info = TLateFeeManager().Calc(*days, *tax);
     // Only a tax in exponent form can carry the fee past the largest double.
     if (!read.RequireFinite(Tax, {info.LateFee, info.Total}, MsgInvalid)) return;
-    read.Show(FormatMoney(info.Tax), std::to_string(info.Days) + DaysUnit, FormatRate(info.Rate),
+    read.Show(FormatMoney(info.Tax), std::to_string(info.Days) + Tr(DaysUnit), FormatRate(info.Rate),
               FormatMoney(info.LateFee), FormatMoney(info.Total));
     result.FocusAt = Tax;
     if (!result.WithSteps) return;
     TCalcSteps steps(LateFeeCalculator(), result);
-    steps.Fact(Days2, !daysText.empty() ? std::string("按填写的滞纳天数")
-                                        : "自" + DateText(**from) + "至" + DateText(**to) + "，不含届满日");
-    steps.Formula(Fee, Join(Times, {steps[Tax2], steps[Rate], std::to_string(info.Days)}), "每日万分之五");
+    steps.Fact(Days2, !daysText.empty() ? std::string(QS_TR_NOOP("ULateFeeCalculator", "按填写的滞纳天数"))
+                                        : FillIn(QS_TR("ULateFeeCalculator", "自%1至%2，不含届满日"),
+                                                 {DateText(**from), DateText(**to)}));
+    steps.Formula(Fee, Join(Times, {steps[Tax2], steps[Rate], std::to_string(info.Days)}),
+                  QS_TR_NOOP("ULateFeeCalculator", "每日万分之五"));
     steps.Formula(Total, Join(Plus, {steps[Tax2], steps[Fee]}));
 }
 
@@ -74,24 +77,38 @@ const TCalculator& LateFeeCalculator()
     static const TCalculator calculator{
         .Name = "late-fee",
         .Law = NoLaw,
-        .Summary = "税收滞纳金（每日万分之五）",
-        .Inputs = {{"tax", "应缴税额", "逾期未缴的税额", TInputKind::Amount, {"overdue_tax", "税额", "欠缴税额"}},
-                   {"from", "届满日期", "缴款期限届满日", TInputKind::Date, {"deadline", "due_date", "届满日"}},
-                   {"to", "实缴日期", "实际缴纳日", TInputKind::Date, {"paid", "payment_date", "缴纳日期"}},
+        .Summary = QS_TR_NOOP("ULateFeeCalculator", "税收滞纳金（每日万分之五）"),
+        .Inputs = {{"tax",
+                    QS_TR_NOOP("ULateFeeCalculator", "应缴税额"),
+                    QS_TR_NOOP("ULateFeeCalculator", "逾期未缴的税额"),
+                    TInputKind::Amount,
+                    {"overdue_tax", QS_TR_NOOP("ULateFeeCalculator", "税额"),
+                     QS_TR_NOOP("ULateFeeCalculator", "欠缴税额")}},
+                   {"from",
+                    QS_TR_NOOP("ULateFeeCalculator", "届满日期"),
+                    QS_TR_NOOP("ULateFeeCalculator", "缴款期限届满日"),
+                    TInputKind::Date,
+                    {"deadline", "due_date", QS_TR_NOOP("ULateFeeCalculator", "届满日")}},
+                   {"to",
+                    QS_TR_NOOP("ULateFeeCalculator", "实缴日期"),
+                    QS_TR_NOOP("ULateFeeCalculator", "实际缴纳日"),
+                    TInputKind::Date,
+                    {"paid", "payment_date", QS_TR_NOOP("ULateFeeCalculator", "缴纳日期")}},
                    // Written back in its shortest form: a whole number of days.
                    {"days",
-                    "滞纳天数",
-                    "滞纳天数（给出时不按日期计算）",
+                    QS_TR_NOOP("ULateFeeCalculator", "滞纳天数"),
+                    QS_TR_NOOP("ULateFeeCalculator", "滞纳天数（给出时不按日期计算）"),
                     TInputKind::Amount,
-                    {"days_overdue", "overdue_days", "天数"},
+                    {"days_overdue", "overdue_days", QS_TR_NOOP("ULateFeeCalculator", "天数")},
                     {},
                     true}},
-        .Outputs = {{"tax2", "应缴税额"},
-                    {"days2", "滞纳天数"},
-                    {"rate", "滞纳金率"},
-                    {"late_fee", "滞纳金额"},
-                    {"total", "金额合计"}},
-        .Entries = {{"由应缴税额和滞纳天数（或两个日期）计算", {Tax, From, To, Days}}},
+        .Outputs = {{"tax2", QS_TR_NOOP("ULateFeeCalculator", "应缴税额")},
+                    {"days2", QS_TR_NOOP("ULateFeeCalculator", "滞纳天数")},
+                    {"rate", QS_TR_NOOP("ULateFeeCalculator", "滞纳金率")},
+                    {"late_fee", QS_TR_NOOP("ULateFeeCalculator", "滞纳金额")},
+                    {"total", QS_TR_NOOP("ULateFeeCalculator", "金额合计")}},
+        .Entries = {{QS_TR_NOOP("ULateFeeCalculator", "由应缴税额和滞纳天数（或两个日期）计算"),
+                     {Tax, From, To, Days}}},
         .Example = "late-fee --tax 1000 --from 2024-01-01 --to 2024-02-01",
         .Run = Run};
     return calculator;

@@ -9,6 +9,7 @@
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/ULaw2018.h"
 #include "rules/UWithholding2019Manager.h"
 
@@ -16,16 +17,20 @@ namespace Payroll2019 {
 
 namespace {
 
-constexpr const char* MsgMonthRange = "应为1至12的月份，请重新输入。";
-constexpr const char* MsgBeforeJoining = "早于入职月份，请核对。";
-constexpr const char* MsgExemptAboveIncome = "不能大于本期收入，请重新输入。";
-constexpr const char* MsgDeductMode = "应为normal、first-job或60000，请重新输入。";
-constexpr const char* MsgBothWays = "与分项列只能填一种，请重新输入。";
-constexpr const char* MsgBeforeMissing = "上月累计数不全，以下列为空：";
-constexpr const char* MsgBeforeMissingEnd = "。请补全，或者全部留空（本年第一个月）。";
-constexpr const char* MsgBeforeDeduction = "与月份、入职月份、减除费用方式或其他累计数不符，请核对。";
+constexpr const char* MsgMonthRange = QS_TR_NOOP("UPayroll2019Calculator", "应为1至12的月份，请重新输入。");
+constexpr const char* MsgBeforeJoining = QS_TR_NOOP("UPayroll2019Calculator", "早于入职月份，请核对。");
+constexpr const char* MsgExemptAboveIncome = QS_TR_NOOP("UPayroll2019Calculator", "不能大于本期收入，请重新输入。");
+constexpr const char* MsgDeductMode =
+    QS_TR_NOOP("UPayroll2019Calculator", "应为normal、first-job或60000，请重新输入。");
+constexpr const char* MsgBothWays = QS_TR_NOOP("UPayroll2019Calculator", "与分项列只能填一种，请重新输入。");
+constexpr const char* MsgBeforeMissing = QS_TR_NOOP("UPayroll2019Calculator", "上月累计数不全，以下列为空：");
+constexpr const char* MsgBeforeMissingEnd =
+    QS_TR_NOOP("UPayroll2019Calculator", "。请补全，或者全部留空（本年第一个月）。");
+constexpr const char* MsgBeforeDeduction =
+    QS_TR_NOOP("UPayroll2019Calculator", "与月份、入职月份、减除费用方式或其他累计数不符，请核对。");
 constexpr const char* MsgPensionToDate =
-    "一个月的文件无法从上月累计其他扣除中分出已扣的个人养老金，请把本月新增的个人养老金填在其他列。";
+    QS_TR_NOOP("UPayroll2019Calculator",
+               "一个月的文件无法从上月累计其他扣除中分出已扣的个人养老金，请把本月新增的个人养老金填在其他列。");
 
 // To cents; an amount beyond what a double holds stays infinite (RoundMoney would give 0), so
 // that the finite check sees it.
@@ -133,44 +138,84 @@ std::vector<TCalcInput> Inputs()
         return TCalcInput{key, caption, help, TInputKind::Choice, std::move(aliases)};
     };
     std::vector<TCalcInput> inputs{
-        text("employee", "工号", "员工的工号或证件号码，连接同一员工各月的行", {"证件号码"}),
-        text("month", "月份", "所属月份，1至12", {"所属月份"}),
-        amount("income", "本期收入", "本月工资薪金收入（含免税收入）", {"wage"}),
-        amount("exempt", "本期免税收入", "本月收入中的免税收入"),
-        amount("golds", "专项扣除", "本月个人缴纳的基本养老保险、基本医疗保险、失业保险和住房公积金，或分填以下四列",
-               {"contributions", "五险一金", "三险一金", "社保及公积金"}),
-        amount("pension_insurance", "基本养老保险费", "专项扣除分项：基本养老保险费"),
-        amount("medical_insurance", "基本医疗保险费", "专项扣除分项：基本医疗保险费"),
-        amount("unemployment_insurance", "失业保险费", "专项扣除分项：失业保险费"),
-        amount("housing_fund", "住房公积金", "专项扣除分项：住房公积金"),
-        amount("additional", "专项附加扣除", "本月专项附加扣除，或分填以下六列本年累计数", {"本期专项附加扣除"}),
-        amount("cum_child_edu", "累计子女教育", "本年累计子女教育（含本月）"),
-        amount("cum_cont_edu", "累计继续教育", "本年累计继续教育（含本月）"),
-        amount("cum_housing_loan", "累计住房贷款利息", "本年累计住房贷款利息（含本月）"),
-        amount("cum_housing_rent", "累计住房租金", "本年累计住房租金（含本月）"),
-        amount("cum_elderly", "累计赡养老人", "本年累计赡养老人（含本月）"),
-        amount("cum_infant_care", "累计3岁以下婴幼儿照护", "本年累计3岁以下婴幼儿照护（含本月）"),
-        amount("other", "其他扣除", "本月依法确定的其他扣除，或分填以下五列", {"本期其他扣除"}),
-        amount("annuity", "企业(职业)年金", "其他扣除分项：个人缴付的企业(职业)年金，由单位从工资中代扣",
-               {"企业（职业）年金"}),
-        amount("health_insurance", "商业健康保险", "其他扣除分项：商业健康保险"),
-        amount("deferred_pension", "税延养老保险", "其他扣除分项：税收递延型商业养老保险"),
-        amount("cum_private_pension", "累计个人养老金", "其他扣除分项：本年累计个人养老金（含本月）"),
-        amount("other_items", "其他", "其他扣除分项：其他"),
-        amount("relief", "减免税额", "本月减免税额"),
-        text("join_month", "入职月份", "本年在本单位入职的月份；空为该员工最早的月份", {}),
-        text("deduct_mode", "减除费用",
-             "减除费用的累计方式：normal 按月累计（空）、first-job 本年首次取得工资薪金、60000 "
-             "上年同一单位且全年工资不超过6万元",
-             {"减除费用方式"}),
-        amount("ytd_income", "累计收入", "上月为止的累计收入"),
-        amount("ytd_exempt", "累计免税收入", "上月为止的累计免税收入"),
-        amount("ytd_deduction", "累计减除费用", "上月为止的累计减除费用"),
-        amount("ytd_golds", "累计专项扣除", "上月为止的累计专项扣除"),
-        amount("ytd_additional", "累计专项附加扣除", "上月为止的累计专项附加扣除"),
-        amount("ytd_other", "累计其他扣除", "上月为止的累计其他扣除"),
-        amount("ytd_tax", "累计预扣预缴税额", "上月为止累计已预扣预缴的税额"),
-        amount("ytd_relief", "累计减免税额", "上月为止的累计减免税额（可不填）"),
+        text("employee", QS_TR_NOOP("UPayroll2019Calculator", "工号"),
+             QS_TR_NOOP("UPayroll2019Calculator", "员工的工号或证件号码，连接同一员工各月的行"),
+             {QS_TR_NOOP("UPayroll2019Calculator", "证件号码")}),
+        text("month", QS_TR_NOOP("UPayroll2019Calculator", "月份"),
+             QS_TR_NOOP("UPayroll2019Calculator", "所属月份，1至12"),
+             {QS_TR_NOOP("UPayroll2019Calculator", "所属月份")}),
+        amount("income", QS_TR_NOOP("UPayroll2019Calculator", "本期收入"),
+               QS_TR_NOOP("UPayroll2019Calculator", "本月工资薪金收入（含免税收入）"), {"wage"}),
+        amount("exempt", QS_TR_NOOP("UPayroll2019Calculator", "本期免税收入"),
+               QS_TR_NOOP("UPayroll2019Calculator", "本月收入中的免税收入")),
+        amount("golds", QS_TR_NOOP("UPayroll2019Calculator", "专项扣除"),
+               QS_TR_NOOP("UPayroll2019Calculator",
+                          "本月个人缴纳的基本养老保险、基本医疗保险、失业保险和住房公积金，或分填以下四列"),
+               {"contributions", QS_TR_NOOP("UPayroll2019Calculator", "五险一金"),
+                QS_TR_NOOP("UPayroll2019Calculator", "三险一金"),
+                QS_TR_NOOP("UPayroll2019Calculator", "社保及公积金")}),
+        amount("pension_insurance", QS_TR_NOOP("UPayroll2019Calculator", "基本养老保险费"),
+               QS_TR_NOOP("UPayroll2019Calculator", "专项扣除分项：基本养老保险费")),
+        amount("medical_insurance", QS_TR_NOOP("UPayroll2019Calculator", "基本医疗保险费"),
+               QS_TR_NOOP("UPayroll2019Calculator", "专项扣除分项：基本医疗保险费")),
+        amount("unemployment_insurance", QS_TR_NOOP("UPayroll2019Calculator", "失业保险费"),
+               QS_TR_NOOP("UPayroll2019Calculator", "专项扣除分项：失业保险费")),
+        amount("housing_fund", QS_TR_NOOP("UPayroll2019Calculator", "住房公积金"),
+               QS_TR_NOOP("UPayroll2019Calculator", "专项扣除分项：住房公积金")),
+        amount("additional", QS_TR_NOOP("UPayroll2019Calculator", "专项附加扣除"),
+               QS_TR_NOOP("UPayroll2019Calculator", "本月专项附加扣除，或分填以下六列本年累计数"),
+               {QS_TR_NOOP("UPayroll2019Calculator", "本期专项附加扣除")}),
+        amount("cum_child_edu", QS_TR_NOOP("UPayroll2019Calculator", "累计子女教育"),
+               QS_TR_NOOP("UPayroll2019Calculator", "本年累计子女教育（含本月）")),
+        amount("cum_cont_edu", QS_TR_NOOP("UPayroll2019Calculator", "累计继续教育"),
+               QS_TR_NOOP("UPayroll2019Calculator", "本年累计继续教育（含本月）")),
+        amount("cum_housing_loan", QS_TR_NOOP("UPayroll2019Calculator", "累计住房贷款利息"),
+               QS_TR_NOOP("UPayroll2019Calculator", "本年累计住房贷款利息（含本月）")),
+        amount("cum_housing_rent", QS_TR_NOOP("UPayroll2019Calculator", "累计住房租金"),
+               QS_TR_NOOP("UPayroll2019Calculator", "本年累计住房租金（含本月）")),
+        amount("cum_elderly", QS_TR_NOOP("UPayroll2019Calculator", "累计赡养老人"),
+               QS_TR_NOOP("UPayroll2019Calculator", "本年累计赡养老人（含本月）")),
+        amount("cum_infant_care", QS_TR_NOOP("UPayroll2019Calculator", "累计3岁以下婴幼儿照护"),
+               QS_TR_NOOP("UPayroll2019Calculator", "本年累计3岁以下婴幼儿照护（含本月）")),
+        amount("other", QS_TR_NOOP("UPayroll2019Calculator", "其他扣除"),
+               QS_TR_NOOP("UPayroll2019Calculator", "本月依法确定的其他扣除，或分填以下五列"),
+               {QS_TR_NOOP("UPayroll2019Calculator", "本期其他扣除")}),
+        amount("annuity", QS_TR_NOOP("UPayroll2019Calculator", "企业(职业)年金"),
+               QS_TR_NOOP("UPayroll2019Calculator", "其他扣除分项：个人缴付的企业(职业)年金，由单位从工资中代扣"),
+               {QS_TR_NOOP("UPayroll2019Calculator", "企业（职业）年金")}),
+        amount("health_insurance", QS_TR_NOOP("UPayroll2019Calculator", "商业健康保险"),
+               QS_TR_NOOP("UPayroll2019Calculator", "其他扣除分项：商业健康保险")),
+        amount("deferred_pension", QS_TR_NOOP("UPayroll2019Calculator", "税延养老保险"),
+               QS_TR_NOOP("UPayroll2019Calculator", "其他扣除分项：税收递延型商业养老保险")),
+        amount("cum_private_pension", QS_TR_NOOP("UPayroll2019Calculator", "累计个人养老金"),
+               QS_TR_NOOP("UPayroll2019Calculator", "其他扣除分项：本年累计个人养老金（含本月）")),
+        amount("other_items", QS_TR_NOOP("UPayroll2019Calculator", "其他"),
+               QS_TR_NOOP("UPayroll2019Calculator", "其他扣除分项：其他")),
+        amount("relief", QS_TR_NOOP("UPayroll2019Calculator", "减免税额"),
+               QS_TR_NOOP("UPayroll2019Calculator", "本月减免税额")),
+        text("join_month", QS_TR_NOOP("UPayroll2019Calculator", "入职月份"),
+             QS_TR_NOOP("UPayroll2019Calculator", "本年在本单位入职的月份；空为该员工最早的月份"), {}),
+        text("deduct_mode", QS_TR_NOOP("UPayroll2019Calculator", "减除费用"),
+             QS_TR_NOOP("UPayroll2019Calculator",
+                        "减除费用的累计方式：normal 按月累计（空）、first-job 本年首次取得工资薪金、60000 "
+                        "上年同一单位且全年工资不超过6万元"),
+             {QS_TR_NOOP("UPayroll2019Calculator", "减除费用方式")}),
+        amount("ytd_income", QS_TR_NOOP("UPayroll2019Calculator", "累计收入"),
+               QS_TR_NOOP("UPayroll2019Calculator", "上月为止的累计收入")),
+        amount("ytd_exempt", QS_TR_NOOP("UPayroll2019Calculator", "累计免税收入"),
+               QS_TR_NOOP("UPayroll2019Calculator", "上月为止的累计免税收入")),
+        amount("ytd_deduction", QS_TR_NOOP("UPayroll2019Calculator", "累计减除费用"),
+               QS_TR_NOOP("UPayroll2019Calculator", "上月为止的累计减除费用")),
+        amount("ytd_golds", QS_TR_NOOP("UPayroll2019Calculator", "累计专项扣除"),
+               QS_TR_NOOP("UPayroll2019Calculator", "上月为止的累计专项扣除")),
+        amount("ytd_additional", QS_TR_NOOP("UPayroll2019Calculator", "累计专项附加扣除"),
+               QS_TR_NOOP("UPayroll2019Calculator", "上月为止的累计专项附加扣除")),
+        amount("ytd_other", QS_TR_NOOP("UPayroll2019Calculator", "累计其他扣除"),
+               QS_TR_NOOP("UPayroll2019Calculator", "上月为止的累计其他扣除")),
+        amount("ytd_tax", QS_TR_NOOP("UPayroll2019Calculator", "累计预扣预缴税额"),
+               QS_TR_NOOP("UPayroll2019Calculator", "上月为止累计已预扣预缴的税额")),
+        amount("ytd_relief", QS_TR_NOOP("UPayroll2019Calculator", "累计减免税额"),
+               QS_TR_NOOP("UPayroll2019Calculator", "上月为止的累计减免税额（可不填）")),
         TaxYearInput(),
     };
     inputs[CumInfantCare].Applies = &InfantCareRule;
@@ -180,21 +225,21 @@ std::vector<TCalcInput> Inputs()
 
 std::vector<TCalcOutput> Outputs()
 {
-    return {{"ytd_income", "累计收入"},
-            {"ytd_exempt", "累计免税收入"},
-            {"ytd_deduction", "累计减除费用"},
-            {"ytd_golds", "累计专项扣除"},
-            {"ytd_additional", "累计专项附加扣除"},
-            {"ytd_other", "累计其他扣除"},
-            {"ytd_taxable", "累计应纳税所得额"},
-            {"rate", "预扣率"},
-            {"deduct", "速算扣除数"},
-            {"ytd_tax_due", "累计应纳税额"},
-            {"ytd_relief", "累计减免税额"},
-            {"withheld_before", "已预扣预缴税额"},
-            {"tax", "本期应预扣预缴税额"},
-            {"ytd_tax", "累计预扣预缴税额"},
-            {"net_pay", "实发工资"}};
+    return {{"ytd_income", QS_TR_NOOP("UPayroll2019Calculator", "累计收入")},
+            {"ytd_exempt", QS_TR_NOOP("UPayroll2019Calculator", "累计免税收入")},
+            {"ytd_deduction", QS_TR_NOOP("UPayroll2019Calculator", "累计减除费用")},
+            {"ytd_golds", QS_TR_NOOP("UPayroll2019Calculator", "累计专项扣除")},
+            {"ytd_additional", QS_TR_NOOP("UPayroll2019Calculator", "累计专项附加扣除")},
+            {"ytd_other", QS_TR_NOOP("UPayroll2019Calculator", "累计其他扣除")},
+            {"ytd_taxable", QS_TR_NOOP("UPayroll2019Calculator", "累计应纳税所得额")},
+            {"rate", QS_TR_NOOP("UPayroll2019Calculator", "预扣率")},
+            {"deduct", QS_TR_NOOP("UPayroll2019Calculator", "速算扣除数")},
+            {"ytd_tax_due", QS_TR_NOOP("UPayroll2019Calculator", "累计应纳税额")},
+            {"ytd_relief", QS_TR_NOOP("UPayroll2019Calculator", "累计减免税额")},
+            {"withheld_before", QS_TR_NOOP("UPayroll2019Calculator", "已预扣预缴税额")},
+            {"tax", QS_TR_NOOP("UPayroll2019Calculator", "本期应预扣预缴税额")},
+            {"ytd_tax", QS_TR_NOOP("UPayroll2019Calculator", "累计预扣预缴税额")},
+            {"net_pay", QS_TR_NOOP("UPayroll2019Calculator", "实发工资")}};
 }
 
 // A file of one month: the year to date on the row (or nothing) gives the month.
@@ -244,7 +289,7 @@ bool ReadRow(TCalcReader& read, TPayrollRow& row)
     row.Year = *year;
     if (!Given(read.Text(Employee))) return read.Stop(Employee, MsgEmpty);
     const std::optional<int> month = ReadMonthText(read.Text(Month));
-    if (!month) return read.Stop(Month, Given(read.Text(Month)) ? MsgMonthRange : MsgEmpty);
+    if (!month) return read.Stop(Month, Given(read.Text(Month)) ? Tr(MsgMonthRange) : MsgEmpty);
     row.Month = *month;
     TWithholdingAmounts& amounts = row.Amounts;
     if (!ReadAmount(read, Income, amounts.Income) || !ReadAmount(read, Exempt, amounts.Exempt)) return false;
@@ -302,8 +347,9 @@ bool ReadRow(TCalcReader& read, TPayrollRow& row)
         std::string missing;
         for (std::size_t input = BeforeIncome; input <= BeforeTax; ++input)
             if (!Given(read.Text(input)))
-                missing += (missing.empty() ? "" : "、") + std::string(Payroll2019Calculator().Inputs[input].Key);
-        return read.Refuse(MsgBeforeMissing + missing + MsgBeforeMissingEnd);
+                missing += (missing.empty() ? "" : QS_TR("UPayroll2019Calculator", "、")) +
+                           std::string(Payroll2019Calculator().Inputs[input].Key);
+        return read.Refuse(Tr(MsgBeforeMissing) + missing + Tr(MsgBeforeMissingEnd));
     }
     TWithholdingState before;
     if (!ReadAmount(read, BeforeIncome, before.Income) || !ReadAmount(read, BeforeExempt, before.Exempt) ||
@@ -356,16 +402,17 @@ const TCalculator& Payroll2019Calculator()
     static const TCalculator calculator{
         .Name = "payroll-2019",
         .Law = CurrentLaw,
-        .Summary = "工资表（累计预扣法）：每名员工每月的预扣税额和本年累计，同一员工的各月按月份累计",
+        .Summary = QS_TR_NOOP("UPayroll2019Calculator",
+                              "工资表（累计预扣法）：每名员工每月的预扣税额和本年累计，同一员工的各月按月份累计"),
         .Inputs = Inputs(),
         .Outputs = Outputs(),
-        .Entries = {{"由本期收入和上月累计计算",
+        .Entries = {{QS_TR_NOOP("UPayroll2019Calculator", "由本期收入和上月累计计算"),
                      [] {
                          std::vector<std::size_t> reads;
                          for (std::size_t input = 0; input < InputCount; ++input) reads.push_back(input);
                          return reads;
                      }()}},
-        .Example = "batch payroll-2019 工资表.csv -o 结果.csv",
+        .Example = QS_TR_NOOP("UPayroll2019Calculator", "batch payroll-2019 工资表.csv -o 结果.csv"),
         .Run = Run};
     return calculator;
 }

@@ -10,6 +10,7 @@
 
 #include "calculators/UCalculator.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/UWithholding2019Info.h"
 
 namespace Payroll2019 {
@@ -75,8 +76,9 @@ enum Output : std::size_t {
 // The deduction modes as a column gives them: the English word or the year planner's words, in
 // the order of TBasicDeductionMode; empty is the first.
 inline constexpr const char* DeductModeWords[] = {"normal", "first-job", "60000"};
-inline constexpr const char* DeductModeNames[] = {"按月累计", "本年首次取得工资薪金",
-                                                  "上年同一单位且全年工资不超过6万元"};
+inline constexpr const char* DeductModeNames[] = {
+    QS_TR_NOOP("UPayroll2019Calculator", "按月累计"), QS_TR_NOOP("UPayroll2019Calculator", "本年首次取得工资薪金"),
+    QS_TR_NOOP("UPayroll2019Calculator", "上年同一单位且全年工资不超过6万元")};
 
 // One row's own figures, read and checked; every amount in cents and not below 0.
 struct TPayrollRow

@@ -6,6 +6,7 @@
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/ULaw2018.h"
 #include "rules/USeparateTax2019Manager.h"
 
@@ -29,7 +30,8 @@ void RunPension(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!result.WithSteps) return;
     TCalcSteps steps(Pension2019Calculator(), result);
     const std::string incomeText = FormatMoney(info.Income);
-    steps.Formula(Tax, Join(Times, {incomeText, steps[Rate]}), "单独按" + steps[Rate] + "计税");
+    steps.Formula(Tax, Join(Times, {incomeText, steps[Rate]}),
+                  FillIn(QS_TR("UPension2019Calculator", "单独按%1计税"), {steps[Rate]}));
     steps.Formula(IncomeAfterTax, Join(Minus, {incomeText, steps[Tax]}));
 }
 
@@ -56,23 +58,24 @@ void RunSaving(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!result.WithSteps) return;
     TCalcSteps steps(PensionSaving2019Calculator(), result);
     const auto annualTax = [&](std::size_t output, double taxable) {
-        if (!(taxable > 0)) return steps.Fact(output, "应纳税所得额为0");
+        if (!(taxable > 0)) return steps.Fact(output, QS_TR_NOOP("UPension2019Calculator", "应纳税所得额为0"));
         const int level = FindLevel(ComprehensiveAnnual, taxable);
         steps.Formula(output,
                       Join(Minus, {Join(Times, {FormatMoney(taxable), FormatRate(ComprehensiveAnnual.Rates[level])}),
                                    FormatMoney(ComprehensiveAnnual.Deducts[level])}),
-                      "全年应纳税所得额" + LevelWords(ComprehensiveAnnual.Bounds, level));
+                      QS_TR("UPension2019Calculator", "全年应纳税所得额") +
+                          LevelWords(ComprehensiveAnnual.Bounds, level));
     };
     annualTax(TaxWithout, info.TaxableWithout);
     const std::string contributionText = FormatMoney(info.Contribution);
     if (info.TaxableWith > 0)
         steps.Formula(TaxableWith, Join(Minus, {FormatMoney(info.TaxableWithout), contributionText}));
     else
-        steps.Fact(TaxableWith, "缴费不少于应纳税所得额");
+        steps.Fact(TaxableWith, QS_TR_NOOP("UPension2019Calculator", "缴费不少于应纳税所得额"));
     annualTax(TaxWith, info.TaxableWith);
     steps.Formula(Saving, Join(Minus, {steps[TaxWithout], steps[TaxWith]}));
     steps.Formula(WithdrawalTax, Join(Times, {contributionText, FormatRate(PrivatePensionRate)}),
-                  "领取时单独按" + FormatRate(PrivatePensionRate) + "计税");
+                  FillIn(QS_TR("UPension2019Calculator", "领取时单独按%1计税"), {FormatRate(PrivatePensionRate)}));
     steps.Formula(NetSaving, Join(Minus, {steps[Saving], steps[WithdrawalTax]}));
 }
 
@@ -88,51 +91,57 @@ TCalculator FromPensionYear(TCalculator calculator, std::initializer_list<std::s
 const TCalculator& Pension2019Calculator()
 {
     using namespace Pension2019;
-    static const TCalculator calculator =
-        FromPensionYear({.Name = "pension-2019",
-                         .Law = CurrentLaw,
-                         .Summary = "领取的个人养老金（不并入综合所得，按3%单独计税）",
-                         .Inputs = {{"income",
-                                     "领取金额",
-                                     "本次领取的个人养老金",
-                                     TInputKind::Amount,
-                                     {"amount", "pension", "个人养老金", "领取额"}},
-                                    TaxYearInput()},
-                         .Outputs = {{"rate", "适用税率"}, {"tax", "应纳税额"}, {"income_after_tax", "税后收入"}},
-                         .Entries = {{"由领取金额计算", {Income, Year}}},
-                         .Example = "pension-2019 --income 12000",
-                         .Run = RunPension},
-                        {Income});
+    static const TCalculator calculator = FromPensionYear(
+        {.Name = "pension-2019",
+         .Law = CurrentLaw,
+         .Summary = QS_TR_NOOP("UPension2019Calculator", "领取的个人养老金（不并入综合所得，按3%单独计税）"),
+         .Inputs = {{"income",
+                     QS_TR_NOOP("UPension2019Calculator", "领取金额"),
+                     QS_TR_NOOP("UPension2019Calculator", "本次领取的个人养老金"),
+                     TInputKind::Amount,
+                     {"amount", "pension", QS_TR_NOOP("UPension2019Calculator", "个人养老金"),
+                      QS_TR_NOOP("UPension2019Calculator", "领取额")}},
+                    TaxYearInput()},
+         .Outputs = {{"rate", QS_TR_NOOP("UPension2019Calculator", "适用税率")},
+                     {"tax", QS_TR_NOOP("UPension2019Calculator", "应纳税额")},
+                     {"income_after_tax", QS_TR_NOOP("UPension2019Calculator", "税后收入")}},
+         .Entries = {{QS_TR_NOOP("UPension2019Calculator", "由领取金额计算"), {Income, Year}}},
+         .Example = "pension-2019 --income 12000",
+         .Run = RunPension},
+        {Income});
     return calculator;
 }
 
 const TCalculator& PensionSaving2019Calculator()
 {
     using namespace PensionSaving2019;
-    static const TCalculator calculator =
-        FromPensionYear({.Name = "pension-saving-2019",
-                         .Law = CurrentLaw,
-                         .Summary = "个人养老金缴费节税测算（扣除缴费前后的综合所得税额，对比领取时3%的税额）",
-                         .Inputs = {{"taxable",
-                                     "全年综合所得应纳税所得额",
-                                     "扣除个人养老金缴费前的全年综合所得应纳税所得额",
-                                     TInputKind::Amount,
-                                     {"annual_taxable", "taxable_income", "应纳税所得额"}},
-                                    {"contribution",
-                                     "本年个人养老金缴费",
-                                     "本年缴纳的个人养老金，每年不超过12000元",
-                                     TInputKind::Amount,
-                                     {"pension_contribution", "缴费", "个人养老金缴费"}},
-                                    TaxYearInput()},
-                         .Outputs = {{"tax_without", "扣除前应纳税额"},
-                                     {"taxable_with", "扣除后应纳税所得额"},
-                                     {"tax_with", "扣除后应纳税额"},
-                                     {"saving", "当年少缴税额"},
-                                     {"withdrawal_tax", "领取时应纳税额"},
-                                     {"net_saving", "净节税额"}},
-                         .Entries = {{"由全年应纳税所得额和缴费计算", {Taxable, Contribution, Year}}},
-                         .Example = "pension-saving-2019 --taxable 200000 --contribution 12000",
-                         .Run = RunSaving},
-                        {Contribution});
+    static const TCalculator calculator = FromPensionYear(
+        {.Name = "pension-saving-2019",
+         .Law = CurrentLaw,
+         .Summary = QS_TR_NOOP("UPension2019Calculator",
+                               "个人养老金缴费节税测算（扣除缴费前后的综合所得税额，对比领取时3%的税额）"),
+         .Inputs = {{"taxable",
+                     QS_TR_NOOP("UPension2019Calculator", "全年综合所得应纳税所得额"),
+                     QS_TR_NOOP("UPension2019Calculator", "扣除个人养老金缴费前的全年综合所得应纳税所得额"),
+                     TInputKind::Amount,
+                     {"annual_taxable", "taxable_income", QS_TR_NOOP("UPension2019Calculator", "应纳税所得额")}},
+                    {"contribution",
+                     QS_TR_NOOP("UPension2019Calculator", "本年个人养老金缴费"),
+                     QS_TR_NOOP("UPension2019Calculator", "本年缴纳的个人养老金，每年不超过12000元"),
+                     TInputKind::Amount,
+                     {"pension_contribution", QS_TR_NOOP("UPension2019Calculator", "缴费"),
+                      QS_TR_NOOP("UPension2019Calculator", "个人养老金缴费")}},
+                    TaxYearInput()},
+         .Outputs = {{"tax_without", QS_TR_NOOP("UPension2019Calculator", "扣除前应纳税额")},
+                     {"taxable_with", QS_TR_NOOP("UPension2019Calculator", "扣除后应纳税所得额")},
+                     {"tax_with", QS_TR_NOOP("UPension2019Calculator", "扣除后应纳税额")},
+                     {"saving", QS_TR_NOOP("UPension2019Calculator", "当年少缴税额")},
+                     {"withdrawal_tax", QS_TR_NOOP("UPension2019Calculator", "领取时应纳税额")},
+                     {"net_saving", QS_TR_NOOP("UPension2019Calculator", "净节税额")}},
+         .Entries = {{QS_TR_NOOP("UPension2019Calculator", "由全年应纳税所得额和缴费计算"),
+                      {Taxable, Contribution, Year}}},
+         .Example = "pension-saving-2019 --taxable 200000 --contribution 12000",
+         .Run = RunSaving},
+        {Contribution});
     return calculator;
 }

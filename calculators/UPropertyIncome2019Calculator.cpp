@@ -9,11 +9,14 @@
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/ULaw2018.h"
 #include "rules/UPropertyIncome2019Manager.h"
 
-const char* const HoldingCaptions[4] = {"持股1个月以内(含1个月)", "持股1个月以上至1年(含1年)", "持股1年以上",
-                                        "非上市公司股息红利"};
+const char* const HoldingCaptions[4] = {QS_TR_NOOP("UPropertyIncome2019Calculator", "持股1个月以内(含1个月)"),
+                                        QS_TR_NOOP("UPropertyIncome2019Calculator", "持股1个月以上至1年(含1年)"),
+                                        QS_TR_NOOP("UPropertyIncome2019Calculator", "持股1年以上"),
+                                        QS_TR_NOOP("UPropertyIncome2019Calculator", "非上市公司股息红利")};
 
 namespace {
 
@@ -75,21 +78,23 @@ void RunRent(std::size_t, TInputTexts texts, TCalcResult& result)
     TCalcSteps steps(Rent2019Calculator(), result);
     const double repairTaken = std::min(*repair, double(RentRepairMonthlyCap));
     if (*repair > RentRepairMonthlyCap)
-        steps.Fact("可扣除的修缮费用", FormatMoney(repairTaken),
-                   "每月最多扣除" + std::to_string(RentRepairMonthlyCap) + "元，其余在以后月份扣除");
+        steps.Fact(QS_TR_NOOP("UPropertyIncome2019Calculator", "可扣除的修缮费用"), FormatMoney(repairTaken),
+                   FillIn(QS_TR("UPropertyIncome2019Calculator", "每月最多扣除%1元，其余在以后月份扣除"),
+                          {std::to_string(RentRepairMonthlyCap)}));
     const double base = RoundMoney(*income - *taxes - repairTaken);
     const std::string baseText = FormatMoney(base);
-    steps.Formula("减除税费和修缮费用后的余额",
+    steps.Formula(QS_TR_NOOP("UPropertyIncome2019Calculator", "减除税费和修缮费用后的余额"),
                   Join(Minus, {FormatMoney(*income), FormatMoney(*taxes), FormatMoney(repairTaken)}), baseText);
     if (base > RentFee2018.Threshold)
         steps.Formula(TaxableIncome, Join(Times, {baseText, FormatRate(1 - RentFee2018.Ratio)}),
-                      RatioFeeWords(RentFee2018, "余额"));
+                      RatioFeeWords(RentFee2018, QS_TR_NOOP("UPropertyIncome2019Calculator", "余额")));
     else if (info.TaxableIncome > 0)
         steps.Formula(TaxableIncome, Join(Minus, {baseText, FormatMoney(RentFee2018.FixedFee)}),
-                      FixedFeeWords(RentFee2018, "余额"));
+                      FixedFeeWords(RentFee2018, QS_TR_NOOP("UPropertyIncome2019Calculator", "余额")));
     else
-        steps.Fact(TaxableIncome, "余额不超过" + std::to_string(RentFee2018.FixedFee) + "元，不纳税");
-    RateSteps(steps, info, *isHousing ? "个人出租住房" : "");
+        steps.Fact(TaxableIncome, FillIn(QS_TR("UPropertyIncome2019Calculator", "余额不超过%1元，不纳税"),
+                                         {std::to_string(RentFee2018.FixedFee)}));
+    RateSteps(steps, info, *isHousing ? QS_TR_NOOP("UPropertyIncome2019Calculator", "个人出租住房") : "");
 }
 
 void RunDividend(std::size_t, TInputTexts texts, TCalcResult& result)
@@ -107,8 +112,9 @@ void RunDividend(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!result.WithSteps) return;
     TCalcSteps steps(Dividend2019Calculator(), result);
     const double share = holding == THolding::Unlisted ? 1.0 : DividendTaxableShares[static_cast<int>(holding)];
-    std::string note = HoldingCaptions[static_cast<int>(holding)];
-    note += share == 0 ? "，暂免征收" : "，按" + FormatRate(share) + "计入应纳税所得额";
+    std::string note = Tr(HoldingCaptions[static_cast<int>(holding)]);
+    note += share == 0 ? std::string(QS_TR("UPropertyIncome2019Calculator", "，暂免征收"))
+                       : FillIn(QS_TR("UPropertyIncome2019Calculator", "，按%1计入应纳税所得额"), {FormatRate(share)});
     steps.Formula(TaxableIncome, Join(Times, {FormatMoney(info.Income), FormatRate(share)}), note);
     RateSteps(steps, info);
 }
@@ -126,9 +132,11 @@ void RunIncidental(std::size_t, TInputTexts texts, TCalcResult& result)
     if (!Show(read, info, result)) return;
     if (!result.WithSteps) return;
     TCalcSteps steps(Incidental2019Calculator(), result);
-    steps.Fact(TaxableIncome, info.TaxableIncome > 0 ? std::string("全额计税")
-                                                     : "福利彩票、体育彩票一次中奖不超过" +
-                                                           std::to_string(LotteryExemptLimit) + "元，免税");
+    steps.Fact(TaxableIncome,
+               info.TaxableIncome > 0
+                   ? std::string(QS_TR_NOOP("UPropertyIncome2019Calculator", "全额计税"))
+                   : FillIn(QS_TR("UPropertyIncome2019Calculator", "福利彩票、体育彩票一次中奖不超过%1元，免税"),
+                            {std::to_string(LotteryExemptLimit)}));
     RateSteps(steps, info);
 }
 
@@ -149,20 +157,22 @@ void RunTransfer(std::size_t, TInputTexts texts, TCalcResult& result)
     TCalcSteps steps(Transfer2019Calculator(), result);
     const std::string rest = Join(Minus, {FormatMoney(*income), FormatMoney(*original), FormatMoney(*fees)});
     if (info.TaxableIncome > 0)
-        steps.Formula(TaxableIncome, rest, "转让收入减除财产原值和合理费用");
+        steps.Formula(TaxableIncome, rest,
+                      QS_TR_NOOP("UPropertyIncome2019Calculator", "转让收入减除财产原值和合理费用"));
     else {
-        steps.Formula("减除后余额", rest, FormatMoney(RoundMoney(*income - *original - *fees)));
-        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Formula(QS_TR_NOOP("UPropertyIncome2019Calculator", "减除后余额"), rest,
+                      FormatMoney(RoundMoney(*income - *original - *fees)));
+        steps.Fact(TaxableIncome, QS_TR_NOOP("UPropertyIncome2019Calculator", "余额不超过0，不纳税"));
     }
     RateSteps(steps, info);
 }
 
 std::vector<TCalcOutput> Outputs()
 {
-    return {{"taxable_income", "应纳税所得额"},
-            {"rate", "适用税率"},
-            {"tax", "应纳税额"},
-            {"income_after_tax", "税后收入"}};
+    return {{"taxable_income", QS_TR_NOOP("UPropertyIncome2019Calculator", "应纳税所得额")},
+            {"rate", QS_TR_NOOP("UPropertyIncome2019Calculator", "适用税率")},
+            {"tax", QS_TR_NOOP("UPropertyIncome2019Calculator", "应纳税额")},
+            {"income_after_tax", QS_TR_NOOP("UPropertyIncome2019Calculator", "税后收入")}};
 }
 
 } // namespace
@@ -173,30 +183,35 @@ const TCalculator& Rent2019Calculator()
     static const TCalculator calculator{
         .Name = "rent-2019",
         .Law = CurrentLaw,
-        .Summary = "财产租赁（按月，减除税费、修缮费用后减除800元或20%，税率20%，个人出租住房10%）",
+        .Summary = QS_TR_NOOP("UPropertyIncome2019Calculator",
+                              "财产租赁（按月，减除税费、修缮费用后减除800元或20%，税率20%，个人出租住房10%）"),
         .Inputs = {{"income",
-                    "月租金收入",
-                    "一个月内取得的租金收入",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "月租金收入"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "一个月内取得的租金收入"),
                     TInputKind::Amount,
-                    {"rent", "rental", "租金", "租金收入"}},
+                    {"rent", "rental", QS_TR_NOOP("UPropertyIncome2019Calculator", "租金"),
+                     QS_TR_NOOP("UPropertyIncome2019Calculator", "租金收入")}},
                    {"taxes",
-                    "出租缴纳的税费",
-                    "出租财产时缴纳的税金和教育费附加等（可选）",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "出租缴纳的税费"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "出租财产时缴纳的税金和教育费附加等（可选）"),
                     TInputKind::Amount,
-                    {"taxes_paid", "税费"}},
+                    {"taxes_paid", QS_TR_NOOP("UPropertyIncome2019Calculator", "税费")}},
                    {"repair",
-                    "修缮费用",
-                    "本月由出租人负担的修缮费用，每月最多扣除800元（可选）",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "修缮费用"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator",
+                               "本月由出租人负担的修缮费用，每月最多扣除800元（可选）"),
                     TInputKind::Amount,
-                    {"repairs", "修缮费"}},
+                    {"repairs", QS_TR_NOOP("UPropertyIncome2019Calculator", "修缮费")}},
                    {"housing",
-                    "个人出租住房",
-                    "出租的是住房（税率10%），否则税率20%",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "个人出租住房"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "出租的是住房（税率10%），否则税率20%"),
                     TInputKind::Flag,
-                    {"is_housing", "residential", "住房出租", "住房"}},
+                    {"is_housing", "residential", QS_TR_NOOP("UPropertyIncome2019Calculator", "住房出租"),
+                     QS_TR_NOOP("UPropertyIncome2019Calculator", "住房")}},
                    TaxYearInput()},
         .Outputs = Outputs(),
-        .Entries = {{"由月租金收入计算", {Income, Taxes, Repair, Housing, Year}}},
+        .Entries = {{QS_TR_NOOP("UPropertyIncome2019Calculator", "由月租金收入计算"),
+                     {Income, Taxes, Repair, Housing, Year}}},
         .Example = "rent-2019 --income 5000 --taxes 200 --housing",
         .Run = RunRent};
     return calculator;
@@ -205,25 +220,29 @@ const TCalculator& Rent2019Calculator()
 const TCalculator& Dividend2019Calculator()
 {
     using namespace Dividend2019;
-    static const TCalculator calculator{.Name = "dividend-2019",
-                                        .Law = CurrentLaw,
-                                        .Summary = "股息、红利（上市公司、新三板按持股期限差别化计税，税率20%）",
-                                        .Inputs = {{"income",
-                                                    "股息红利金额",
-                                                    "取得的股息、红利",
-                                                    TInputKind::Amount,
-                                                    {"dividend", "dividends", "股息", "红利", "股息红利"}},
-                                                   {"holding",
-                                                    "持股期限",
-                                                    "持股期限，默认1个月以内",
-                                                    TInputKind::Choice,
-                                                    {"holding_period", "period", "持股时间"},
-                                                    HoldingItems()},
-                                                   TaxYearInput()},
-                                        .Outputs = Outputs(),
-                                        .Entries = {{"由股息红利金额计算", {Income, Holding, Year}}},
-                                        .Example = "dividend-2019 --income 10000 --holding 1y",
-                                        .Run = RunDividend};
+    static const TCalculator calculator{
+        .Name = "dividend-2019",
+        .Law = CurrentLaw,
+        .Summary =
+            QS_TR_NOOP("UPropertyIncome2019Calculator", "股息、红利（上市公司、新三板按持股期限差别化计税，税率20%）"),
+        .Inputs = {{"income",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "股息红利金额"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "取得的股息、红利"),
+                    TInputKind::Amount,
+                    {"dividend", "dividends", QS_TR_NOOP("UPropertyIncome2019Calculator", "股息"),
+                     QS_TR_NOOP("UPropertyIncome2019Calculator", "红利"),
+                     QS_TR_NOOP("UPropertyIncome2019Calculator", "股息红利")}},
+                   {"holding",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "持股期限"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "持股期限，默认1个月以内"),
+                    TInputKind::Choice,
+                    {"holding_period", "period", QS_TR_NOOP("UPropertyIncome2019Calculator", "持股时间")},
+                    HoldingItems()},
+                   TaxYearInput()},
+        .Outputs = Outputs(),
+        .Entries = {{QS_TR_NOOP("UPropertyIncome2019Calculator", "由股息红利金额计算"), {Income, Holding, Year}}},
+        .Example = "dividend-2019 --income 10000 --holding 1y",
+        .Run = RunDividend};
     return calculator;
 }
 
@@ -233,20 +252,23 @@ const TCalculator& Incidental2019Calculator()
     static const TCalculator calculator{
         .Name = "incidental-2019",
         .Law = CurrentLaw,
-        .Summary = "偶然所得（中奖、中彩等，税率20%；福利彩票、体育彩票一次中奖不超过1万元免税）",
+        .Summary = QS_TR_NOOP("UPropertyIncome2019Calculator",
+                              "偶然所得（中奖、中彩等，税率20%；福利彩票、体育彩票一次中奖不超过1万元免税）"),
         .Inputs = {{"income",
-                    "偶然所得",
-                    "每次取得的偶然所得（如中奖金额）",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "偶然所得"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "每次取得的偶然所得（如中奖金额）"),
                     TInputKind::Amount,
-                    {"prize", "winnings", "中奖金额", "收入金额"}},
+                    {"prize", "winnings", QS_TR_NOOP("UPropertyIncome2019Calculator", "中奖金额"),
+                     QS_TR_NOOP("UPropertyIncome2019Calculator", "收入金额")}},
                    {"lottery",
-                    "福利彩票、体育彩票中奖",
-                    "福利彩票、体育彩票中奖（一次中奖不超过10000元的免税）",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "福利彩票、体育彩票中奖"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator",
+                               "福利彩票、体育彩票中奖（一次中奖不超过10000元的免税）"),
                     TInputKind::Flag,
-                    {"is_lottery", "彩票"}},
+                    {"is_lottery", QS_TR_NOOP("UPropertyIncome2019Calculator", "彩票")}},
                    TaxYearInput()},
         .Outputs = Outputs(),
-        .Entries = {{"由偶然所得计算", {Income, Lottery, Year}}},
+        .Entries = {{QS_TR_NOOP("UPropertyIncome2019Calculator", "由偶然所得计算"), {Income, Lottery, Year}}},
         .Example = "incidental-2019 --income 10000.01 --lottery",
         .Run = RunIncidental};
     return calculator;
@@ -258,17 +280,27 @@ const TCalculator& Transfer2019Calculator()
     static const TCalculator calculator{
         .Name = "transfer-2019",
         .Law = CurrentLaw,
-        .Summary = "财产转让（转让收入减除财产原值和合理费用后的余额，税率20%）",
-        .Inputs = {{"income", "转让收入", "转让财产取得的收入", TInputKind::Amount, {"proceeds", "转让收入额", "收入"}},
-                   {"original", "财产原值", "被转让财产的原值", TInputKind::Amount, {"original_value", "cost", "原值"}},
-                   {"fees",
-                    "合理费用",
-                    "转让时按规定支付的有关税费等合理费用（可选）",
+        .Summary =
+            QS_TR_NOOP("UPropertyIncome2019Calculator", "财产转让（转让收入减除财产原值和合理费用后的余额，税率20%）"),
+        .Inputs = {{"income",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "转让收入"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "转让财产取得的收入"),
                     TInputKind::Amount,
-                    {"expenses", "合理税费"}},
+                    {"proceeds", QS_TR_NOOP("UPropertyIncome2019Calculator", "转让收入额"),
+                     QS_TR_NOOP("UPropertyIncome2019Calculator", "收入")}},
+                   {"original",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "财产原值"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "被转让财产的原值"),
+                    TInputKind::Amount,
+                    {"original_value", "cost", QS_TR_NOOP("UPropertyIncome2019Calculator", "原值")}},
+                   {"fees",
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "合理费用"),
+                    QS_TR_NOOP("UPropertyIncome2019Calculator", "转让时按规定支付的有关税费等合理费用（可选）"),
+                    TInputKind::Amount,
+                    {"expenses", QS_TR_NOOP("UPropertyIncome2019Calculator", "合理税费")}},
                    TaxYearInput()},
         .Outputs = Outputs(),
-        .Entries = {{"由转让收入计算", {Income, Original, Fees, Year}}},
+        .Entries = {{QS_TR_NOOP("UPropertyIncome2019Calculator", "由转让收入计算"), {Income, Original, Fees, Year}}},
         .Example = "transfer-2019 --income 1000000 --original 600000 --fees 50000",
         .Run = RunTransfer};
     return calculator;

@@ -7,6 +7,7 @@
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/ULaw2018.h"
 #include "rules/URemuneration2019Manager.h"
 
@@ -27,9 +28,11 @@ static_assert(KindLabour == 0 && KindAuthor == 1 && KindRoyalty == 2);
 void LevelStep(TCalcSteps& steps, int32_t kind, bool isNonResident, double taxable)
 {
     if (isNonResident)
-        steps.Level(MonthlyConversion, FindLevel(MonthlyConversion, taxable), "应纳税所得额", Rate, Deduct);
+        steps.Level(MonthlyConversion, FindLevel(MonthlyConversion, taxable),
+                    QS_TR_NOOP("URemuneration2019Calculator", "应纳税所得额"), Rate, Deduct);
     else if (kind == KindLabour)
-        steps.Level(LabourWithholding, FindLevel(LabourWithholding, taxable), "预扣预缴应纳税所得额", Rate, Deduct);
+        steps.Level(LabourWithholding, FindLevel(LabourWithholding, taxable),
+                    QS_TR_NOOP("URemuneration2019Calculator", "预扣预缴应纳税所得额"), Rate, Deduct);
     else
         steps.Level(AuthorRoyaltyWithholding, 0, "", Rate, Deduct);
 }
@@ -40,23 +43,26 @@ void ForwardSteps(TCalcResult& result, const TRemuneration2019Info& info)
     if (!result.WithSteps) return;
     TCalcSteps steps(Remuneration2019Calculator(), result);
     if (!info.IsNonResident && info.Income <= Fee2018.Threshold)
-        steps.Fact(Fee, "居民个人" + FixedFeeWords(Fee2018));
+        steps.Fact(Fee, FillIn(QS_TR("URemuneration2019Calculator", "居民个人%1"), {FixedFeeWords(Fee2018)}));
     else
-        steps.Formula(Fee, Join(Times, {steps[Income2], FormatRate(Fee2018.Ratio)}),
-                      info.IsNonResident ? "非居民个人按收入减除" + FormatRate(Fee2018.Ratio)
-                                         : "居民个人" + RatioFeeWords(Fee2018));
+        steps.Formula(
+            Fee, Join(Times, {steps[Income2], FormatRate(Fee2018.Ratio)}),
+            info.IsNonResident
+                ? FillIn(QS_TR("URemuneration2019Calculator", "非居民个人按收入减除%1"), {FormatRate(Fee2018.Ratio)})
+                : FillIn(QS_TR("URemuneration2019Calculator", "居民个人%1"), {RatioFeeWords(Fee2018)}));
     const std::string base = FormatMoney(RoundMoney(info.Income - info.DeductFee));
     const std::string rest = Join(Minus, {steps[Income2], steps[Fee]});
     if (!(info.TaxableIncome > 0)) {
-        steps.Formula("收入额", rest, base);
-        steps.Fact(TaxableIncome, "收入额不超过0，不纳税");
+        steps.Formula(QS_TR_NOOP("URemuneration2019Calculator", "收入额"), rest, base);
+        steps.Fact(TaxableIncome, QS_TR_NOOP("URemuneration2019Calculator", "收入额不超过0，不纳税"));
         steps.Fact(Tax);
-        steps.Fact(IncomeAfterTax, "不纳税，即收入金额");
+        steps.Fact(IncomeAfterTax, QS_TR_NOOP("URemuneration2019Calculator", "不纳税，即收入金额"));
         return;
     }
     if (info.Kind == KindAuthor) {
-        steps.Formula("收入额", rest, base);
-        steps.Formula(AuthorCut, Join(Times, {base, FormatRate(AuthorReduction2018)}), "稿酬所得的收入额减按70%计算");
+        steps.Formula(QS_TR_NOOP("URemuneration2019Calculator", "收入额"), rest, base);
+        steps.Formula(AuthorCut, Join(Times, {base, FormatRate(AuthorReduction2018)}),
+                      QS_TR_NOOP("URemuneration2019Calculator", "稿酬所得的收入额减按70%计算"));
         steps.Formula(TaxableIncome, Join(Minus, {base, steps[AuthorCut]}));
     } else {
         steps.Formula(TaxableIncome, rest);
@@ -74,19 +80,22 @@ void ReverseSteps(TCalcResult& result, int32_t kind, bool isNonResident, double 
     const std::string typed = FormatMoney(afterTax);
     const std::string fixedFee = FormatMoney(Fee2018.FixedFee);
     if (!isNonResident && afterTax <= Fee2018.FixedFee)
-        return steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed,
-                          "不超过" + std::to_string(Fee2018.FixedFee) + "元，不纳税，收入金额即税后收入");
-    steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed);
+        return steps.Fact(
+            FillIn(QS_TR("URemuneration2019Calculator", "反算：已知%1"), {Tr(steps.Caption(IncomeAfterTax))}), typed,
+            FillIn(QS_TR("URemuneration2019Calculator", "不超过%1元，不纳税，收入金额即税后收入"),
+                   {std::to_string(Fee2018.FixedFee)}));
+    steps.Fact(FillIn(QS_TR("URemuneration2019Calculator", "反算：已知%1"), {Tr(steps.Caption(IncomeAfterTax))}),
+               typed);
     // The part of the payment taxed: the income amount's share, 70 per cent for an author.
     std::string taxedPart = kind == KindAuthor ? FormatRate(1 - AuthorReduction2018) : std::string();
     if (!isNonResident && SnapToCent(income) <= Fee2018.Threshold) {
         LevelStep(steps, kind, isNonResident, Fee2018.Threshold);
         const std::string rate = taxedPart.empty() ? steps[Rate] : Join(Times, {taxedPart, steps[Rate]});
-        steps.Formula(
-            Income2,
-            Join(DividedBy,
-                 {Group(Join(Minus, {typed, Join(Times, {fixedFee, rate})})), Group(Join(Minus, {"1", rate}))}),
-            "收入不超过" + std::to_string(Fee2018.Threshold) + "元，减除" + std::to_string(Fee2018.FixedFee) + "元");
+        steps.Formula(Income2,
+                      Join(DividedBy, {Group(Join(Minus, {typed, Join(Times, {fixedFee, rate})})),
+                                       Group(Join(Minus, {"1", rate}))}),
+                      FillIn(QS_TR("URemuneration2019Calculator", "收入不超过%1元，减除%2元"),
+                             {std::to_string(Fee2018.Threshold), std::to_string(Fee2018.FixedFee)}));
         return;
     }
     const std::string ratio = FormatRate(1 - Fee2018.Ratio);
@@ -96,7 +105,7 @@ void ReverseSteps(TCalcResult& result, int32_t kind, bool isNonResident, double 
     steps.Formula(Income2,
                   Join(DividedBy, {Group(Join(Minus, {typed, steps[Deduct]})),
                                    Group(Join(Minus, {"1", Join(Times, {taxedPart, steps[Rate]})}))}),
-                  "应纳税所得额为收入的" + taxedPart);
+                  FillIn(QS_TR("URemuneration2019Calculator", "应纳税所得额为收入的%1"), {taxedPart}));
 }
 
 void CalcForward(const TCalculator& calculator, TInputTexts texts, TCalcResult& result)
@@ -156,34 +165,45 @@ const TCalculator& Remuneration2019Calculator()
     static const TCalculator calculator{
         .Name = "remuneration-2019",
         .Law = CurrentLaw,
-        .Summary = "劳务报酬、稿酬、特许权使用费（按次预扣预缴或代扣代缴）",
-        .Inputs =
-            {{"income", "每次收入", "每次收入（税前）", TInputKind::Amount, {"payment", "gross", "收入"}},
-             {"kind",
-              "所得项目",
-              "所得项目，默认劳务报酬所得",
-              TInputKind::Choice,
-              {"category", "项目"},
-              {"劳务报酬所得", "稿酬所得", "特许权使用费所得"}},
-             {"non_resident",
-              "纳税人身份",
-              "非居民个人（代扣代缴，按月换算后的税率表）",
-              TInputKind::Flag,
-              {"nonresident", "非居民个人"},
-              {"居民个人(预扣预缴)", "非居民个人(代扣代缴)"}},
-             {"after_tax", "税后收入", "反算：由税后收入求每次收入", TInputKind::Amount, {"net", "income_after_tax"}},
-             TaxYearInput()},
-        .Outputs = {{"income2", "收入金额"},
-                    {"fee", "减除费用"},
-                    {"author_cut", "稿酬减除30%"},
-                    {"taxable_income", "应纳税所得额"},
-                    {"rate", "税率(预扣率)"},
-                    {"deduct", "速算扣除数"},
-                    {"tax", "应扣缴税额"},
-                    {"income_after_tax", "税后收入"}},
-        .Entries = {{"由每次收入计算", {Income, Kind, NonResident, Year}},
-                    {"由税后收入反算每次收入", {AfterTax, Kind, NonResident, Year}}},
-        .Example = "remuneration-2019 --income 10000 --kind 稿酬所得",
+        .Summary = QS_TR_NOOP("URemuneration2019Calculator", "劳务报酬、稿酬、特许权使用费（按次预扣预缴或代扣代缴）"),
+        .Inputs = {{"income",
+                    QS_TR_NOOP("URemuneration2019Calculator", "每次收入"),
+                    QS_TR_NOOP("URemuneration2019Calculator", "每次收入（税前）"),
+                    TInputKind::Amount,
+                    {"payment", "gross", QS_TR_NOOP("URemuneration2019Calculator", "收入")}},
+                   {"kind",
+                    QS_TR_NOOP("URemuneration2019Calculator", "所得项目"),
+                    QS_TR_NOOP("URemuneration2019Calculator", "所得项目，默认劳务报酬所得"),
+                    TInputKind::Choice,
+                    {"category", QS_TR_NOOP("URemuneration2019Calculator", "项目")},
+                    {QS_TR_NOOP("URemuneration2019Calculator", "劳务报酬所得"),
+                     QS_TR_NOOP("URemuneration2019Calculator", "稿酬所得"),
+                     QS_TR_NOOP("URemuneration2019Calculator", "特许权使用费所得")}},
+                   {"non_resident",
+                    QS_TR_NOOP("URemuneration2019Calculator", "纳税人身份"),
+                    QS_TR_NOOP("URemuneration2019Calculator", "非居民个人（代扣代缴，按月换算后的税率表）"),
+                    TInputKind::Flag,
+                    {"nonresident", QS_TR_NOOP("URemuneration2019Calculator", "非居民个人")},
+                    {QS_TR_NOOP("URemuneration2019Calculator", "居民个人(预扣预缴)"),
+                     QS_TR_NOOP("URemuneration2019Calculator", "非居民个人(代扣代缴)")}},
+                   {"after_tax",
+                    QS_TR_NOOP("URemuneration2019Calculator", "税后收入"),
+                    QS_TR_NOOP("URemuneration2019Calculator", "反算：由税后收入求每次收入"),
+                    TInputKind::Amount,
+                    {"net", "income_after_tax"}},
+                   TaxYearInput()},
+        .Outputs = {{"income2", QS_TR_NOOP("URemuneration2019Calculator", "收入金额")},
+                    {"fee", QS_TR_NOOP("URemuneration2019Calculator", "减除费用")},
+                    {"author_cut", QS_TR_NOOP("URemuneration2019Calculator", "稿酬减除30%")},
+                    {"taxable_income", QS_TR_NOOP("URemuneration2019Calculator", "应纳税所得额")},
+                    {"rate", QS_TR_NOOP("URemuneration2019Calculator", "税率(预扣率)")},
+                    {"deduct", QS_TR_NOOP("URemuneration2019Calculator", "速算扣除数")},
+                    {"tax", QS_TR_NOOP("URemuneration2019Calculator", "应扣缴税额")},
+                    {"income_after_tax", QS_TR_NOOP("URemuneration2019Calculator", "税后收入")}},
+        .Entries = {{QS_TR_NOOP("URemuneration2019Calculator", "由每次收入计算"), {Income, Kind, NonResident, Year}},
+                    {QS_TR_NOOP("URemuneration2019Calculator", "由税后收入反算每次收入"),
+                     {AfterTax, Kind, NonResident, Year}}},
+        .Example = QS_TR_NOOP("URemuneration2019Calculator", "remuneration-2019 --income 10000 --kind 稿酬所得"),
         .Run = Run};
     return calculator;
 }

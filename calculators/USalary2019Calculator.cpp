@@ -7,6 +7,7 @@
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/USalary2019Manager.h"
 #include "rules/USpecialDeduction2019Manager.h"
 
@@ -25,58 +26,94 @@ std::vector<TCalcInput> Inputs()
     const std::vector<const char*> monthItems = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
     const std::vector<const char*> countItems = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     std::vector<TCalcInput> inputs = {
-        {"month", "计算月份", "计算第几个月的预扣税额，空为1月", TInputKind::Choice, {"月份"}, monthItems},
-        {"income", "本月工资", "本月税前工资", TInputKind::Amount, {"wage", "salary", "工资"}},
-        {"golds",
-         "专项扣除",
-         "本月个人缴纳的基本养老保险、基本医疗保险、失业保险和住房公积金",
+        {"month",
+         QS_TR_NOOP("USalary2019Calculator", "计算月份"),
+         QS_TR_NOOP("USalary2019Calculator", "计算第几个月的预扣税额，空为1月"),
+         TInputKind::Choice,
+         {QS_TR_NOOP("USalary2019Calculator", "月份")},
+         monthItems},
+        {"income",
+         QS_TR_NOOP("USalary2019Calculator", "本月工资"),
+         QS_TR_NOOP("USalary2019Calculator", "本月税前工资"),
          TInputKind::Amount,
-         {"contributions", "五险一金", "三险一金"}},
+         {"wage", "salary", QS_TR_NOOP("USalary2019Calculator", "工资")}},
+        {"golds",
+         QS_TR_NOOP("USalary2019Calculator", "专项扣除"),
+         QS_TR_NOOP("USalary2019Calculator", "本月个人缴纳的基本养老保险、基本医疗保险、失业保险和住房公积金"),
+         TInputKind::Amount,
+         {"contributions", QS_TR_NOOP("USalary2019Calculator", "五险一金"),
+          QS_TR_NOOP("USalary2019Calculator", "三险一金")}},
         {"child_edu",
-         "子女教育",
-         "子女教育的子女个数，每个每月按纳税年度的标准扣除",
+         QS_TR_NOOP("USalary2019Calculator", "子女教育"),
+         QS_TR_NOOP("USalary2019Calculator", "子女教育的子女个数，每个每月按纳税年度的标准扣除"),
          TInputKind::Choice,
          {"children"},
          countItems},
-        {"child_edu_half", "子女教育夫妻各扣50%", "子女教育由夫妻各扣50%", TInputKind::Flag, {"children_half"}},
+        {"child_edu_half",
+         QS_TR_NOOP("USalary2019Calculator", "子女教育夫妻各扣50%"),
+         QS_TR_NOOP("USalary2019Calculator", "子女教育由夫妻各扣50%"),
+         TInputKind::Flag,
+         {"children_half"}},
         {"infant_care",
-         "婴幼儿照护",
-         "3岁以下婴幼儿个数，每个每月按纳税年度的标准扣除；设立该项扣除以前的年度须为0",
+         QS_TR_NOOP("USalary2019Calculator", "婴幼儿照护"),
+         QS_TR_NOOP("USalary2019Calculator",
+                    "3岁以下婴幼儿个数，每个每月按纳税年度的标准扣除；设立该项扣除以前的年度须为0"),
          TInputKind::Choice,
          {"infants"},
          countItems},
-        {"infant_care_half", "婴幼儿照护夫妻各扣50%", "婴幼儿照护由夫妻各扣50%", TInputKind::Flag, {"infants_half"}},
-        {"degree_edu", "学历(学位)继续教育", "学历(学位)继续教育，每月400元", TInputKind::Flag, {"学历继续教育"}},
-        {"cert_edu",
-         "本年取得职业资格证书",
-         "本年取得职业资格证书，扣除3600元",
+        {"infant_care_half",
+         QS_TR_NOOP("USalary2019Calculator", "婴幼儿照护夫妻各扣50%"),
+         QS_TR_NOOP("USalary2019Calculator", "婴幼儿照护由夫妻各扣50%"),
          TInputKind::Flag,
-         {"职业资格继续教育"}},
+         {"infants_half"}},
+        {"degree_edu",
+         QS_TR_NOOP("USalary2019Calculator", "学历(学位)继续教育"),
+         QS_TR_NOOP("USalary2019Calculator", "学历(学位)继续教育，每月400元"),
+         TInputKind::Flag,
+         {QS_TR_NOOP("USalary2019Calculator", "学历继续教育")}},
+        {"cert_edu",
+         QS_TR_NOOP("USalary2019Calculator", "本年取得职业资格证书"),
+         QS_TR_NOOP("USalary2019Calculator", "本年取得职业资格证书，扣除3600元"),
+         TInputKind::Flag,
+         {QS_TR_NOOP("USalary2019Calculator", "职业资格继续教育")}},
         {"cert_month",
-         "证书扣除月份",
-         "职业资格证书的3600元自该月起扣除，取得证书时才读，空为1月",
+         QS_TR_NOOP("USalary2019Calculator", "证书扣除月份"),
+         QS_TR_NOOP("USalary2019Calculator", "职业资格证书的3600元自该月起扣除，取得证书时才读，空为1月"),
          TInputKind::Choice,
          {},
          monthItems},
         {"housing",
-         "住房",
-         "住房贷款利息或住房租金，空为无",
+         QS_TR_NOOP("USalary2019Calculator", "住房"),
+         QS_TR_NOOP("USalary2019Calculator", "住房贷款利息或住房租金，空为无"),
          TInputKind::Choice,
-         {"住房贷款利息或住房租金"},
-         {"无", "住房贷款利息(本人扣除)", "住房贷款利息(婚前各自购房，各扣50%)", "住房租金(直辖市、省会、计划单列市等)",
-          "住房租金(市辖区户籍人口超过100万)", "住房租金(市辖区户籍人口不超过100万)"}},
-        {"elderly", "赡养老人", "赡养老人，空为无", TInputKind::Choice, {}, {"无", "独生子女", "非独生子女"}},
+         {QS_TR_NOOP("USalary2019Calculator", "住房贷款利息或住房租金")},
+         {QS_TR_NOOP("USalary2019Calculator", "无"), QS_TR_NOOP("USalary2019Calculator", "住房贷款利息(本人扣除)"),
+          QS_TR_NOOP("USalary2019Calculator", "住房贷款利息(婚前各自购房，各扣50%)"),
+          QS_TR_NOOP("USalary2019Calculator", "住房租金(直辖市、省会、计划单列市等)"),
+          QS_TR_NOOP("USalary2019Calculator", "住房租金(市辖区户籍人口超过100万)"),
+          QS_TR_NOOP("USalary2019Calculator", "住房租金(市辖区户籍人口不超过100万)")}},
+        {"elderly",
+         QS_TR_NOOP("USalary2019Calculator", "赡养老人"),
+         QS_TR_NOOP("USalary2019Calculator", "赡养老人，空为无"),
+         TInputKind::Choice,
+         {},
+         {QS_TR_NOOP("USalary2019Calculator", "无"), QS_TR_NOOP("USalary2019Calculator", "独生子女"),
+          QS_TR_NOOP("USalary2019Calculator", "非独生子女")}},
         {"elderly_share",
-         "本人分摊额",
-         "赡养老人为非独生子女时必填：本人每月分摊额，不超过纳税年度的上限",
+         QS_TR_NOOP("USalary2019Calculator", "本人分摊额"),
+         QS_TR_NOOP("USalary2019Calculator", "赡养老人为非独生子女时必填：本人每月分摊额，不超过纳税年度的上限"),
          TInputKind::Amount,
-         {"share", "赡养老人分摊额"}},
-        {"other", "其他扣除", "本月其他扣除，如个人养老金、商业健康保险", TInputKind::Amount, {"其他"}},
+         {"share", QS_TR_NOOP("USalary2019Calculator", "赡养老人分摊额")}},
+        {"other",
+         QS_TR_NOOP("USalary2019Calculator", "其他扣除"),
+         QS_TR_NOOP("USalary2019Calculator", "本月其他扣除，如个人养老金、商业健康保险"),
+         TInputKind::Amount,
+         {QS_TR_NOOP("USalary2019Calculator", "其他")}},
         {"full_year_basic",
-         "上年各月均在本单位预扣且全年工资不超过6万元",
-         "自1月起一次扣除全年减除费用60000元（国家税务总局公告2020年第19号）",
+         QS_TR_NOOP("USalary2019Calculator", "上年各月均在本单位预扣且全年工资不超过6万元"),
+         QS_TR_NOOP("USalary2019Calculator", "自1月起一次扣除全年减除费用60000元（国家税务总局公告2020年第19号）"),
          TInputKind::Flag,
-         {"全年减除费用"}},
+         {QS_TR_NOOP("USalary2019Calculator", "全年减除费用")}},
         TaxYearInput(),
     };
     for (const Input input : {InfantCare, InfantCareHalf}) inputs[input].Applies = &InfantCareRule;
@@ -86,28 +123,34 @@ std::vector<TCalcInput> Inputs()
 
 std::vector<TCalcOutput> Outputs()
 {
-    return {{"special_monthly", "每月专项附加扣除"},
-            {"cum_income", "累计收入"},
-            {"cum_basic", "累计减除费用"},
-            {"cum_golds", "累计专项扣除"},
-            {"cum_special", "累计专项附加扣除"},
-            {"cum_other", "累计其他扣除"},
-            {"cum_taxable_income", "累计应纳税所得额"},
-            {"rate", "预扣率"},
-            {"deduct", "速算扣除数"},
-            {"cum_tax", "累计应预扣税额"},
-            {"paid_before", "累计已预扣税额"},
-            {"tax", "本月应预扣税额"},
-            {"income_after_tax", "本月税后工资"},
-            {"year_tax", "全年预扣税额合计"},
-            {"year_income_after_tax", "全年税后工资合计"}};
+    return {{"special_monthly", QS_TR_NOOP("USalary2019Calculator", "每月专项附加扣除")},
+            {"cum_income", QS_TR_NOOP("USalary2019Calculator", "累计收入")},
+            {"cum_basic", QS_TR_NOOP("USalary2019Calculator", "累计减除费用")},
+            {"cum_golds", QS_TR_NOOP("USalary2019Calculator", "累计专项扣除")},
+            {"cum_special", QS_TR_NOOP("USalary2019Calculator", "累计专项附加扣除")},
+            {"cum_other", QS_TR_NOOP("USalary2019Calculator", "累计其他扣除")},
+            {"cum_taxable_income", QS_TR_NOOP("USalary2019Calculator", "累计应纳税所得额")},
+            {"rate", QS_TR_NOOP("USalary2019Calculator", "预扣率")},
+            {"deduct", QS_TR_NOOP("USalary2019Calculator", "速算扣除数")},
+            {"cum_tax", QS_TR_NOOP("USalary2019Calculator", "累计应预扣税额")},
+            {"paid_before", QS_TR_NOOP("USalary2019Calculator", "累计已预扣税额")},
+            {"tax", QS_TR_NOOP("USalary2019Calculator", "本月应预扣税额")},
+            {"income_after_tax", QS_TR_NOOP("USalary2019Calculator", "本月税后工资")},
+            {"year_tax", QS_TR_NOOP("USalary2019Calculator", "全年预扣税额合计")},
+            {"year_income_after_tax", QS_TR_NOOP("USalary2019Calculator", "全年税后工资合计")}};
 }
 
 std::vector<std::string> TableRow(const TSalary2019Info& month)
 {
-    return {std::to_string(month.Month) + "月", FormatMoney(month.CumIncome), FormatMoney(month.CumDeductions),
-            FormatMoney(month.CumTaxable),      FormatRate(month.Rate),       FormatMoney(month.Deduct),
-            FormatMoney(month.CumTax),          FormatMoney(month.Tax),       FormatMoney(month.IncomeAfterTax)};
+    return {FillIn(Tr(MonthPattern), {std::to_string(month.Month)}),
+            FormatMoney(month.CumIncome),
+            FormatMoney(month.CumDeductions),
+            FormatMoney(month.CumTaxable),
+            FormatRate(month.Rate),
+            FormatMoney(month.Deduct),
+            FormatMoney(month.CumTax),
+            FormatMoney(month.Tax),
+            FormatMoney(month.IncomeAfterTax)};
 }
 
 // The month's cumulative lines: what is added up to the month, the cumulative taxable income, its
@@ -119,31 +162,33 @@ void Steps(TCalcResult& result, const TSpecialDeduction2019Info& special, const 
     TCalcSteps steps(Salary2019Calculator(), result);
     const TSalary2019Info& info = year.Months[month - 1];
     const std::string months = std::to_string(month);
-    const std::pair<double, const char*> items[] = {{special.ChildEdu, "子女教育"},
-                                                    {special.InfantCare, "婴幼儿照护"},
-                                                    {special.DegreeEdu, "继续教育"},
-                                                    {special.Housing, "住房"},
-                                                    {special.Elderly, "赡养老人"}};
+    const std::pair<double, const char*> items[] = {
+        {special.ChildEdu, QS_TR_NOOP("USalary2019Calculator", "子女教育")},
+        {special.InfantCare, QS_TR_NOOP("USalary2019Calculator", "婴幼儿照护")},
+        {special.DegreeEdu, QS_TR_NOOP("USalary2019Calculator", "继续教育")},
+        {special.Housing, QS_TR_NOOP("USalary2019Calculator", "住房")},
+        {special.Elderly, QS_TR_NOOP("USalary2019Calculator", "赡养老人")}};
     std::string terms, names;
     int count = 0;
     for (const auto& [amount, name] : items)
         if (amount > 0) {
             terms += (count ? std::string(Plus) : std::string()) + FormatMoney(amount);
-            names += (count++ ? "、" : "") + std::string(name);
+            names += (count++ ? QS_TR("USalary2019Calculator", "、") : "") + std::string(Tr(name));
         }
     // Three of the standards changed in 2022 and 2023: the note names the year whose they are.
-    names += "，按" + std::to_string(taxYear) + "年度标准";
+    names += FillIn(QS_TR("USalary2019Calculator", "，按%1年度标准"), {std::to_string(taxYear)});
     if (count > 1) steps.Formula(SpecialMonthly, terms, names);
     if (count == 1) steps.Fact(SpecialMonthly, names);
     steps.Formula(CumIncome, Join(Times, {FormatMoney(info.Income), months}));
     if (info.FullYearBasic)
-        steps.Fact(CumBasic, "上年各月均在本单位预扣且全年工资不超过6万元，自1月起扣除全年" +
-                                 std::to_string(BasicDeductionAnnual) + "元");
+        steps.Fact(CumBasic, FillIn(QS_TR("USalary2019Calculator",
+                                          "上年各月均在本单位预扣且全年工资不超过6万元，自1月起扣除全年%1元"),
+                                    {std::to_string(BasicDeductionAnnual)}));
     else
         steps.Formula(CumBasic, Join(Times, {FormatMoney(BasicDeductionMonthly), months}));
     if (info.Golds > 0) steps.Formula(CumGolds, Join(Times, {FormatMoney(info.Golds), months}));
     const bool once = info.SpecialOnce > 0 && month >= info.OnceMonth;
-    const char* const onceNote = "含本年取得职业资格证书的一次扣除";
+    const char* const onceNote = QS_TR_NOOP("USalary2019Calculator", "含本年取得职业资格证书的一次扣除");
     if (info.SpecialMonthly > 0) {
         std::string cumulative = Join(Times, {steps[SpecialMonthly], months});
         if (once) cumulative = Join(Plus, {cumulative, FormatMoney(info.SpecialOnce)});
@@ -156,28 +201,33 @@ void Steps(TCalcResult& result, const TSpecialDeduction2019Info& special, const 
         Join(Minus, {steps[CumIncome], steps[CumBasic], steps[CumGolds], steps[CumSpecial], steps[CumOther]});
     if (info.CumTaxable > 0) {
         steps.Formula(CumTaxableIncome, rest);
-        steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.CumTaxable), "累计预扣预缴应纳税所得额",
-                    Rate, Deduct);
+        steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.CumTaxable),
+                    QS_TR_NOOP("USalary2019Calculator", "累计预扣预缴应纳税所得额"), Rate, Deduct);
         steps.Formula(CumTax, Join(Minus, {Join(Times, {steps[CumTaxableIncome], steps[Rate]}), steps[Deduct]}));
     } else {
-        steps.Formula("累计减除后余额", rest, FormatMoney(info.CumIncome - info.CumDeductions));
-        steps.Fact(CumTaxableIncome, "余额不超过0，不预扣税款");
+        steps.Formula(QS_TR_NOOP("USalary2019Calculator", "累计减除后余额"), rest,
+                      FormatMoney(info.CumIncome - info.CumDeductions));
+        steps.Fact(CumTaxableIncome, QS_TR_NOOP("USalary2019Calculator", "余额不超过0，不预扣税款"));
     }
     std::string paid;
     for (int m = 0; m + 1 < month; ++m)
         paid += (m ? std::string(Plus) : std::string()) + FormatMoney(year.Months[m].Tax);
     if (month == 1)
-        steps.Fact(PaidBefore, "1月之前没有预扣");
+        steps.Fact(PaidBefore, QS_TR_NOOP("USalary2019Calculator", "1月之前没有预扣"));
     else if (month == 2)
-        steps.Fact(PaidBefore, "1月的本月应预扣税额");
+        steps.Fact(PaidBefore, QS_TR_NOOP("USalary2019Calculator", "1月的本月应预扣税额"));
     else
-        steps.Formula(PaidBefore, paid, "1月至" + std::to_string(month - 1) + "月各月的本月应预扣税额");
+        steps.Formula(
+            PaidBefore, paid,
+            FillIn(QS_TR("USalary2019Calculator", "1月至%1月各月的本月应预扣税额"), {std::to_string(month - 1)}));
     const std::string rest2 = Join(Minus, {steps[CumTax], steps[PaidBefore]});
     if (info.CumTax >= info.PaidBefore)
         steps.Formula(Tax, rest2);
     else {
-        steps.Formula("累计应预扣减已预扣", rest2, FormatMoney(info.CumTax - info.PaidBefore));
-        steps.Fact(Tax, "为负时本月不预扣，多预扣的在以后月份抵减或年度汇算时退还");
+        steps.Formula(QS_TR_NOOP("USalary2019Calculator", "累计应预扣减已预扣"), rest2,
+                      FormatMoney(info.CumTax - info.PaidBefore));
+        steps.Fact(Tax,
+                   QS_TR_NOOP("USalary2019Calculator", "为负时本月不预扣，多预扣的在以后月份抵减或年度汇算时退还"));
     }
     steps.Formula(IncomeAfterTax, Join(Minus, {FormatMoney(info.Income), FormatMoney(info.Golds), steps[Tax]}));
     std::string taxes, kept;
@@ -185,8 +235,8 @@ void Steps(TCalcResult& result, const TSpecialDeduction2019Info& special, const 
         taxes += (taxes.empty() ? "" : std::string(Plus)) + FormatMoney(row.Tax);
         kept += (kept.empty() ? "" : std::string(Plus)) + FormatMoney(row.IncomeAfterTax);
     }
-    steps.Formula(YearTax, taxes, "1月至12月");
-    steps.Formula(YearIncomeAfterTax, kept, "1月至12月");
+    steps.Formula(YearTax, taxes, QS_TR_NOOP("USalary2019Calculator", "1月至12月"));
+    steps.Formula(YearIncomeAfterTax, kept, QS_TR_NOOP("USalary2019Calculator", "1月至12月"));
 }
 
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
@@ -234,7 +284,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
         const auto typed = read.Amount(ElderlyShare, ShareCheck);
         if (!typed) return;
         if (const double most = AmountIn(ElderlyShareMax, *taxYear); *typed > most) {
-            read.Stop(ElderlyShare, MsgElderlyShareMost + FormatGeneral(most) + MsgLimitAfter);
+            read.Stop(ElderlyShare, Tr(MsgElderlyShareMost) + FormatGeneral(most) + Tr(MsgLimitAfter));
             return;
         }
         read.WriteBack(ElderlyShare, *typed);
@@ -274,10 +324,10 @@ const TCalculator& Salary2019Calculator()
     static const TCalculator calculator{
         .Name = "salary-2019",
         .Law = CurrentLaw,
-        .Summary = "工资薪金（累计预扣法）：所选月份的预扣税额和全年合计",
+        .Summary = QS_TR_NOOP("USalary2019Calculator", "工资薪金（累计预扣法）：所选月份的预扣税额和全年合计"),
         .Inputs = Inputs(),
         .Outputs = Outputs(),
-        .Entries = {{"由本月工资计算",
+        .Entries = {{QS_TR_NOOP("USalary2019Calculator", "由本月工资计算"),
                      {Income, Month, Golds, ChildEdu, ChildEduHalf, InfantCare, InfantCareHalf, DegreeEdu, CertEdu,
                       CertMonth, Housing, Elderly, ElderlyShare, Other, FullYearBasic, Year}}},
         .Example = "salary-2019 --month 3 --income 30000 --golds 4500 --child-edu 1",

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calculators/UCalculator.h"
+#include "core/UTranslation.h"
 
 namespace Salary2019 {
 enum Input : std::size_t {
@@ -41,9 +42,12 @@ enum Output : std::size_t {
     YearIncomeAfterTax
 };
 // TCalcResult::Table: twelve rows, January first, of these cells.
-inline constexpr const char* TableColumns[] = {"月份",    "累计收入",   "累计扣除合计",   "累计应纳税所得额",
-                                               "预扣率",  "速算扣除数", "累计应预扣税额", "本月预扣税额",
-                                               "税后工资"};
+inline constexpr const char* TableColumns[] = {
+    QS_TR_NOOP("USalary2019Calculator", "月份"),           QS_TR_NOOP("USalary2019Calculator", "累计收入"),
+    QS_TR_NOOP("USalary2019Calculator", "累计扣除合计"),   QS_TR_NOOP("USalary2019Calculator", "累计应纳税所得额"),
+    QS_TR_NOOP("USalary2019Calculator", "预扣率"),         QS_TR_NOOP("USalary2019Calculator", "速算扣除数"),
+    QS_TR_NOOP("USalary2019Calculator", "累计应预扣税额"), QS_TR_NOOP("USalary2019Calculator", "本月预扣税额"),
+    QS_TR_NOOP("USalary2019Calculator", "税后工资")};
 } // namespace Salary2019
 
 const TCalculator& Salary2019Calculator();

@@ -6,6 +6,7 @@
 #include "calculators/UCalcSteps.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/USalaryOldManager.h"
 #include "rules/USalaryTaxManager.h"
 
@@ -16,35 +17,49 @@ using namespace Salary;
 std::vector<TCalcInput> WageInputs(bool reverse)
 {
     std::vector<TCalcInput> inputs{
-        {"income", "收入金额", "税前月收入", TInputKind::Amount, {"wage", "salary", "gross", "工资", "月收入"}},
-        {"golds",
-         "五险一金",
-         "个人缴纳的社保及公积金",
+        {"income",
+         QS_TR_NOOP("USalaryCalculator", "收入金额"),
+         QS_TR_NOOP("USalaryCalculator", "税前月收入"),
          TInputKind::Amount,
-         {"contributions", "insurance", "社保及公积金", "社保公积金"}},
+         {"wage", "salary", "gross", QS_TR_NOOP("USalaryCalculator", "工资"),
+          QS_TR_NOOP("USalaryCalculator", "月收入")}},
+        {"golds",
+         QS_TR_NOOP("USalaryCalculator", "五险一金"),
+         QS_TR_NOOP("USalaryCalculator", "个人缴纳的社保及公积金"),
+         TInputKind::Amount,
+         {"contributions", "insurance", QS_TR_NOOP("USalaryCalculator", "社保及公积金"),
+          QS_TR_NOOP("USalaryCalculator", "社保公积金")}},
         {"foreign",
-         "纳税类型",
-         "外籍人士（起征额4800元）",
+         QS_TR_NOOP("USalaryCalculator", "纳税类型"),
+         QS_TR_NOOP("USalaryCalculator", "外籍人士（起征额4800元）"),
          TInputKind::Flag,
-         {"nationality", "外籍"},
-         {"国内人士", "外籍人士"}}};
+         {"nationality", QS_TR_NOOP("USalaryCalculator", "外籍")},
+         {QS_TR_NOOP("USalaryCalculator", "国内人士"), QS_TR_NOOP("USalaryCalculator", "外籍人士")}}};
     if (reverse) {
-        inputs.push_back({"tax", "应纳税额", "反算：由应纳税额求税前收入", TInputKind::Amount, {"个税"}});
-        inputs.push_back({"after_tax",
-                          "税后收入",
-                          "反算：由税后收入求税前收入",
+        inputs.push_back({"tax",
+                          QS_TR_NOOP("USalaryCalculator", "应纳税额"),
+                          QS_TR_NOOP("USalaryCalculator", "反算：由应纳税额求税前收入"),
                           TInputKind::Amount,
-                          {"net", "income_after_tax", "实发工资"}});
+                          {QS_TR_NOOP("USalaryCalculator", "个税")}});
+        inputs.push_back({"after_tax",
+                          QS_TR_NOOP("USalaryCalculator", "税后收入"),
+                          QS_TR_NOOP("USalaryCalculator", "反算：由税后收入求税前收入"),
+                          TInputKind::Amount,
+                          {"net", "income_after_tax", QS_TR_NOOP("USalaryCalculator", "实发工资")}});
     }
     return inputs;
 }
 
 std::vector<TCalcOutput> WageOutputs()
 {
-    return {{"income2", "收入金额"},   {"golds2", "社保及公积金"},
-            {"start_point", "起征额"}, {"taxable_income", "应纳税所得额"},
-            {"rate", "适用税率"},      {"deduct", "速算扣除数"},
-            {"tax", "应纳税额"},       {"income_after_tax", "税后收入"}};
+    return {{"income2", QS_TR_NOOP("USalaryCalculator", "收入金额")},
+            {"golds2", QS_TR_NOOP("USalaryCalculator", "社保及公积金")},
+            {"start_point", QS_TR_NOOP("USalaryCalculator", "起征额")},
+            {"taxable_income", QS_TR_NOOP("USalaryCalculator", "应纳税所得额")},
+            {"rate", QS_TR_NOOP("USalaryCalculator", "适用税率")},
+            {"deduct", QS_TR_NOOP("USalaryCalculator", "速算扣除数")},
+            {"tax", QS_TR_NOOP("USalaryCalculator", "应纳税额")},
+            {"income_after_tax", QS_TR_NOOP("USalaryCalculator", "税后收入")}};
 }
 
 // Both tables read a wage row alike: the income, the contributions, the nationality.
@@ -75,14 +90,14 @@ void WageSteps(const TCalculator& calculator, TCalcResult& result, const TTaxInf
     const std::string rest = Join(Minus, {steps[Income2], steps[Golds2], steps[StartPoint]});
     const double taxable = SnapToCent(info.Income - info.Golds - startPoint);
     if (!(taxable > 0)) {
-        steps.Formula("减除后余额", rest, FormatMoney(taxable));
-        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Formula(QS_TR_NOOP("USalaryCalculator", "减除后余额"), rest, FormatMoney(taxable));
+        steps.Fact(TaxableIncome, QS_TR_NOOP("USalaryCalculator", "余额不超过0，不纳税"));
         steps.Fact(TaxOut);
-        steps.Fact(IncomeAfterTax, "不纳税，即收入金额");
+        steps.Fact(IncomeAfterTax, QS_TR_NOOP("USalaryCalculator", "不纳税，即收入金额"));
         return;
     }
     steps.Formula(TaxableIncome, rest);
-    steps.Level(table, FindLevel(table, taxable), "应纳税所得额", Rate, Deduct);
+    steps.Level(table, FindLevel(table, taxable), QS_TR_NOOP("USalaryCalculator", "应纳税所得额"), Rate, Deduct);
     steps.Formula(TaxOut, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
     steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Golds2], steps[TaxOut]}));
 }
@@ -95,22 +110,24 @@ void ReverseSteps(TCalcResult& result, bool fromTax, double amount, bool isForei
     const int32_t startPoint = isForeign ? StartPointForeign : StartPointChina;
     const std::string typed = FormatMoney(amount);
     if (!fromTax && amount <= startPoint) {
-        steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed,
-                   "不超过起征额" + std::to_string(startPoint) + "元，不纳税，收入金额即税后收入");
+        steps.Fact(FillIn(QS_TR("USalaryCalculator", "反算：已知%1"), {Tr(steps.Caption(IncomeAfterTax))}), typed,
+                   FillIn(QS_TR("USalaryCalculator", "不超过起征额%1元，不纳税，收入金额即税后收入"),
+                          {std::to_string(startPoint)}));
         return;
     }
     const std::string startText = FormatMoney(startPoint);
     std::string taxable;
     if (fromTax) {
-        steps.Fact("反算：已知" + std::string(steps.Caption(TaxOut)), typed);
-        steps.Level(Wage2011, GetLevelByTax(amount), WageTaxAtBounds, "应纳税额", Rate, Deduct);
+        steps.Fact(FillIn(QS_TR("USalaryCalculator", "反算：已知%1"), {Tr(steps.Caption(TaxOut))}), typed);
+        steps.Level(Wage2011, GetLevelByTax(amount), WageTaxAtBounds, QS_TR_NOOP("USalaryCalculator", "应纳税额"), Rate,
+                    Deduct);
         taxable = Group(Join(Plus, {typed, steps[Deduct]})) + std::string(DividedBy) + steps[Rate];
     } else {
-        steps.Fact("反算：已知" + std::string(steps.Caption(IncomeAfterTax)), typed);
+        steps.Fact(FillIn(QS_TR("USalaryCalculator", "反算：已知%1"), {Tr(steps.Caption(IncomeAfterTax))}), typed);
         const std::string net = FormatMoney(amount - startPoint);
-        steps.Formula("税后收入减起征额", Join(Minus, {typed, startText}), net);
+        steps.Formula(QS_TR_NOOP("USalaryCalculator", "税后收入减起征额"), Join(Minus, {typed, startText}), net);
         steps.Level(Wage2011, FindLevel(WageAfterTaxBounds, amount - startPoint), WageAfterTaxBounds,
-                    "税后收入减起征额", Rate, Deduct);
+                    QS_TR_NOOP("USalaryCalculator", "税后收入减起征额"), Rate, Deduct);
         taxable =
             Group(Join(Minus, {net, steps[Deduct]})) + std::string(DividedBy) + Group(Join(Minus, {"1", steps[Rate]}));
     }
@@ -158,7 +175,7 @@ void Run(std::size_t entry, TInputTexts texts, TCalcResult& result)
                                   : TSalaryTaxManager().AntiIncomeAfterTax(*isForeign, *amount, *golds);
     // A tax too large for any income has no answer.
     if (!std::isfinite(income)) {
-        read.Stop(start, fromTax ? MsgTaxInvalid : MsgAfterTaxInvalid, false);
+        read.Stop(start, fromTax ? Tr(MsgTaxInvalid) : MsgAfterTaxInvalid, false);
         return;
     }
     RunForwardFrom(calculator, Income, income, texts, result);
@@ -188,28 +205,30 @@ void RunOld(std::size_t, TInputTexts texts, TCalcResult& result)
 
 const TCalculator& SalaryCalculator()
 {
-    static const TCalculator calculator{.Name = "salary",
-                                        .Law = Law2011,
-                                        .Summary = "工资薪金（月薪，起征额3500元，外籍人士4800元）",
-                                        .Inputs = WageInputs(true),
-                                        .Outputs = WageOutputs(),
-                                        .Entries = {{"由税前收入计算", {Income, Golds, Foreign}},
-                                                    {"由应纳税额反算税前收入", {Tax, Golds, Foreign}},
-                                                    {"由税后收入反算税前收入", {AfterTax, Golds, Foreign}}},
-                                        .Example = "salary --income 10000 --golds 1000",
-                                        .Run = Run};
+    static const TCalculator calculator{
+        .Name = "salary",
+        .Law = Law2011,
+        .Summary = QS_TR_NOOP("USalaryCalculator", "工资薪金（月薪，起征额3500元，外籍人士4800元）"),
+        .Inputs = WageInputs(true),
+        .Outputs = WageOutputs(),
+        .Entries = {{QS_TR_NOOP("USalaryCalculator", "由税前收入计算"), {Income, Golds, Foreign}},
+                    {QS_TR_NOOP("USalaryCalculator", "由应纳税额反算税前收入"), {Tax, Golds, Foreign}},
+                    {QS_TR_NOOP("USalaryCalculator", "由税后收入反算税前收入"), {AfterTax, Golds, Foreign}}},
+        .Example = "salary --income 10000 --golds 1000",
+        .Run = Run};
     return calculator;
 }
 
 const TCalculator& SalaryOldCalculator()
 {
-    static const TCalculator calculator{.Name = "salary-old",
-                                        .Law = Law2011,
-                                        .Summary = "工资薪金旧版（2011年9月1日前，起征额2000元）",
-                                        .Inputs = WageInputs(false),
-                                        .Outputs = WageOutputs(),
-                                        .Entries = {{"由税前收入计算", {Income, Golds, Foreign}}},
-                                        .Example = "salary-old --income 5000",
-                                        .Run = RunOld};
+    static const TCalculator calculator{
+        .Name = "salary-old",
+        .Law = Law2011,
+        .Summary = QS_TR_NOOP("USalaryCalculator", "工资薪金旧版（2011年9月1日前，起征额2000元）"),
+        .Inputs = WageInputs(false),
+        .Outputs = WageOutputs(),
+        .Entries = {{QS_TR_NOOP("USalaryCalculator", "由税前收入计算"), {Income, Golds, Foreign}}},
+        .Example = "salary-old --income 5000",
+        .Run = RunOld};
     return calculator;
 }

@@ -9,6 +9,7 @@
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/ULaw2018.h"
 #include "rules/USettlement2019Manager.h"
 
@@ -58,44 +59,51 @@ void Steps(TCalcResult& result, const TSettlement2019Info& info)
 {
     if (!result.WithSteps) return;
     TCalcSteps steps(Settlement2019Calculator(), result);
-    steps.Fact("纳税年度", std::to_string(info.Year), "扣除标准与汇算规定按该年度");
+    steps.Fact(QS_TR_NOOP("USettlement2019Calculator", "纳税年度"), std::to_string(info.Year),
+               QS_TR_NOOP("USettlement2019Calculator", "扣除标准与汇算规定按该年度"));
     const std::string wages = FormatMoney(info.Wages), labour = FormatMoney(info.Labour),
                       author = FormatMoney(info.Author), royalty = FormatMoney(info.Royalty);
     steps.Formula(GrossIncome, Join(Plus, {wages, labour, author, royalty}));
     const std::string ratio = FormatRate(1 - Fee2018.Ratio);
-    if (info.Labour > 0) steps.Formula("劳务报酬收入额", Join(Times, {labour, ratio}), FormatMoney(info.LabourAmount));
+    if (info.Labour > 0)
+        steps.Formula(QS_TR_NOOP("USettlement2019Calculator", "劳务报酬收入额"), Join(Times, {labour, ratio}),
+                      FormatMoney(info.LabourAmount));
     if (info.Author > 0)
-        steps.Formula("稿酬收入额", Join(Times, {author, ratio, FormatRate(1 - AuthorReduction2018)}),
+        steps.Formula(QS_TR_NOOP("USettlement2019Calculator", "稿酬收入额"),
+                      Join(Times, {author, ratio, FormatRate(1 - AuthorReduction2018)}),
                       FormatMoney(info.AuthorAmount));
     if (info.Royalty > 0)
-        steps.Formula("特许权使用费收入额", Join(Times, {royalty, ratio}), FormatMoney(info.RoyaltyAmount));
+        steps.Formula(QS_TR_NOOP("USettlement2019Calculator", "特许权使用费收入额"), Join(Times, {royalty, ratio}),
+                      FormatMoney(info.RoyaltyAmount));
     steps.Formula(IncomeAmount, Join(Plus, {wages, FormatMoney(info.LabourAmount), FormatMoney(info.AuthorAmount),
                                             FormatMoney(info.RoyaltyAmount)}));
     const std::string threshold = FormatMoney(MedicalThreshold);
     if (info.MedicalExpense > MedicalThreshold + MedicalCap)
-        steps.Fact(MedicalDeduction, "自付超过" + threshold + "元的部分，最多" + std::to_string(MedicalCap) + "元");
+        steps.Fact(MedicalDeduction, FillIn(QS_TR("USettlement2019Calculator", "自付超过%1元的部分，最多%2元"),
+                                            {threshold, std::to_string(MedicalCap)}));
     else if (info.MedicalExpense > MedicalThreshold)
         steps.Formula(MedicalDeduction, Join(Minus, {FormatMoney(info.MedicalExpense), threshold}),
-                      "自付超过" + threshold + "元的部分");
+                      FillIn(QS_TR("USettlement2019Calculator", "自付超过%1元的部分"), {threshold}));
     else if (info.MedicalExpense > 0)
-        steps.Fact(MedicalDeduction, "自付不超过" + threshold + "元，不扣除");
+        steps.Fact(MedicalDeduction, FillIn(QS_TR("USettlement2019Calculator", "自付不超过%1元，不扣除"), {threshold}));
     steps.Formula(SpecialTotal,
                   Join(Plus, {FormatMoney(info.ChildEdu), FormatMoney(info.InfantCare), FormatMoney(info.ContEdu),
                               FormatMoney(info.Housing), FormatMoney(info.Elderly), steps[MedicalDeduction]}),
-                  "子女教育、婴幼儿照护、继续教育、住房、赡养老人、大病医疗");
+                  QS_TR_NOOP("USettlement2019Calculator", "子女教育、婴幼儿照护、继续教育、住房、赡养老人、大病医疗"));
     if (const double cap = AmountIn(PensionCap, info.Year); info.PensionPaid > cap)
-        steps.Fact(PensionDeduction,
-                   std::to_string(info.Year) + "年度最多扣除" + std::to_string(std::llround(cap)) + "元");
+        steps.Fact(PensionDeduction, FillIn(QS_TR("USettlement2019Calculator", "%1年度最多扣除%2元"),
+                                            {std::to_string(info.Year), std::to_string(std::llround(cap))}));
     const std::string rest = Join(Minus, {steps[IncomeAmount], steps[Basic], steps[Golds2], steps[SpecialTotal],
                                           steps[PensionDeduction], steps[Other2]});
     if (!(info.TaxableIncome > 0)) {
-        steps.Formula("减除后余额", rest, FormatMoney(info.IncomeAmount - info.DeductTotal));
-        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Formula(QS_TR_NOOP("USettlement2019Calculator", "减除后余额"), rest,
+                      FormatMoney(info.IncomeAmount - info.DeductTotal));
+        steps.Fact(TaxableIncome, QS_TR_NOOP("USettlement2019Calculator", "余额不超过0，不纳税"));
         steps.Fact(Tax);
     } else {
         steps.Formula(TaxableIncome, rest);
-        steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TaxableIncome), "全年应纳税所得额", Rate,
-                    Deduct);
+        steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TaxableIncome),
+                    QS_TR_NOOP("USettlement2019Calculator", "全年应纳税所得额"), Rate, Deduct);
         steps.Formula(Tax, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
     }
     if (info.Tax > info.Paid)
@@ -103,7 +111,7 @@ void Steps(TCalcResult& result, const TSettlement2019Info& info)
     else if (info.Tax < info.Paid)
         steps.Formula(Refund, Join(Minus, {steps[Paid2], steps[Tax]}));
     else
-        steps.Line("全年应纳税额等于已预缴税额，不补不退");
+        steps.Line(QS_TR_NOOP("USettlement2019Calculator", "全年应纳税额等于已预缴税额，不补不退"));
 }
 
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
@@ -120,7 +128,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
         if (field.CapMessage) {
             const int32_t cap = field.CapIn ? field.CapIn(*year) : field.Cap;
             if (*value > cap) {
-                read.Stop(field.Key, field.CapIn ? field.CapMessage + std::to_string(cap) + MsgLimitAfter
+                read.Stop(field.Key, field.CapIn ? field.CapMessage + std::to_string(cap) + Tr(MsgLimitAfter)
                                                  : std::string(field.CapMessage));
                 return;
             }
@@ -151,40 +159,63 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 std::vector<TCalcInput> Inputs()
 {
     std::vector<TCalcInput> inputs = {
-        {"wages", "工资薪金收入", "全年工资薪金收入（税前）", TInputKind::Amount, {"income", "工资薪金"}},
-        {"labour", "劳务报酬收入", "全年劳务报酬收入，不减费用", TInputKind::Amount, {"劳务报酬"}},
-        {"author", "稿酬收入", "全年稿酬收入，不减费用", TInputKind::Amount, {"writing", "稿酬"}},
+        {"wages",
+         QS_TR_NOOP("USettlement2019Calculator", "工资薪金收入"),
+         QS_TR_NOOP("USettlement2019Calculator", "全年工资薪金收入（税前）"),
+         TInputKind::Amount,
+         {"income", QS_TR_NOOP("USettlement2019Calculator", "工资薪金")}},
+        {"labour",
+         QS_TR_NOOP("USettlement2019Calculator", "劳务报酬收入"),
+         QS_TR_NOOP("USettlement2019Calculator", "全年劳务报酬收入，不减费用"),
+         TInputKind::Amount,
+         {QS_TR_NOOP("USettlement2019Calculator", "劳务报酬")}},
+        {"author",
+         QS_TR_NOOP("USettlement2019Calculator", "稿酬收入"),
+         QS_TR_NOOP("USettlement2019Calculator", "全年稿酬收入，不减费用"),
+         TInputKind::Amount,
+         {"writing", QS_TR_NOOP("USettlement2019Calculator", "稿酬")}},
         {"royalty",
-         "特许权使用费收入",
-         "全年特许权使用费收入，不减费用",
+         QS_TR_NOOP("USettlement2019Calculator", "特许权使用费收入"),
+         QS_TR_NOOP("USettlement2019Calculator", "全年特许权使用费收入，不减费用"),
          TInputKind::Amount,
-         {"license", "特许权使用费"}},
+         {"license", QS_TR_NOOP("USettlement2019Calculator", "特许权使用费")}},
         {"golds",
-         "专项扣除(三险一金)",
-         "全年个人缴纳的基本养老保险、基本医疗保险、失业保险和住房公积金",
+         QS_TR_NOOP("USettlement2019Calculator", "专项扣除(三险一金)"),
+         QS_TR_NOOP("USettlement2019Calculator", "全年个人缴纳的基本养老保险、基本医疗保险、失业保险和住房公积金"),
          TInputKind::Amount,
-         {"contributions", "三险一金"}},
-        {"child_edu", "子女教育", "全年子女教育扣除", TInputKind::Amount},
-        {"infant_care", "婴幼儿照护", "全年3岁以下婴幼儿照护扣除；设立该项扣除以前的年度须为0", TInputKind::Amount},
-        {"cont_edu", "继续教育", "全年继续教育扣除，不超过8400元", TInputKind::Amount},
+         {"contributions", QS_TR_NOOP("USettlement2019Calculator", "三险一金")}},
+        {"child_edu", QS_TR_NOOP("USettlement2019Calculator", "子女教育"),
+         QS_TR_NOOP("USettlement2019Calculator", "全年子女教育扣除"), TInputKind::Amount},
+        {"infant_care", QS_TR_NOOP("USettlement2019Calculator", "婴幼儿照护"),
+         QS_TR_NOOP("USettlement2019Calculator", "全年3岁以下婴幼儿照护扣除；设立该项扣除以前的年度须为0"),
+         TInputKind::Amount},
+        {"cont_edu", QS_TR_NOOP("USettlement2019Calculator", "继续教育"),
+         QS_TR_NOOP("USettlement2019Calculator", "全年继续教育扣除，不超过8400元"), TInputKind::Amount},
         {"housing",
-         "住房贷款利息或住房租金",
-         "全年住房贷款利息或住房租金扣除，不超过18000元",
+         QS_TR_NOOP("USettlement2019Calculator", "住房贷款利息或住房租金"),
+         QS_TR_NOOP("USettlement2019Calculator", "全年住房贷款利息或住房租金扣除，不超过18000元"),
          TInputKind::Amount,
-         {"住房"}},
-        {"elderly", "赡养老人", "全年赡养老人扣除，不超过纳税年度标准的12个月", TInputKind::Amount},
+         {QS_TR_NOOP("USettlement2019Calculator", "住房")}},
+        {"elderly", QS_TR_NOOP("USettlement2019Calculator", "赡养老人"),
+         QS_TR_NOOP("USettlement2019Calculator", "全年赡养老人扣除，不超过纳税年度标准的12个月"), TInputKind::Amount},
         {"medical",
-         "大病医疗自付金额",
-         "全年医保目录内自付的医药费用；超过15000元的部分在80000元内扣除",
+         QS_TR_NOOP("USettlement2019Calculator", "大病医疗自付金额"),
+         QS_TR_NOOP("USettlement2019Calculator", "全年医保目录内自付的医药费用；超过15000元的部分在80000元内扣除"),
          TInputKind::Amount,
-         {"大病医疗"}},
+         {QS_TR_NOOP("USettlement2019Calculator", "大病医疗")}},
         {"pension",
-         "个人养老金缴费",
-         "全年个人养老金缴费，最多扣除12000元；2022、2023年度仅限先行城市，设立以前的年度须为0",
+         QS_TR_NOOP("USettlement2019Calculator", "个人养老金缴费"),
+         QS_TR_NOOP("USettlement2019Calculator",
+                    "全年个人养老金缴费，最多扣除12000元；2022、2023年度仅限先行城市，设立以前的年度须为0"),
          TInputKind::Amount,
-         {"个人养老金"}},
-        {"other", "其他扣除", "全年其他扣除", TInputKind::Amount},
-        {"paid", "已预缴税额", "全年已预扣预缴的税额", TInputKind::Amount, {"prepaid"}},
+         {QS_TR_NOOP("USettlement2019Calculator", "个人养老金")}},
+        {"other", QS_TR_NOOP("USettlement2019Calculator", "其他扣除"),
+         QS_TR_NOOP("USettlement2019Calculator", "全年其他扣除"), TInputKind::Amount},
+        {"paid",
+         QS_TR_NOOP("USettlement2019Calculator", "已预缴税额"),
+         QS_TR_NOOP("USettlement2019Calculator", "全年已预扣预缴的税额"),
+         TInputKind::Amount,
+         {"prepaid"}},
         TaxYearInput(TDefaultYear::YearBefore),
     };
     inputs[InfantCare].Applies = &InfantCareRule;
@@ -199,52 +230,67 @@ std::string Settlement2019::StandardsNote(int year)
     const auto yuan = [](double value) { return FormatGeneral(value); };
     const double child = AmountIn(ChildEduPerChild, year);
     const double infant = AmountIn(InfantCarePerChild, year);
-    std::string note = "标准：";
+    std::string note = QS_TR("USettlement2019Calculator", "标准：");
     if (!AppliesIn(InfantCareRule, year))
-        note += "子女教育每个子女每月" + yuan(child) + "元；";
+        note += QS_TR("USettlement2019Calculator", "子女教育每个子女每月") + yuan(child) +
+                QS_TR("USettlement2019Calculator", "元；");
     else if (infant == child)
-        note += "子女教育、婴幼儿照护每个子女每月" + yuan(child) + "元；";
+        note += QS_TR("USettlement2019Calculator", "子女教育、婴幼儿照护每个子女每月") + yuan(child) +
+                QS_TR("USettlement2019Calculator", "元；");
     else
-        note += "子女教育每个子女每月" + yuan(child) + "元、婴幼儿照护每个子女每月" + yuan(infant) + "元；";
-    note += "继续教育学历每月" + yuan(DegreeEduMonthly) + "元、职业资格当年" + yuan(CertEduOnce) +
-            "元；住房贷款利息每月" + yuan(HousingAmounts[1]) + "元或住房租金每月" + yuan(HousingAmounts[5]) + "/" +
-            yuan(HousingAmounts[4]) + "/" + yuan(HousingAmounts[3]) + "元；赡养老人每月" +
-            yuan(AmountIn(ElderlyOnlyChild, year)) + "元(非独生子女本人不超过" + yuan(AmountIn(ElderlyShareMax, year)) +
-            "元)；大病医疗自付超过" + yuan(MedicalThreshold) + "元的部分在" + yuan(MedicalCap) + "元内扣除";
-    if (AppliesIn(PensionRule, year)) note += "；个人养老金每年最多扣除" + yuan(AmountIn(PensionCap, year)) + "元";
-    return note + "。";
+        note += QS_TR("USettlement2019Calculator", "子女教育每个子女每月") + yuan(child) +
+                QS_TR("USettlement2019Calculator", "元、婴幼儿照护每个子女每月") + yuan(infant) +
+                QS_TR("USettlement2019Calculator", "元；");
+    note += QS_TR("USettlement2019Calculator", "继续教育学历每月") + yuan(DegreeEduMonthly) +
+            QS_TR("USettlement2019Calculator", "元、职业资格当年") + yuan(CertEduOnce) +
+            QS_TR("USettlement2019Calculator", "元；住房贷款利息每月") + yuan(HousingAmounts[1]) +
+            QS_TR("USettlement2019Calculator", "元或住房租金每月") + yuan(HousingAmounts[5]) + "/" +
+            yuan(HousingAmounts[4]) + "/" + yuan(HousingAmounts[3]) +
+            QS_TR("USettlement2019Calculator", "元；赡养老人每月") + yuan(AmountIn(ElderlyOnlyChild, year)) +
+            QS_TR("USettlement2019Calculator", "元(非独生子女本人不超过") + yuan(AmountIn(ElderlyShareMax, year)) +
+            QS_TR("USettlement2019Calculator", "元)；大病医疗自付超过") + yuan(MedicalThreshold) +
+            QS_TR("USettlement2019Calculator", "元的部分在") + yuan(MedicalCap) +
+            QS_TR("USettlement2019Calculator", "元内扣除");
+    if (AppliesIn(PensionRule, year))
+        note += QS_TR("USettlement2019Calculator", "；个人养老金每年最多扣除") + yuan(AmountIn(PensionCap, year)) +
+                QS_TR("USettlement2019Calculator", "元");
+    return note + QS_TR("USettlement2019Calculator", "。");
 }
 
-std::string Settlement2019::PensionNote(int year) { return AppliesIn(PensionPilotRule, year) ? PensionPilotNote : ""; }
+std::string Settlement2019::PensionNote(int year)
+{
+    return AppliesIn(PensionPilotRule, year) ? Tr(PensionPilotNote) : "";
+}
 
 const TCalculator& Settlement2019Calculator()
 {
-    static const TCalculator calculator{.Name = "settlement-2019",
-                                        .Law = CurrentLaw,
-                                        .Summary = "综合所得年度汇算：全年应纳税额、应补或应退税额，以及是否需要办理",
-                                        .Inputs = Inputs(),
-                                        .Outputs = {{"gross_income", "综合所得收入合计"},
-                                                    {"income_amount", "综合所得收入额"},
-                                                    {"basic", "减除费用"},
-                                                    {"golds2", "专项扣除"},
-                                                    {"medical_deduction", "大病医疗扣除额"},
-                                                    {"special_total", "专项附加扣除合计"},
-                                                    {"pension_deduction", "个人养老金扣除额"},
-                                                    {"other2", "其他扣除"},
-                                                    {"taxable_income", "应纳税所得额"},
-                                                    {"rate", "适用税率"},
-                                                    {"deduct", "速算扣除数"},
-                                                    {"tax", "全年应纳税额"},
-                                                    {"paid2", "已预缴税额"},
-                                                    {"pay", "应补税额"},
-                                                    {"refund", "应退税额"},
-                                                    {"filing", "是否需办理汇算"}},
-                                        .Entries = {{"由全年收入计算",
-                                                     {Wages, Labour, Author, Royalty, Golds, ChildEdu, InfantCare,
-                                                      ContEdu, Housing, Elderly, Medical, Pension, Other, Paid, Year},
-                                                     true}}, // any income column will do
-                                        .Example =
-                                            "settlement-2019 --wages 72000 --golds 6000 --cont-edu 3600 --paid 165",
-                                        .Run = Run};
+    static const TCalculator calculator{
+        .Name = "settlement-2019",
+        .Law = CurrentLaw,
+        .Summary =
+            QS_TR_NOOP("USettlement2019Calculator", "综合所得年度汇算：全年应纳税额、应补或应退税额，以及是否需要办理"),
+        .Inputs = Inputs(),
+        .Outputs = {{"gross_income", QS_TR_NOOP("USettlement2019Calculator", "综合所得收入合计")},
+                    {"income_amount", QS_TR_NOOP("USettlement2019Calculator", "综合所得收入额")},
+                    {"basic", QS_TR_NOOP("USettlement2019Calculator", "减除费用")},
+                    {"golds2", QS_TR_NOOP("USettlement2019Calculator", "专项扣除")},
+                    {"medical_deduction", QS_TR_NOOP("USettlement2019Calculator", "大病医疗扣除额")},
+                    {"special_total", QS_TR_NOOP("USettlement2019Calculator", "专项附加扣除合计")},
+                    {"pension_deduction", QS_TR_NOOP("USettlement2019Calculator", "个人养老金扣除额")},
+                    {"other2", QS_TR_NOOP("USettlement2019Calculator", "其他扣除")},
+                    {"taxable_income", QS_TR_NOOP("USettlement2019Calculator", "应纳税所得额")},
+                    {"rate", QS_TR_NOOP("USettlement2019Calculator", "适用税率")},
+                    {"deduct", QS_TR_NOOP("USettlement2019Calculator", "速算扣除数")},
+                    {"tax", QS_TR_NOOP("USettlement2019Calculator", "全年应纳税额")},
+                    {"paid2", QS_TR_NOOP("USettlement2019Calculator", "已预缴税额")},
+                    {"pay", QS_TR_NOOP("USettlement2019Calculator", "应补税额")},
+                    {"refund", QS_TR_NOOP("USettlement2019Calculator", "应退税额")},
+                    {"filing", QS_TR_NOOP("USettlement2019Calculator", "是否需办理汇算")}},
+        .Entries = {{QS_TR_NOOP("USettlement2019Calculator", "由全年收入计算"),
+                     {Wages, Labour, Author, Royalty, Golds, ChildEdu, InfantCare, ContEdu, Housing, Elderly, Medical,
+                      Pension, Other, Paid, Year},
+                     true}}, // any income column will do
+        .Example = "settlement-2019 --wages 72000 --golds 6000 --cont-edu 3600 --paid 165",
+        .Run = Run};
     return calculator;
 }

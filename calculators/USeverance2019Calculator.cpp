@@ -5,6 +5,7 @@
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/ULaw2018.h"
 #include "rules/USeparateTax2019Manager.h"
 
@@ -37,18 +38,22 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     const std::string incomeText = FormatMoney(*income), goldsText = FormatMoney(*golds);
     const double limit = RoundMoney(SeveranceExemptTimes * *average);
     const std::string limitText = FormatMoney(limit);
-    steps.Formula("免税限额", Join(Times, {FormatMoney(*average), std::to_string(SeveranceExemptTimes)}), limitText,
-                  "当地上年职工平均工资的" + std::to_string(SeveranceExemptTimes) + "倍");
-    steps.Fact(Exempt, *income <= limit ? "补偿收入不超过免税限额，全部免税" : "即免税限额");
+    steps.Formula(QS_TR_NOOP("USeverance2019Calculator", "免税限额"),
+                  Join(Times, {FormatMoney(*average), std::to_string(SeveranceExemptTimes)}), limitText,
+                  FillIn(QS_TR("USeverance2019Calculator", "当地上年职工平均工资的%1倍"),
+                         {std::to_string(SeveranceExemptTimes)}));
+    steps.Fact(Exempt, *income <= limit ? QS_TR_NOOP("USeverance2019Calculator", "补偿收入不超过免税限额，全部免税")
+                                        : QS_TR_NOOP("USeverance2019Calculator", "即免税限额"));
     const std::string rest = Join(Minus, {incomeText, limitText, goldsText});
     if (info.TaxableIncome > 0) {
         steps.Formula(TaxableIncome, rest);
-        steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TaxableIncome), "应纳税所得额", Rate,
-                    Deduct);
+        steps.Level(ComprehensiveAnnual, FindLevel(ComprehensiveAnnual, info.TaxableIncome),
+                    QS_TR_NOOP("USeverance2019Calculator", "应纳税所得额"), Rate, Deduct);
         steps.Formula(Tax, Join(Minus, {Join(Times, {steps[TaxableIncome], steps[Rate]}), steps[Deduct]}));
     } else {
-        steps.Formula("减除后余额", rest, FormatMoney(RoundMoney(*income - limit - *golds)));
-        steps.Fact(TaxableIncome, "余额不超过0，不纳税");
+        steps.Formula(QS_TR_NOOP("USeverance2019Calculator", "减除后余额"), rest,
+                      FormatMoney(RoundMoney(*income - limit - *golds)));
+        steps.Fact(TaxableIncome, QS_TR_NOOP("USeverance2019Calculator", "余额不超过0，不纳税"));
         steps.Fact(Tax);
     }
     steps.Formula(IncomeAfterTax, Join(Minus, {incomeText, goldsText, steps[Tax]}));
@@ -61,30 +66,38 @@ const TCalculator& Severance2019Calculator()
     static const TCalculator calculator{
         .Name = "severance-2019",
         .Law = CurrentLaw,
-        .Summary = "解除劳动关系一次性补偿收入（当地上年职工平均工资3倍以内免税，超过部分单独计税）",
+        .Summary = QS_TR_NOOP("USeverance2019Calculator",
+                              "解除劳动关系一次性补偿收入（当地上年职工平均工资3倍以内免税，超过部分单独计税）"),
         .Inputs = {{"income",
-                    "一次性补偿收入",
-                    "解除劳动关系取得的一次性补偿收入（经济补偿金、生活补助费等）",
+                    QS_TR_NOOP("USeverance2019Calculator", "一次性补偿收入"),
+                    QS_TR_NOOP("USeverance2019Calculator",
+                               "解除劳动关系取得的一次性补偿收入（经济补偿金、生活补助费等）"),
                     TInputKind::Amount,
-                    {"compensation", "severance", "补偿收入", "补偿金额", "经济补偿金"}},
+                    {"compensation", "severance", QS_TR_NOOP("USeverance2019Calculator", "补偿收入"),
+                     QS_TR_NOOP("USeverance2019Calculator", "补偿金额"),
+                     QS_TR_NOOP("USeverance2019Calculator", "经济补偿金")}},
                    {"average",
-                    "当地上年职工平均工资",
-                    "当地上年职工平均工资（全年）",
+                    QS_TR_NOOP("USeverance2019Calculator", "当地上年职工平均工资"),
+                    QS_TR_NOOP("USeverance2019Calculator", "当地上年职工平均工资（全年）"),
                     TInputKind::Amount,
-                    {"average_wage", "average_salary", "平均工资", "上年平均工资"}},
+                    {"average_wage", "average_salary", QS_TR_NOOP("USeverance2019Calculator", "平均工资"),
+                     QS_TR_NOOP("USeverance2019Calculator", "上年平均工资")}},
                    {"golds",
-                    "从补偿收入中缴纳的社保及公积金",
-                    "按规定从补偿收入中缴纳的住房公积金和基本养老、医疗、失业保险费（可选）",
+                    QS_TR_NOOP("USeverance2019Calculator", "从补偿收入中缴纳的社保及公积金"),
+                    QS_TR_NOOP("USeverance2019Calculator",
+                               "按规定从补偿收入中缴纳的住房公积金和基本养老、医疗、失业保险费（可选）"),
                     TInputKind::Amount,
-                    {"contributions", "insurance", "三险一金", "五险一金", "社保及公积金"}},
+                    {"contributions", "insurance", QS_TR_NOOP("USeverance2019Calculator", "三险一金"),
+                     QS_TR_NOOP("USeverance2019Calculator", "五险一金"),
+                     QS_TR_NOOP("USeverance2019Calculator", "社保及公积金")}},
                    TaxYearInput()},
-        .Outputs = {{"exempt", "免税部分"},
-                    {"taxable_income", "应纳税所得额"},
-                    {"rate", "适用税率"},
-                    {"deduct", "速算扣除数"},
-                    {"tax", "应纳税额"},
-                    {"income_after_tax", "税后收入"}},
-        .Entries = {{"由一次性补偿收入计算", {Income, Average, Golds, Year}}},
+        .Outputs = {{"exempt", QS_TR_NOOP("USeverance2019Calculator", "免税部分")},
+                    {"taxable_income", QS_TR_NOOP("USeverance2019Calculator", "应纳税所得额")},
+                    {"rate", QS_TR_NOOP("USeverance2019Calculator", "适用税率")},
+                    {"deduct", QS_TR_NOOP("USeverance2019Calculator", "速算扣除数")},
+                    {"tax", QS_TR_NOOP("USeverance2019Calculator", "应纳税额")},
+                    {"income_after_tax", QS_TR_NOOP("USeverance2019Calculator", "税后收入")}},
+        .Entries = {{QS_TR_NOOP("USeverance2019Calculator", "由一次性补偿收入计算"), {Income, Average, Golds, Year}}},
         .Example = "severance-2019 --income 400000 --average 120000",
         .Run = Run};
     return calculator;

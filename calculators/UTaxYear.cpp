@@ -6,6 +6,7 @@
 
 #include "core/UMessages.h"
 #include "core/UToday.h"
+#include "core/UTranslation.h"
 #include "rules/ULaw2018.h"
 
 namespace {
@@ -46,11 +47,11 @@ TCalcInput TaxYearInput(TDefaultYear opensOn)
 {
     const bool yearBefore = opensOn == TDefaultYear::YearBefore;
     return {.Key = "year",
-            .Caption = "纳税年度",
-            .Help = yearBefore ? "按该年度的扣除标准和政策计算，空为上一年度（按系统日期）"
-                               : "按该年度的扣除标准和政策计算，空为本年度（按系统日期）",
+            .Caption = QS_TR_NOOP("UTaxYear", "纳税年度"),
+            .Help = yearBefore ? QS_TR_NOOP("UTaxYear", "按该年度的扣除标准和政策计算，空为上一年度（按系统日期）")
+                               : QS_TR_NOOP("UTaxYear", "按该年度的扣除标准和政策计算，空为本年度（按系统日期）"),
             .Kind = TInputKind::Choice,
-            .Aliases = {"tax_year", "税款所属年度", "年度"},
+            .Aliases = {"tax_year", QS_TR_NOOP("UTaxYear", "税款所属年度"), QS_TR_NOOP("UTaxYear", "年度")},
             .Items = YearItems(),
             .DefaultItem = yearBefore ? &YearBeforeTaxYearItem : &ThisTaxYearItem,
             .NotListedMessage = MsgTaxYearRange};
@@ -66,9 +67,9 @@ std::string BasicModeRefusal(TBasicDeductionMode mode, const std::string& captio
     const int fromMonth = rule->From / 100 % 100;
     if (year > fromYear || (year == fromYear && joinMonth >= fromMonth)) return "";
     // "2021年度起适用，", or "2020年7月起适用，" for a rule from within a year.
-    const std::string from = fromMonth == 1
-                                 ? std::to_string(fromYear) + MsgNotInYearUntil
-                                 : std::to_string(fromYear) + "年" + std::to_string(fromMonth) + "月起适用，";
-    return std::string(MsgNotInYearBefore) + caption + MsgNotInYearFrom + from + std::to_string(year) +
-           MsgNotInYearAfter;
+    const std::string from = fromMonth == 1 ? std::to_string(fromYear) + Tr(MsgNotInYearUntil)
+                                            : std::to_string(fromYear) + QS_TR("UTaxYear", "年") +
+                                                  std::to_string(fromMonth) + QS_TR("UTaxYear", "月起适用，");
+    return std::string(MsgNotInYearBefore) + Tr(caption) + Tr(MsgNotInYearFrom) + from + std::to_string(year) +
+           Tr(MsgNotInYearAfter);
 }

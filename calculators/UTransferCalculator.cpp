@@ -4,6 +4,7 @@
 #include "calculators/UCalcSteps.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/UTransferManager.h"
 
 namespace {
@@ -24,7 +25,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
     result.FocusAt = Income;
     if (!result.WithSteps) return;
     TCalcSteps steps(TransferCalculator(), result);
-    steps.Fact(TaxableIncome, "收入金额全额计税");
+    steps.Fact(TaxableIncome, QS_TR_NOOP("UTransferCalculator", "收入金额全额计税"));
     steps.Formula(Tax, Join(Times, {steps[TaxableIncome], steps[Rate]}));
     steps.Formula(IncomeAfterTax, Join(Minus, {steps[Income2], steps[Tax]}));
 }
@@ -33,21 +34,22 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
 
 const TCalculator& TransferCalculator()
 {
-    static const TCalculator calculator{.Name = "transfer",
-                                        .Law = Law2011,
-                                        .Summary = "财产转让（转让收入减去财产原值和合理费用后的余额，税率20%）",
-                                        .Inputs = {{"income",
-                                                    "收入金额",
-                                                    "转让财产收入额减去财产原值和合理费用后的余额",
-                                                    TInputKind::Amount,
-                                                    {"gain", "proceeds", "转让所得"}}},
-                                        .Outputs = {{"income2", "收入金额"},
-                                                    {"taxable_income", "应纳税所得额"},
-                                                    {"rate", "适用税率"},
-                                                    {"tax", "应纳税额"},
-                                                    {"income_after_tax", "税后收入"}},
-                                        .Entries = {{"由收入金额计算", {Income}}},
-                                        .Example = "transfer --income 10000",
-                                        .Run = Run};
+    static const TCalculator calculator{
+        .Name = "transfer",
+        .Law = Law2011,
+        .Summary = QS_TR_NOOP("UTransferCalculator", "财产转让（转让收入减去财产原值和合理费用后的余额，税率20%）"),
+        .Inputs = {{"income",
+                    QS_TR_NOOP("UTransferCalculator", "收入金额"),
+                    QS_TR_NOOP("UTransferCalculator", "转让财产收入额减去财产原值和合理费用后的余额"),
+                    TInputKind::Amount,
+                    {"gain", "proceeds", QS_TR_NOOP("UTransferCalculator", "转让所得")}}},
+        .Outputs = {{"income2", QS_TR_NOOP("UTransferCalculator", "收入金额")},
+                    {"taxable_income", QS_TR_NOOP("UTransferCalculator", "应纳税所得额")},
+                    {"rate", QS_TR_NOOP("UTransferCalculator", "适用税率")},
+                    {"tax", QS_TR_NOOP("UTransferCalculator", "应纳税额")},
+                    {"income_after_tax", QS_TR_NOOP("UTransferCalculator", "税后收入")}},
+        .Entries = {{QS_TR_NOOP("UTransferCalculator", "由收入金额计算"), {Income}}},
+        .Example = "transfer --income 10000",
+        .Run = Run};
     return calculator;
 }

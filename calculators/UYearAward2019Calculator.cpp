@@ -6,6 +6,7 @@
 #include "calculators/UTaxYear.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "rules/ULaw2018.h"
 #include "rules/UYearAward2019Manager.h"
 
@@ -16,13 +17,14 @@ using namespace YearAward2019;
 std::string BetterText(const TYearAward2019Info& info)
 {
     if (info.BetterWay == 0) return BetterSame;
-    return (info.BetterWay == 1 ? BetterSeparate : BetterCombined) + FormatMoney(info.Saving) + BetterAfterAmount;
+    return (info.BetterWay == 1 ? Tr(BetterSeparate) : Tr(BetterCombined)) + FormatMoney(info.Saving) +
+           Tr(BetterAfterAmount);
 }
 
 std::string AdviceText(const TYearAward2019Info& info, const std::string& zone)
 {
-    return AdviceInZone + zone + AdviceBonus + FormatMoney(info.SuggestedBonus) + AdviceAfterTax +
-           FormatMoney(info.SuggestedAfterTax) + AdviceGain + FormatMoney(info.Gain) + AdviceEnd;
+    return Tr(AdviceInZone) + zone + Tr(AdviceBonus) + FormatMoney(info.SuggestedBonus) + Tr(AdviceAfterTax) +
+           FormatMoney(info.SuggestedAfterTax) + Tr(AdviceGain) + FormatMoney(info.Gain) + Tr(AdviceEnd);
 }
 
 // The comparison needs the year's wages or deductions: with all four left empty there is no year
@@ -40,8 +42,8 @@ void AnnualSteps(TCalcSteps& steps, std::size_t taxable, std::size_t tax, std::s
 {
     if (!(value > 0)) {
         steps.Formula(restName, rest, FormatMoney(value));
-        steps.Fact(taxable, "余额不超过0");
-        steps.Fact(tax, "不纳税");
+        steps.Fact(taxable, QS_TR_NOOP("UYearAward2019Calculator", "余额不超过0"));
+        steps.Fact(tax, QS_TR_NOOP("UYearAward2019Calculator", "不纳税"));
         return;
     }
     steps.Formula(taxable, rest);
@@ -49,7 +51,8 @@ void AnnualSteps(TCalcSteps& steps, std::size_t taxable, std::size_t tax, std::s
     steps.Formula(tax,
                   Join(Minus, {Join(Times, {steps[taxable], FormatRate(ComprehensiveAnnual.Rates[level])}),
                                FormatMoney(ComprehensiveAnnual.Deducts[level])}),
-                  "全年应纳税所得额" + LevelWords(ComprehensiveAnnual.Bounds, level));
+                  QS_TR("UYearAward2019Calculator", "全年应纳税所得额") +
+                      LevelWords(ComprehensiveAnnual.Bounds, level));
 }
 
 // The bonus taxed on its own, the blind zone near it, then the comparison when one was made.
@@ -59,7 +62,8 @@ void Steps(TCalcResult& result, const TYearAward2019Info& info, bool compare)
     if (!result.WithSteps) return;
     TCalcSteps steps(YearAward2019Calculator(), result);
     steps.Formula(Average, Join(DividedBy, {steps[YearAward2], "12"}));
-    steps.Level(MonthlyConversion, FindLevel(MonthlyConversion, info.Average), "月均额", Rate, Deduct);
+    steps.Level(MonthlyConversion, FindLevel(MonthlyConversion, info.Average),
+                QS_TR_NOOP("UYearAward2019Calculator", "月均额"), Rate, Deduct);
     steps.Formula(Tax, Join(Minus, {Join(Times, {steps[YearAward2], steps[Rate]}), steps[Deduct]}));
     steps.Formula(IncomeAfterTax, Join(Minus, {steps[YearAward2], steps[Tax]}));
     steps.BlindZone(MonthlyConversion, Zones, steps.Caption(YearAward2), info.YearAward, info.Tax);
@@ -71,14 +75,16 @@ void Steps(TCalcResult& result, const TYearAward2019Info& info, bool compare)
     const std::string other = FormatMoney(info.AnnualOther);
     const double deductions = BasicDeductionAnnual + info.AnnualGolds + info.AnnualSpecial + info.AnnualOther;
     AnnualSteps(steps, TaxableWithout, TaxWithout, Join(Minus, {income, basic, golds, special, other}),
-                RoundMoney(info.AnnualIncome - deductions), "不含奖金减除后余额");
+                RoundMoney(info.AnnualIncome - deductions),
+                QS_TR_NOOP("UYearAward2019Calculator", "不含奖金减除后余额"));
     AnnualSteps(steps, TaxableWith, TaxWith,
                 Join(Minus, {Join(Plus, {income, steps[YearAward2]}), basic, golds, special, other}),
-                RoundMoney(info.AnnualIncome + info.YearAward - deductions), "并入后减除后余额");
+                RoundMoney(info.AnnualIncome + info.YearAward - deductions),
+                QS_TR_NOOP("UYearAward2019Calculator", "并入后减除后余额"));
     steps.Formula(CombinedBonusTax, Join(Minus, {steps[TaxWith], steps[TaxWithout]}));
     steps.Formula(CombinedAfterTax, Join(Minus, {steps[YearAward2], steps[CombinedBonusTax]}));
     steps.Formula(SeparateTotal, Join(Plus, {steps[TaxWithout], steps[Tax]}));
-    steps.Fact(CombinedTotal, "即并入后全年税额");
+    steps.Fact(CombinedTotal, QS_TR_NOOP("UYearAward2019Calculator", "即并入后全年税额"));
 }
 
 void Run(std::size_t, TInputTexts texts, TCalcResult& result)
@@ -112,7 +118,7 @@ void Run(std::size_t, TInputTexts texts, TCalcResult& result)
               FormatMoney(info.Tax), FormatMoney(info.IncomeAfterTax), compared(info.TaxableWithout),
               compared(info.TaxWithout), compared(info.TaxableWith), compared(info.TaxWith),
               compared(info.CombinedBonusTax), compared(info.CombinedAfterTax), compared(info.SeparateTotal),
-              compared(info.CombinedTotal), compare ? BetterText(info) : std::string(BetterNothingToCompare),
+              compared(info.CombinedTotal), compare ? BetterText(info) : std::string(Tr(BetterNothingToCompare)),
               zone.empty() ? std::string() : AdviceText(info, zone));
     result.FocusAt = YearAward;
     Steps(result, info, compare);
@@ -125,43 +131,53 @@ const TCalculator& YearAward2019Calculator()
     static const TCalculator calculator{
         .Name = "year-award-2019",
         .Law = CurrentLaw,
-        .Summary = "全年一次性奖金单独计税（执行至2027年12月31日），与并入综合所得比较，并提示盲区",
-        .Inputs =
-            {{"year_award", "全年一次性奖金", "全年一次性奖金金额", TInputKind::Amount, {"award", "bonus", "年终奖"}},
-             {"annual_income",
-              "全年工资薪金(不含奖金)",
-              "比较并入综合所得用（可不填；比较用的四项都不填则不比较）：全年工资薪金，不含奖金",
-              TInputKind::Amount,
-              {"wages", "全年工资薪金"}},
-             {"annual_golds",
-              "全年专项扣除",
-              "比较用（可不填）：全年个人缴纳的三险一金",
-              TInputKind::Amount,
-              {"golds"}},
-             {"annual_special",
-              "全年专项附加扣除",
-              "比较用（可不填）：全年专项附加扣除合计",
-              TInputKind::Amount,
-              {"special"}},
-             {"annual_other", "全年其他扣除", "比较用（可不填）：全年其他扣除", TInputKind::Amount, {"other"}},
-             TaxYearInput()},
-        .Outputs = {{"year_award2", "年终奖金额"},
-                    {"average", "月均额(奖金÷12)"},
-                    {"rate", "适用税率"},
-                    {"deduct", "速算扣除数"},
-                    {"tax", "应纳税额"},
-                    {"income_after_tax", "税后年终奖"},
-                    {"taxable_without", "不含奖金应纳税所得额"},
-                    {"tax_without", "不含奖金全年税额"},
-                    {"taxable_with", "并入后应纳税所得额"},
-                    {"tax_with", "并入后全年税额"},
-                    {"combined_bonus_tax", "奖金增加的税额"},
-                    {"combined_after_tax", "并入后税后年终奖"},
-                    {"separate_total", "单独计税全年税额合计"},
-                    {"combined_total", "并入计税全年税额合计"},
-                    {"better", "比较结论"},
-                    {"blind_zone", "盲区提示"}},
-        .Entries = {{"由全年一次性奖金计算", {YearAward, AnnualIncome, AnnualGolds, AnnualSpecial, AnnualOther, Year}}},
+        .Summary = QS_TR_NOOP("UYearAward2019Calculator",
+                              "全年一次性奖金单独计税（执行至2027年12月31日），与并入综合所得比较，并提示盲区"),
+        .Inputs = {{"year_award",
+                    QS_TR_NOOP("UYearAward2019Calculator", "全年一次性奖金"),
+                    QS_TR_NOOP("UYearAward2019Calculator", "全年一次性奖金金额"),
+                    TInputKind::Amount,
+                    {"award", "bonus", QS_TR_NOOP("UYearAward2019Calculator", "年终奖")}},
+                   {"annual_income",
+                    QS_TR_NOOP("UYearAward2019Calculator", "全年工资薪金(不含奖金)"),
+                    QS_TR_NOOP("UYearAward2019Calculator",
+                               "比较并入综合所得用（可不填；比较用的四项都不填则不比较）：全年工资薪金，不含奖金"),
+                    TInputKind::Amount,
+                    {"wages", QS_TR_NOOP("UYearAward2019Calculator", "全年工资薪金")}},
+                   {"annual_golds",
+                    QS_TR_NOOP("UYearAward2019Calculator", "全年专项扣除"),
+                    QS_TR_NOOP("UYearAward2019Calculator", "比较用（可不填）：全年个人缴纳的三险一金"),
+                    TInputKind::Amount,
+                    {"golds"}},
+                   {"annual_special",
+                    QS_TR_NOOP("UYearAward2019Calculator", "全年专项附加扣除"),
+                    QS_TR_NOOP("UYearAward2019Calculator", "比较用（可不填）：全年专项附加扣除合计"),
+                    TInputKind::Amount,
+                    {"special"}},
+                   {"annual_other",
+                    QS_TR_NOOP("UYearAward2019Calculator", "全年其他扣除"),
+                    QS_TR_NOOP("UYearAward2019Calculator", "比较用（可不填）：全年其他扣除"),
+                    TInputKind::Amount,
+                    {"other"}},
+                   TaxYearInput()},
+        .Outputs = {{"year_award2", QS_TR_NOOP("UYearAward2019Calculator", "年终奖金额")},
+                    {"average", QS_TR_NOOP("UYearAward2019Calculator", "月均额(奖金÷12)")},
+                    {"rate", QS_TR_NOOP("UYearAward2019Calculator", "适用税率")},
+                    {"deduct", QS_TR_NOOP("UYearAward2019Calculator", "速算扣除数")},
+                    {"tax", QS_TR_NOOP("UYearAward2019Calculator", "应纳税额")},
+                    {"income_after_tax", QS_TR_NOOP("UYearAward2019Calculator", "税后年终奖")},
+                    {"taxable_without", QS_TR_NOOP("UYearAward2019Calculator", "不含奖金应纳税所得额")},
+                    {"tax_without", QS_TR_NOOP("UYearAward2019Calculator", "不含奖金全年税额")},
+                    {"taxable_with", QS_TR_NOOP("UYearAward2019Calculator", "并入后应纳税所得额")},
+                    {"tax_with", QS_TR_NOOP("UYearAward2019Calculator", "并入后全年税额")},
+                    {"combined_bonus_tax", QS_TR_NOOP("UYearAward2019Calculator", "奖金增加的税额")},
+                    {"combined_after_tax", QS_TR_NOOP("UYearAward2019Calculator", "并入后税后年终奖")},
+                    {"separate_total", QS_TR_NOOP("UYearAward2019Calculator", "单独计税全年税额合计")},
+                    {"combined_total", QS_TR_NOOP("UYearAward2019Calculator", "并入计税全年税额合计")},
+                    {"better", QS_TR_NOOP("UYearAward2019Calculator", "比较结论")},
+                    {"blind_zone", QS_TR_NOOP("UYearAward2019Calculator", "盲区提示")}},
+        .Entries = {{QS_TR_NOOP("UYearAward2019Calculator", "由全年一次性奖金计算"),
+                     {YearAward, AnnualIncome, AnnualGolds, AnnualSpecial, AnnualOther, Year}}},
         .Example = "year-award-2019 --year-award 38000 --annual-income 240000 --annual-golds 54000",
         .Run = Run};
     return calculator;

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "calculators/UCalculator.h"
+#include "core/UTranslation.h"
 
 namespace YearPlan2019 {
 
@@ -52,13 +53,25 @@ enum Output : std::size_t {
 };
 
 // The plan's grid: the month, then the five amounts of the month.
-inline constexpr const char* PlanColumns[] = {"月份",         "工资薪金收入", "免税收入", "专项扣除(三险一金)",
-                                              "专项附加扣除", "其他扣除"};
+inline constexpr const char* PlanColumns[] = {
+    QS_TR_NOOP("UYearPlan2019Calculator", "月份"),         QS_TR_NOOP("UYearPlan2019Calculator", "工资薪金收入"),
+    QS_TR_NOOP("UYearPlan2019Calculator", "免税收入"),     QS_TR_NOOP("UYearPlan2019Calculator", "专项扣除(三险一金)"),
+    QS_TR_NOOP("UYearPlan2019Calculator", "专项附加扣除"), QS_TR_NOOP("UYearPlan2019Calculator", "其他扣除")};
 // TCalcResult::Table: twelve rows, January first, of these cells; a month before joining has
 // its name only.
-inline constexpr const char* TableColumns[] = {
-    "月份",   "累计收入",   "累计减除费用", "累计专项扣除",   "累计专项附加扣除",   "累计其他扣除", "累计应纳税所得额",
-    "预扣率", "速算扣除数", "累计应纳税额", "已预扣预缴税额", "本月应预扣预缴税额", "本月税后收入"};
+inline constexpr const char* TableColumns[] = {QS_TR_NOOP("UYearPlan2019Calculator", "月份"),
+                                               QS_TR_NOOP("UYearPlan2019Calculator", "累计收入"),
+                                               QS_TR_NOOP("UYearPlan2019Calculator", "累计减除费用"),
+                                               QS_TR_NOOP("UYearPlan2019Calculator", "累计专项扣除"),
+                                               QS_TR_NOOP("UYearPlan2019Calculator", "累计专项附加扣除"),
+                                               QS_TR_NOOP("UYearPlan2019Calculator", "累计其他扣除"),
+                                               QS_TR_NOOP("UYearPlan2019Calculator", "累计应纳税所得额"),
+                                               QS_TR_NOOP("UYearPlan2019Calculator", "预扣率"),
+                                               QS_TR_NOOP("UYearPlan2019Calculator", "速算扣除数"),
+                                               QS_TR_NOOP("UYearPlan2019Calculator", "累计应纳税额"),
+                                               QS_TR_NOOP("UYearPlan2019Calculator", "已预扣预缴税额"),
+                                               QS_TR_NOOP("UYearPlan2019Calculator", "本月应预扣预缴税额"),
+                                               QS_TR_NOOP("UYearPlan2019Calculator", "本月税后收入")};
 
 // The same columns under the keys --json gives them.
 inline constexpr const char* TableKeys[] = {
@@ -68,9 +81,12 @@ static_assert(std::size(TableKeys) == std::size(TableColumns));
 
 // The list items of the choices: the deduction modes, and the bonus's ways in the order of
 // TBonusMode (the page's list).
-inline constexpr const char* DeductModeItems[] = {"按月累计", "本年首次取得工资薪金",
-                                                  "上年同一单位且全年工资不超过6万元"};
-inline constexpr const char* BonusModeItems[] = {"单独计税", "并入综合所得", "自动选优"};
+inline constexpr const char* DeductModeItems[] = {
+    QS_TR_NOOP("UYearPlan2019Calculator", "按月累计"), QS_TR_NOOP("UYearPlan2019Calculator", "本年首次取得工资薪金"),
+    QS_TR_NOOP("UYearPlan2019Calculator", "上年同一单位且全年工资不超过6万元")};
+inline constexpr const char* BonusModeItems[] = {QS_TR_NOOP("UYearPlan2019Calculator", "单独计税"),
+                                                 QS_TR_NOOP("UYearPlan2019Calculator", "并入综合所得"),
+                                                 QS_TR_NOOP("UYearPlan2019Calculator", "自动选优")};
 // The page starts on December and on the better of the two ways, and an empty field of a file or
 // command line means the same: the calculator lists these items first.
 inline constexpr int DefaultBonusMonth = 12;

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDate>
 #include <QJsonDocument>
+#include <QPixmap>
+#include <QWidget>
 #include <cstdio>
 
 #include "common/UApplication.h"
@@ -42,7 +44,7 @@ int main(int argc, char* argv[])
     const QString className = args[1];
     std::vector<TDriverAction> actions;
     bool json = false, noPrograms = false;
-    QString saveAs;
+    QString saveAs, shot;
     for (qsizetype i = 2; i < args.size(); ++i) {
         const QString& option = args[i];
         if (option == QLatin1String("--json")) {
@@ -53,14 +55,20 @@ int main(int argc, char* argv[])
             noPrograms = true;
             continue;
         }
-        static const QStringList withValue = {"--set",          "--type",    "--key",    "--click",
-                                              "--check",        "--uncheck", "--select", "--date",
-                                              "--settings-dir", "--today",   "--save-as"};
+        static const QStringList withValue = {"--set",     "--type",   "--key",  "--click",        "--check",
+                                              "--uncheck", "--select", "--date", "--settings-dir", "--today",
+                                              "--save-as", "--lang",   "--shot"};
         if (!withValue.contains(option)) return Refuse(QStringLiteral("unknown action %1").arg(option));
         if (i + 1 >= args.size()) return Refuse(QStringLiteral("%1 needs a value").arg(option));
         const QString value = args[++i];
         if (option == QLatin1String("--save-as")) {
             saveAs = value;
+        } else if (option == QLatin1String("--shot")) {
+            shot = value;
+        } else if (option == QLatin1String("--lang")) {
+            if (value != QLatin1String("zh") && value != QLatin1String("en"))
+                return Refuse(QStringLiteral("--lang takes zh or en, not %1").arg(value));
+            if (!ApplyLanguage(value)) return Refuse(QStringLiteral("the English translation cannot be read"));
         } else if (option == QLatin1String("--settings-dir")) {
             TFileManager::SetFolder(value.toStdString());
         } else if (option == QLatin1String("--today")) {
@@ -84,6 +92,8 @@ int main(int argc, char* argv[])
         if (!saveAs.isEmpty()) driver.AnswerFileDialogs(saveAs);
         driver.Open(className);
         const QJsonObject snapshot = driver.RunAll(actions);
+        if (!shot.isEmpty() && !driver.Root()->grab().save(shot, "PNG"))
+            return Refuse(QStringLiteral("cannot write %1").arg(shot));
         const QByteArray out =
             json ? QJsonDocument(snapshot).toJson(QJsonDocument::Compact) + '\n' : FormatSnapshot(snapshot).toUtf8();
         std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);

@@ -11,47 +11,57 @@
 #include "calculators/UYearPlan2019Calculator.h"
 #include "cli/UCliText.h"
 #include "cli/UYearPlanCommand.h"
+#include "core/UTranslation.h"
 #include "settings/UFileManager.h"
 
 namespace {
 
 std::string CommandHelp(const TCalculator& calculator)
 {
-    std::string text = std::string("用法：qingsuan-cli ") + calculator.Name + " [选项 ...] [--explain] [--json]\n\n" +
-                       calculator.Summary + "\n\n选项：\n";
+    std::string text = std::string(QS_TR("UCommands", "用法：qingsuan-cli ")) + calculator.Name +
+                       QS_TR("UCommands", " [选项 ...] [--explain] [--json]\n\n") + Tr(calculator.Summary) +
+                       QS_TR("UCommands", "\n\n选项：\n");
     for (const TCalcInput& input : calculator.Inputs) {
         std::string name = OptionName(input);
-        if (input.Kind != TInputKind::Flag) name += input.Kind == TInputKind::Date ? " 日期" : " 值";
-        std::string help = input.Help;
+        if (input.Kind != TInputKind::Flag)
+            name += input.Kind == TInputKind::Date ? QS_TR("UCommands", " 日期") : QS_TR("UCommands", " 值");
+        std::string help = Tr(input.Help);
         if (input.Kind == TInputKind::Choice) {
-            help += "（";
-            for (std::size_t i = 0; i < input.Items.size(); ++i) help += (i ? "、" : "") + std::string(input.Items[i]);
-            help += "）";
+            help += QS_TR("UCommands", "（");
+            for (std::size_t i = 0; i < input.Items.size(); ++i)
+                help += (i ? QS_TR("UCommands", "、") : "") + std::string(input.Items[i]);
+            help += QS_TR("UCommands", "）");
         }
-        if (input.Kind == TInputKind::Date) help += "，格式YYYY-MM-DD";
+        if (input.Kind == TInputKind::Date) help += QS_TR("UCommands", "，格式YYYY-MM-DD");
         text += "  " + Padded(name, 24) + help + "\n";
     }
     if (&calculator == &YearPlan2019Calculator()) text += YearPlanOptionsHelp();
-    if (calculator.Start) text += "  " + Padded("--settings-dir 目录", 24) + "读取该目录中init.ini的费率\n";
-    text += "  " + Padded("--explain", 24) + "在结果之后列出计算过程，每步一行\n";
-    text += "  " + Padded("--json", 24) + "输出一个JSON对象，键为结果名；加--explain时计算过程在列表\"steps\"中\n";
+    if (calculator.Start)
+        text += "  " + Padded(QS_TR("UCommands", "--settings-dir 目录"), 24) +
+                QS_TR("UCommands", "读取该目录中init.ini的费率\n");
+    text += "  " + Padded("--explain", 24) + QS_TR("UCommands", "在结果之后列出计算过程，每步一行\n");
+    text += "  " + Padded("--json", 24) +
+            QS_TR("UCommands", "输出一个JSON对象，键为结果名；加--explain时计算过程在列表\"steps\"中\n");
     if (calculator.Entries.size() > 1) {
-        text += "\n计算方式（由给出的第一个金额选定）：\n";
+        text += QS_TR("UCommands", "\n计算方式（由给出的第一个金额选定）：\n");
         for (const TCalcEntry& entry : calculator.Entries)
-            text += "  " + Padded(OptionName(calculator.Inputs[entry.Reads.front()]), 24) + entry.Summary + "\n";
+            text += "  " + Padded(OptionName(calculator.Inputs[entry.Reads.front()]), 24) + Tr(entry.Summary) + "\n";
     }
-    text += "\n结果（--json的键）：\n";
-    for (const TCalcOutput& output : calculator.Outputs) text += "  " + Padded(output.Key, 24) + output.Caption + "\n";
+    text += QS_TR("UCommands", "\n结果（--json的键）：\n");
+    for (const TCalcOutput& output : calculator.Outputs)
+        text += "  " + Padded(output.Key, 24) + Tr(output.Caption) + "\n";
     if (&calculator == &YearPlan2019Calculator()) {
-        text += "  " + Padded("months", 24) + "各月（1月起）：";
+        text += "  " + Padded("months", 24) + QS_TR("UCommands", "各月（1月起）：");
         for (std::size_t k = 0; k < std::size(YearPlan2019::TableKeys); ++k)
-            text += std::string(k ? "、" : "") + YearPlan2019::TableColumns[k] + " " + YearPlan2019::TableKeys[k];
+            text += std::string(k ? QS_TR("UCommands", "、") : "") + Tr(YearPlan2019::TableColumns[k]) + " " +
+                    YearPlan2019::TableKeys[k];
         text += "\n";
     }
-    text += std::string("\n示例：\n  qingsuan-cli ") + calculator.Example + "\n";
+    text += std::string(QS_TR("UCommands", "\n示例：\n  qingsuan-cli ")) + calculator.Example + "\n";
     text += calculator.Start
-                ? "\n退出状态：0 计算完成；1 输入有误（提示信息写到标准错误）；2 用法错误或设置无法读取。\n"
-                : "\n退出状态：0 计算完成；1 输入有误（提示信息写到标准错误）；2 用法错误。\n";
+                ? QS_TR("UCommands",
+                        "\n退出状态：0 计算完成；1 输入有误（提示信息写到标准错误）；2 用法错误或设置无法读取。\n")
+                : QS_TR("UCommands", "\n退出状态：0 计算完成；1 输入有误（提示信息写到标准错误）；2 用法错误。\n");
     return text;
 }
 
@@ -109,10 +119,10 @@ std::string CommandList()
 {
     std::string text;
     for (const TLawGroup& group : CalculatorsByLaw()) {
-        text += std::string(group.Law) + "：\n";
+        text += std::string(Tr(group.Law)) + QS_TR("UCommands", "：\n");
         // A name as long as the column still has a blank after it.
         for (const TCalculator* calculator : group.Members)
-            text += "  " + Padded(std::string(calculator->Name) + ' ', 18) + calculator->Summary + "\n";
+            text += "  " + Padded(std::string(calculator->Name) + ' ', 18) + Tr(calculator->Summary) + "\n";
     }
     return text;
 }
@@ -199,7 +209,7 @@ int RunCommand(const std::vector<std::string_view>& words)
 
     // Settings that cannot be read are no input of this command: it stops, as the batch does.
     if (calculator.Start)
-        if (const std::string problem = calculator.Start(); !problem.empty()) return Usage(problem);
+        if (const std::string problem = calculator.Start(); !problem.empty()) return Usage(Tr(problem));
     const std::vector<std::string_view> views(texts.begin(), texts.end());
     TCalcResult result;
     calculator.Run(entry, views, result);
@@ -221,7 +231,7 @@ int RunCommand(const std::vector<std::string_view>& words)
             if (i) out += ',';
             out += JsonString(calculator.Outputs[i].Key);
             out += ':';
-            out += JsonString(result.Values[i]);
+            out += JsonString(std::string(Tr(std::string_view(result.Values[i]))));
         }
         if (!result.Table.empty() && &calculator == &YearPlan2019Calculator()) out += TableJson(result);
         if (explain) {
@@ -235,15 +245,17 @@ int RunCommand(const std::vector<std::string_view>& words)
         out += "}\n";
     } else {
         std::size_t width = 0;
-        for (const TCalcOutput& output : calculator.Outputs) width = std::max(width, DisplayWidth(output.Caption) + 2);
+        const std::string colon = QS_TR("UCommands", "：");
+        for (const TCalcOutput& output : calculator.Outputs)
+            width = std::max(width, DisplayWidth(Tr(output.Caption)) + DisplayWidth(colon));
         // A result with nothing to say (no warning) gets no line.
         for (std::size_t i = 0; i < calculator.Outputs.size(); ++i)
             if (!result.Values[i].empty())
-                out += Padded(std::string(calculator.Outputs[i].Caption) + "：", width) + result.Values[i] + "\n";
+                out += Padded(Tr(calculator.Outputs[i].Caption) + colon, width) + Tr(result.Values[i]) + "\n";
         if (!result.Table.empty() && &calculator == &YearPlan2019Calculator()) out += TableLines(result);
         // The working as the page shows it, line for line.
         if (explain) {
-            out += "\n计算过程：\n";
+            out += QS_TR("UCommands", "\n计算过程：\n");
             for (const std::string& step : result.Steps) out += step + "\n";
         }
     }

@@ -11,11 +11,13 @@
 #include "batch/UPayrollBatch.h"
 #include "calculators/UPayroll2019Calculator.h"
 #include "cli/UCliText.h"
+#include "core/UMessages.h"
+#include "core/UTranslation.h"
 
 namespace {
 
-const char* const PayrollCommandUsage =
-    R"(用法：qingsuan-cli payroll 工资表.csv|- [--employee 工号] [--input-encoding 编码] [--json]
+const char* const PayrollCommandUsage = QS_TR_NOOP(
+    "UPayrollCommand", R"(用法：qingsuan-cli payroll 工资表.csv|- [--employee 工号] [--input-encoding 编码] [--json]
 
 按 batch payroll-2019 的规则计算工资表中一名员工的各行，列出全年十二个月，便于核对一个人。
 文件的列和两种累计带法见 qingsuan-cli batch payroll-2019 --help；该员工的数字与计算整个文件时相同。
@@ -31,7 +33,7 @@ const char* const PayrollCommandUsage =
   qingsuan-cli payroll 工资表.csv --employee A001
 
 退出状态：0 该员工的行都已计算；1 有行被拒绝；2 用法错误或文件无法计算。
-)";
+)");
 
 // The row shown for each month: the first of the month in the file; the other rows apart.
 void Place(const std::vector<TPayrollLine>& lines, std::vector<const TPayrollLine*>& months,
@@ -81,17 +83,18 @@ std::string Lines(const std::string& employee, const std::vector<const TPayrollL
 {
     const TCalculator& calculator = Payroll2019Calculator();
     std::vector<std::vector<std::string>> table;
-    std::vector<std::string> heading{"月份", "本期收入"};
-    for (const TCalcOutput& output : calculator.Outputs) heading.push_back(output.Caption);
+    std::vector<std::string> heading{QS_TR("UPayrollCommand", "月份"), QS_TR("UPayrollCommand", "本期收入")};
+    for (const TCalcOutput& output : calculator.Outputs) heading.push_back(Tr(output.Caption));
     table.push_back(heading);
     std::vector<std::string> notes(13);
     for (int month = 1; month <= 12; ++month) {
-        std::vector<std::string> cells{std::to_string(month) + "月"};
+        std::vector<std::string> cells{FillIn(Tr(MonthPattern), {std::to_string(month)})};
         const TPayrollLine* line = months[static_cast<std::size_t>(month)];
         if (!line)
-            notes[static_cast<std::size_t>(month)] = "（无本月的行）";
+            notes[static_cast<std::size_t>(month)] = QS_TR("UPayrollCommand", "（无本月的行）");
         else if (!line->Error.empty())
-            notes[static_cast<std::size_t>(month)] = "第" + std::to_string(line->Row) + "行：" + line->Error;
+            notes[static_cast<std::size_t>(month)] = QS_TR("UPayrollCommand", "第") + std::to_string(line->Row) +
+                                                     QS_TR("UPayrollCommand", "行：") + line->Error;
         else {
             cells.push_back(line->Income);
             cells.insert(cells.end(), line->Values.begin(), line->Values.end());
@@ -101,7 +104,7 @@ std::string Lines(const std::string& employee, const std::vector<const TPayrollL
     std::vector<std::size_t> widths(heading.size(), 0);
     for (const auto& cells : table)
         for (std::size_t k = 0; k < cells.size(); ++k) widths[k] = std::max(widths[k], DisplayWidth(cells[k]));
-    std::string out = "员工：" + employee + "\n";
+    std::string out = QS_TR("UPayrollCommand", "员工：") + employee + "\n";
     for (std::size_t r = 0; r < table.size(); ++r) {
         std::string text;
         const std::vector<std::string>& cells = table[r];
@@ -116,7 +119,9 @@ std::string Lines(const std::string& employee, const std::vector<const TPayrollL
         if (r > 0 && !notes[r].empty()) text += "  " + notes[r];
         out += text + "\n";
     }
-    for (const TPayrollLine* line : others) out += "第" + std::to_string(line->Row) + "行：" + line->Error + "\n";
+    for (const TPayrollLine* line : others)
+        out += QS_TR("UPayrollCommand", "第") + std::to_string(line->Row) + QS_TR("UPayrollCommand", "行：") +
+               line->Error + "\n";
     return out;
 }
 
@@ -129,7 +134,7 @@ int RunPayrollCommand(const std::vector<std::string_view>& args)
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view word = args[i];
         if (word == "--help" || word == "-h") {
-            std::fputs(PayrollCommandUsage, stdout);
+            std::fputs(Tr(PayrollCommandUsage), stdout);
             return 0;
         }
         if (word == "--json")

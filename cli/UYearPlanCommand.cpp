@@ -10,6 +10,7 @@
 #include "calculators/UYearPlan2019Calculator.h"
 #include "cli/UCliText.h"
 #include "core/UNumberText.h"
+#include "core/UTranslation.h"
 #include "csv/UCsv.h"
 #include "csv/UTextEncoding.h"
 
@@ -27,10 +28,25 @@ const TCalcInput* FindOption(std::string_view word)
     return nullptr;
 }
 
-// "3", "03" or "3月": the month, else nothing.
+std::string Lower(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+// "3", "03", "3月" or "Mar" (the English page's month column): the month, else nothing.
 std::optional<int> ReadMonth(std::string_view text)
 {
     text = TrimView(text);
+    static constexpr std::array<std::string_view, Months> english{"jan", "feb", "mar", "apr", "may", "jun",
+                                                                  "jul", "aug", "sep", "oct", "nov", "dec"};
+    if (text.size() == 3) {
+        const std::string lower = Lower(text);
+        for (std::size_t m = 0; m < english.size(); ++m)
+            if (lower == english[m]) return static_cast<int>(m) + 1;
+    }
     constexpr std::string_view suffix = "月";
     if (text.ends_with(suffix)) text.remove_suffix(suffix.size());
     const std::optional<int32_t> month = ParseWholeNumber(text);
@@ -66,26 +82,22 @@ bool ReadMonthOption(std::string_view value, TYearTexts& months, std::string& er
     return true;
 }
 
-// The header words a column of the file may have: the month, then the five amounts.
+// The header words a column of the file may have: the month, then the five amounts; in lower
+// case, with the English page's headers, so that its export reads back too.
 const std::vector<std::vector<std::string_view>>& ColumnNames()
 {
     static const std::vector<std::vector<std::string_view>> names{
-        {"month", "月份"},
-        {"income", "工资薪金收入", "工资", "收入"},
-        {"exempt", "免税收入"},
-        {"golds", "special", "专项扣除(三险一金)", "专项扣除", "三险一金"},
-        {"additional", "专项附加扣除"},
-        {"other", "其他扣除"},
+        {"month", QS_TR_NOOP("UYearPlanCommand", "月份")},
+        {"income", QS_TR_NOOP("UYearPlanCommand", "工资薪金收入"), QS_TR_NOOP("UYearPlanCommand", "工资"),
+         QS_TR_NOOP("UYearPlanCommand", "收入"), "wages and salaries"},
+        {"exempt", QS_TR_NOOP("UYearPlanCommand", "免税收入"), "tax-exempt income"},
+        {"golds", "special", QS_TR_NOOP("UYearPlanCommand", "专项扣除(三险一金)"),
+         QS_TR_NOOP("UYearPlanCommand", "专项扣除"), QS_TR_NOOP("UYearPlanCommand", "三险一金"),
+         "special deductions (social insurance and housing fund)", "special deductions"},
+        {"additional", QS_TR_NOOP("UYearPlanCommand", "专项附加扣除"), "special additional deductions"},
+        {"other", QS_TR_NOOP("UYearPlanCommand", "其他扣除"), "other deductions"},
     };
     return names;
-}
-
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
 }
 
 bool IsNumberText(std::string_view text)
@@ -277,10 +289,12 @@ bool ExpandYearPlanOptions(const std::vector<std::string_view>& args, std::vecto
 
 std::string YearPlanOptionsHelp()
 {
-    return "  --month N:工资,免税收入,专项扣除,专项附加扣除,其他扣除\n"
-           "                          第N月(1–12)起各月的金额，直到下一个给出的月份；可省略后面的金额，\n"
-           "                          金额中不用千位分隔符；第一个给出金额的月份即入职月份（另有--join-month时除外）\n"
-           "  文件.csv|-              各月金额的CSV文件：12行（1月起，各行为工资、免税收入、专项扣除、\n"
-           "                          专项附加扣除、其他扣除），或带表头的任意行（列名income、exempt、golds、\n"
-           "                          additional、other、month或页面导出的中文列名）；与--month二选一\n";
+    return QS_TR(
+        "UYearPlanCommand",
+        "  --month N:工资,免税收入,专项扣除,专项附加扣除,其他扣除\n"
+        "                          第N月(1–12)起各月的金额，直到下一个给出的月份；可省略后面的金额，\n"
+        "                          金额中不用千位分隔符；第一个给出金额的月份即入职月份（另有--join-month时除外）\n"
+        "  文件.csv|-              各月金额的CSV文件：12行（1月起，各行为工资、免税收入、专项扣除、\n"
+        "                          专项附加扣除、其他扣除），或带表头的任意行（列名income、exempt、golds、\n"
+        "                          additional、other、month或页面导出的中文列名）；与--month二选一\n");
 }

@@ -1,11 +1,14 @@
-// UApplication: the toolkit's Chinese texts and Enter on a focused button, for every front end.
+// UApplication: the toolkit's texts, Enter on a focused button and the language, for every front end.
 #include "common/UApplication.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QTranslator>
+
+#include "core/UTranslation.h"
 
 namespace {
 
@@ -30,6 +33,19 @@ protected:
     }
 };
 
+QTranslator* ToolkitTranslator = nullptr;
+QTranslator* ProgramTranslator = nullptr;
+QString Language = QStringLiteral("zh");
+QString TranslationsFolder;
+
+void Remove(QTranslator*& translator)
+{
+    if (!translator) return;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    translator = nullptr;
+}
+
 } // namespace
 
 bool LoadToolkitTranslations(const QString& folder)
@@ -39,9 +55,44 @@ bool LoadToolkitTranslations(const QString& folder)
         delete translator;
         return false;
     }
+    Remove(ToolkitTranslator);
+    ToolkitTranslator = translator;
     QCoreApplication::installTranslator(translator);
     return true;
 }
+
+QString ProgramTranslationsFolder()
+{
+    return TranslationsFolder.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/translations")
+                                        : TranslationsFolder;
+}
+
+void SetProgramTranslationsFolder(const QString& folder) { TranslationsFolder = folder; }
+
+bool ApplyLanguage(const QString& language, const QString& folder)
+{
+    Remove(ProgramTranslator);
+    UnloadTranslation();
+    if (language == QLatin1String("en")) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        const QString file = QDir(folder).filePath(QStringLiteral("qingsuan_en.qm"));
+        if (translator->load(file) && LoadTranslation(file.toStdString())) {
+            // The toolkit's own buttons and dialogs speak English without a translation.
+            Remove(ToolkitTranslator);
+            ProgramTranslator = translator;
+            QCoreApplication::installTranslator(translator);
+            Language = language;
+            return true;
+        }
+        delete translator;
+        UnloadTranslation();
+    }
+    if (!ToolkitTranslator) LoadToolkitTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Language = QStringLiteral("zh");
+    return language != QLatin1String("en");
+}
+
+QString CurrentLanguage() { return Language; }
 
 void PrepareApplication(QApplication& app)
 {

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "common/UApplication.h"
 #include "common/UPage.h"
 #include "common/UUtils.h"
 #include "core/UProductInfo.h"
@@ -11,6 +12,8 @@
 TFrmAbout::TFrmAbout(QWidget* parent) : QDialog(parent)
 {
     ui.setupUi(this);
+    // The forms were drawn for the Chinese captions.
+    if (CurrentLanguage() != QLatin1String("zh")) FitCaptions(this);
     setFixedSize(size());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

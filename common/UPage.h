@@ -9,6 +9,7 @@
 
 class QLabel;
 class QLineEdit;
+class QTableWidget;
 
 // Shows a message for the edit and focuses it.
 void StopAt(QLineEdit* edit, QLabel* message, const QString& text, bool select = true);
@@ -30,6 +31,23 @@ void BindClick(std::initializer_list<QWidget*> widgets, std::function<void()> ha
 // or pasted characters; text the program writes is never cut.
 void ApplyInputLimits(QWidget* root);
 
+// For captions longer than the forms were drawn for (English): each label, check box and radio
+// button placed by its form whose text does not fit grows into the free room beside it (to the
+// left for a right-aligned caption), a wrapped one into the free room below, and only what still
+// does not fit gets a smaller font, down to three quarters. Controls in layouts size themselves.
+void FitCaptions(QWidget* root);
+
+// Makes a page drawn at a fixed size wider (a longer language's title, the main window's toolbar):
+// its title bar (Panel1) and whatever spans the page grow, what lies over the bar moves with the
+// bar's right end, a scrolled form spanning the page grows with it, the rest stays where drawn.
+void WidenPage(QWidget* page, int width);
+
+// A grid's header in a language that wraps at spaces (English): the width its column needs for
+// the caption's longest word; 0 in Chinese, which wraps anywhere.
+int HeaderWordWidth(const QTableWidget* grid, int column);
+// The header grows to hold its captions wrapped in their columns.
+void FitHeaderHeight(QTableWidget* grid);
+
 class TPage : public QWidget
 {
     Q_OBJECT
@@ -50,4 +68,5 @@ protected:
 private:
     QLineEdit* FirstInput = nullptr;
     QString StatusNote;
+    bool CaptionsFitted = false;
 };

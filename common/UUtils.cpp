@@ -4,10 +4,12 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
+#include "common/UApplication.h"
 #include "common/UDesktop.h"
 #include "core/UMessages.h"
 #include "core/UProductInfo.h"
 #include "core/UStatusText.h"
+#include "core/UTranslation.h"
 
 namespace {
 
@@ -16,7 +18,10 @@ const QStringList Calculators = {"gnome-calculator", "kcalc", "mate-calc", "galc
 const QStringList TextEditors = {"gnome-text-editor", "gedit",  "kwrite", "kate", "mousepad", "pluma", "xed",
                                  "featherpad",        "leafpad"};
 
-void Warn(const QString& text) { Desktop().ShowMessage(QString::fromUtf8(ApplicationTitle), text, TBoxIcon::Warning); }
+void Warn(const QString& text)
+{
+    Desktop().ShowMessage(QString::fromUtf8(Tr(ApplicationTitle)), text, TBoxIcon::Warning);
+}
 
 } // namespace
 
@@ -26,9 +31,17 @@ void TUtils::ShellOpen(const std::string& target)
 {
     const QString text = QString::fromStdString(target);
     if (Desktop().Open(text)) return;
-    const QString message = IsWebAddress(text) ? QString::fromUtf8(MsgCannotOpenAddress).arg(text)
-                                               : QString::fromUtf8(MsgCannotOpenFile).arg(FullFilePath(text));
+    const QString message = IsWebAddress(text) ? QString::fromUtf8(Tr(MsgCannotOpenAddress)).arg(text)
+                                               : QString::fromUtf8(Tr(MsgCannotOpenFile)).arg(FullFilePath(text));
     Warn(message);
+}
+
+void TUtils::OpenHelp(const std::string& file)
+{
+    const std::string english = "en/" + file;
+    const bool useEnglish =
+        CurrentLanguage() == QLatin1String("en") && !LocateFile(QString::fromStdString(english)).isEmpty();
+    ShellOpen(useEnglish ? english : file);
 }
 
 std::string TUtils::GetStatusText() { return StatusText(); }
@@ -39,12 +52,12 @@ void TUtils::OpenQQChat() { ShellOpen(QQChatAddress()); }
 
 void TUtils::RunNotepad()
 {
-    if (!Desktop().Start("notepad", TextEditors)) Warn(QString::fromUtf8(MsgNoTextEditor));
+    if (!Desktop().Start("notepad", TextEditors)) Warn(QString::fromUtf8(Tr(MsgNoTextEditor)));
 }
 
 void TUtils::RunCalculator()
 {
-    if (!Desktop().Start("calc.exe", Calculators)) Warn(QString::fromUtf8(MsgNoCalculator));
+    if (!Desktop().Start("calc.exe", Calculators)) Warn(QString::fromUtf8(Tr(MsgNoCalculator)));
 }
 
 void TUtils::FilterNumberKey(QLineEdit* edit, char16_t& key)

@@ -16,6 +16,9 @@ public:
     // in the current folder, then beside the executable. A failure is shown in a box with the
     // file's full path or the address, for the user to open by hand.
     static void ShellOpen(const std::string& target);
+    // A page's help file (014.htm): in the English interface its English page (en/014.htm) when
+    // there is one, else the Chinese page; opened as ShellOpen does.
+    static void OpenHelp(const std::string& file);
     static std::string QQChatAddress();
     static void OpenQQChat();
     // A failure to start any of the usual programs is shown in a box.

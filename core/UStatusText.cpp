@@ -2,11 +2,12 @@
 #include "core/UStatusText.h"
 
 #include "core/UProductInfo.h"
+#include "core/UTranslation.h"
 
 std::string StatusText()
 {
-    return std::string(" 软件不断更新升级中 请及时到官网下载最新版本 当前版本") + ProgramVersion +
-           "  在线客服QQ:" + SupportQQNumber;
+    return std::string(QS_TR("UStatusText", " 软件不断更新升级中 请及时到官网下载最新版本 当前版本")) + ProgramVersion +
+           QS_TR("UStatusText", "  在线客服QQ:") + SupportQQNumber;
 }
 
 std::string QQChatAddress()

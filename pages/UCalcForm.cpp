@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
@@ -36,8 +37,9 @@ void ScrollIntoView(QWidget* control)
 #include "calculators/UTaxYear.h"
 #include "common/UPage.h"
 #include "core/UNumberText.h"
-#include "pages/UStepsPanel.h"
+#include "core/UTranslation.h"
 #include "pages/UPageTools.h"
+#include "pages/UStepsPanel.h"
 
 TCalcForm::TCalcForm(const TCalculator& calculator, std::vector<TInputControl> inputs,
                      std::initializer_list<TOutputControl> outputs)
@@ -148,10 +150,19 @@ QString TCalcForm::InputText(const TInputControl& input)
     return InputText(input.Control);
 }
 
+std::string TCalcForm::SourceText(const TInputControl& input) const
+{
+    const QString shown = InputText(input);
+    const char* context = Page ? Page->metaObject()->className() : "";
+    for (const char* item : Calc.Inputs[input.Input].Items)
+        if (shown == QCoreApplication::translate(context, item) || shown == QString::fromUtf8(Tr(item))) return item;
+    return shown.toStdString();
+}
+
 std::vector<std::string> TCalcForm::ReadTexts() const
 {
     std::vector<std::string> texts(Calc.Inputs.size());
-    for (const TInputControl& input : Inputs) texts[input.Input] = InputText(input).toStdString();
+    for (const TInputControl& input : Inputs) texts[input.Input] = SourceText(input);
     return texts;
 }
 
@@ -197,7 +208,7 @@ const TCalcResult& TCalcForm::Run(std::size_t entry)
         return Result;
     }
     for (const TOutputControl& output : Outputs) {
-        const QString text = QString::fromStdString(Result.Values[output.Output]);
+        const QString text = QString::fromUtf8(Tr(std::string_view(Result.Values[output.Output])));
         if (auto* label = qobject_cast<QLabel*>(output.Control))
             label->setText(text);
         else if (auto* edit = qobject_cast<QLineEdit*>(output.Control))

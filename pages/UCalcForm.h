@@ -68,8 +68,8 @@ public:
     const std::vector<TOutputControl>& OutputControls() const { return Outputs; }
 
     // The last run that was not refused, for the tools that copy, print or chart what the page
-    // shows: its entry, its result, the inputs' texts as shown after it, and its place among the
-    // runs of every form (0: none yet).
+    // shows: its entry, its result, the inputs' texts after it as the calculator reads them (choices
+    // as their Chinese source), and its place among the runs of every form (0: none yet).
     struct TLastRun
     {
         std::size_t Entry = 0;
@@ -83,6 +83,10 @@ public:
     void OnRun(std::function<void()> handler) const { RunHandlers.push_back(std::move(handler)); }
 
 private:
+    // What the calculator reads from a control: a list's item or a radio button's caption as its
+    // Chinese source, which the calculator compares with its items, whatever the language shown.
+    std::string SourceText(const TInputControl& input) const;
+    // Every input's text as the calculator reads it (choices as their Chinese source).
     std::vector<std::string> ReadTexts() const;
     // Enables the inputs the chosen year has, empties and disables the others.
     void FollowYear();

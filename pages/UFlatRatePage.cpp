@@ -53,7 +53,7 @@ void TFlatRatePage::BtnCopyTaxClick() { TUtils::CopyToClipboard(Controls.TxtTax-
 
 void TFlatRatePage::BtnCopyIncomeClick() { TUtils::CopyToClipboard(Controls.TxtIncomeAfterTax->text().toStdString()); }
 
-void TFlatRatePage::BtnHelpClick() { TUtils::ShellOpen(Kind.HelpFile); }
+void TFlatRatePage::BtnHelpClick() { TUtils::OpenHelp(Kind.HelpFile); }
 
 void TFlatRatePage::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

@@ -56,7 +56,7 @@ void TFrmAnnuity2019::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->tex
 
 void TFrmAnnuity2019::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
 
-void TFrmAnnuity2019::BtnHelpClick() { TUtils::ShellOpen("024.htm"); }
+void TFrmAnnuity2019::BtnHelpClick() { TUtils::OpenHelp("024.htm"); }
 
 void TFrmAnnuity2019::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

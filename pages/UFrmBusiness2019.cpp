@@ -84,7 +84,7 @@ void TFrmBusiness2019::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->te
 
 void TFrmBusiness2019::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
 
-void TFrmBusiness2019::BtnHelpClick() { TUtils::ShellOpen("018.htm"); }
+void TFrmBusiness2019::BtnHelpClick() { TUtils::OpenHelp("018.htm"); }
 
 void TFrmBusiness2019::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

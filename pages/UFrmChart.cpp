@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include "common/UDesktop.h"
+#include "core/UTranslation.h"
 #include "pages/UPageTools.h"
 
 namespace {
@@ -75,15 +76,15 @@ QValueAxis* ValueAxis(const TRange& range, const QString& title, const QString& 
 TFrmChart::TFrmChart(QWidget* owner, const QString& pageTitle) : QWidget(owner, Qt::Window), PageTitle(pageTitle)
 {
     setObjectName(QStringLiteral("TFrmChart"));
-    setWindowTitle(QStringLiteral("图表 - ") + pageTitle);
+    setWindowTitle(QString::fromUtf8(FillIn(QS_TR("UFrmChart", "图表 - %1"), {pageTitle.toStdString()})));
     resize(820, 560);
     View = new QChartView(this);
     View->setObjectName(QStringLiteral("ChartView"));
     View->setRenderHint(QPainter::Antialiasing);
-    BtnSaveChart = new QPushButton(QStringLiteral("保存图片…"), this);
+    BtnSaveChart = new QPushButton(QString::fromUtf8(QS_TR("UFrmChart", "保存图片…")), this);
     BtnSaveChart->setObjectName(QStringLiteral("BtnSaveChart"));
-    BtnSaveChart->setToolTip(QStringLiteral("保存为PNG图片或SVG矢量图"));
-    BtnClose = new QPushButton(QStringLiteral("关闭"), this);
+    BtnSaveChart->setToolTip(QString::fromUtf8(QS_TR("UFrmChart", "保存为PNG图片或SVG矢量图")));
+    BtnClose = new QPushButton(QString::fromUtf8(QS_TR("UFrmChart", "关闭")), this);
     BtnClose->setObjectName(QStringLiteral("BtnClose"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -266,9 +267,9 @@ bool TFrmChart::SaveImage(const QString& path) const
 void TFrmChart::BtnSaveChartClick()
 {
     const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
-                                  .filePath(PageTitle + QStringLiteral("-图表.png"));
-    QString path = Desktop().AskSaveFile(QStringLiteral("保存图表"), suggested,
-                                         QStringLiteral("PNG 图片 (*.png);;SVG 矢量图 (*.svg)"));
+                                  .filePath(PageTitle + QString::fromUtf8(QS_TR("UFrmChart", "-图表.png")));
+    QString path = Desktop().AskSaveFile(QString::fromUtf8(QS_TR("UFrmChart", "保存图表")), suggested,
+                                         QString::fromUtf8(QS_TR("UFrmChart", "PNG 图片 (*.png);;SVG 矢量图 (*.svg)")));
     if (path.isEmpty()) return;
     if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
         !path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))

@@ -5,10 +5,11 @@
 #include "calculators/UContractCalculator.h"
 #include "common/UUtils.h"
 #include "core/UMessages.h"
+#include "core/UTranslation.h"
 
 namespace {
 
-QString MonthsText(int32_t months) { return QString::number(months) + QString::fromUtf8(MonthsSuffix); }
+QString MonthsText(int32_t months) { return QString::number(months) + QString::fromUtf8(Tr(MonthsSuffix)); }
 
 } // namespace
 
@@ -58,7 +59,7 @@ void TFrmCompany::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->text().
 
 void TFrmCompany::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
 
-void TFrmCompany::BtnHelpClick() { TUtils::ShellOpen("010.htm"); }
+void TFrmCompany::BtnHelpClick() { TUtils::OpenHelp("010.htm"); }
 
 void TFrmCompany::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

@@ -53,7 +53,7 @@ void TFrmDividend2019::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->te
 
 void TFrmDividend2019::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
 
-void TFrmDividend2019::BtnHelpClick() { TUtils::ShellOpen("027.htm"); }
+void TFrmDividend2019::BtnHelpClick() { TUtils::OpenHelp("027.htm"); }
 
 void TFrmDividend2019::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

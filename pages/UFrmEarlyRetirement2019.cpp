@@ -57,7 +57,7 @@ void TFrmEarlyRetirement2019::BtnCopyIncomeClick()
     TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString());
 }
 
-void TFrmEarlyRetirement2019::BtnHelpClick() { TUtils::ShellOpen("022.htm"); }
+void TFrmEarlyRetirement2019::BtnHelpClick() { TUtils::OpenHelp("022.htm"); }
 
 void TFrmEarlyRetirement2019::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

@@ -125,7 +125,7 @@ void TFrmEquity2019::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->text
 
 void TFrmEquity2019::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
 
-void TFrmEquity2019::BtnHelpClick() { TUtils::ShellOpen("023.htm"); }
+void TFrmEquity2019::BtnHelpClick() { TUtils::OpenHelp("023.htm"); }
 
 void TFrmEquity2019::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

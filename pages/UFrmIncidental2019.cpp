@@ -52,7 +52,7 @@ void TFrmIncidental2019::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->
 
 void TFrmIncidental2019::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
 
-void TFrmIncidental2019::BtnHelpClick() { TUtils::ShellOpen("028.htm"); }
+void TFrmIncidental2019::BtnHelpClick() { TUtils::OpenHelp("028.htm"); }
 
 void TFrmIncidental2019::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

@@ -54,7 +54,7 @@ void TFrmLaoWu::BtnResetClick()
     ui.TxtIncome->setFocus();
 }
 
-void TFrmLaoWu::BtnHelpClick() { TUtils::ShellOpen("005.htm"); }
+void TFrmLaoWu::BtnHelpClick() { TUtils::OpenHelp("005.htm"); }
 
 void TFrmLaoWu::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

@@ -4,6 +4,7 @@
 #include "calculators/ULateFeeCalculator.h"
 #include "common/UClock.h"
 #include "common/UUtils.h"
+#include "core/UTranslation.h"
 #include "rules/ULateFeeManager.h"
 
 namespace {
@@ -83,7 +84,7 @@ void TFrmLateFee::BtnResetClick()
     ui.dtpStart->setDate(Today());
     ui.dtpEnd->setDate(Today());
     ui.TxtDays->setText(QStringLiteral("0"));
-    ui.TxtDays2->setText(QStringLiteral("0天"));
+    ui.TxtDays2->setText(QString::fromUtf8(QS_TR("UFrmLateFee", "0天")));
     ui.TxtRate->setText(QStringLiteral("0%"));
     ui.TxtTotal->clear();
     ui.TxtLateFee->clear();

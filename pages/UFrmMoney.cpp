@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "calculators/UCapitalsCalculator.h"
+#include "common/UApplication.h"
 #include "common/UPage.h"
 #include "common/UUtils.h"
 
@@ -12,6 +13,8 @@ TFrmMoney::TFrmMoney(QWidget* parent) : QDialog(parent)
 {
     ui.setupUi(this);
     ApplyInputLimits(this);
+    // The forms were drawn for the Chinese captions.
+    if (CurrentLanguage() != QLatin1String("zh")) FitCaptions(this);
     setFixedSize(size());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -63,7 +63,7 @@ void TFrmNonResidentSalary2019::BtnCopyIncomeClick()
     TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString());
 }
 
-void TFrmNonResidentSalary2019::BtnHelpClick() { TUtils::ShellOpen("019.htm"); }
+void TFrmNonResidentSalary2019::BtnHelpClick() { TUtils::OpenHelp("019.htm"); }
 
 void TFrmNonResidentSalary2019::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

@@ -69,7 +69,7 @@ void TFrmPension2019::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->tex
 
 void TFrmPension2019::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
 
-void TFrmPension2019::BtnHelpClick() { TUtils::ShellOpen("025.htm"); }
+void TFrmPension2019::BtnHelpClick() { TUtils::OpenHelp("025.htm"); }
 
 void TFrmPension2019::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

@@ -48,7 +48,7 @@ void TFrmPersonal::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->text()
 
 void TFrmPersonal::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
 
-void TFrmPersonal::BtnHelpClick() { TUtils::ShellOpen("009.htm"); }
+void TFrmPersonal::BtnHelpClick() { TUtils::OpenHelp("009.htm"); }
 
 void TFrmPersonal::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

@@ -67,7 +67,7 @@ void TFrmRemuneration2019::BtnResetClick()
 
 void TFrmRemuneration2019::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->text().toStdString()); }
 
-void TFrmRemuneration2019::BtnHelpClick() { TUtils::ShellOpen("016.htm"); }
+void TFrmRemuneration2019::BtnHelpClick() { TUtils::OpenHelp("016.htm"); }
 
 void TFrmRemuneration2019::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

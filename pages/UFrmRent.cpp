@@ -51,7 +51,7 @@ void TFrmRent::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->text().toS
 
 void TFrmRent::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
 
-void TFrmRent::BtnHelpClick() { TUtils::ShellOpen("008.htm"); }
+void TFrmRent::BtnHelpClick() { TUtils::OpenHelp("008.htm"); }
 
 void TFrmRent::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

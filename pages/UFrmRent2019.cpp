@@ -59,7 +59,7 @@ void TFrmRent2019::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->text()
 
 void TFrmRent2019::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
 
-void TFrmRent2019::BtnHelpClick() { TUtils::ShellOpen("026.htm"); }
+void TFrmRent2019::BtnHelpClick() { TUtils::OpenHelp("026.htm"); }
 
 void TFrmRent2019::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

@@ -72,7 +72,7 @@ void TFrmSalary::BtnResetClick()
     ui.TxtIncome->setFocus();
 }
 
-void TFrmSalary::BtnHelpClick() { TUtils::ShellOpen("003.htm"); }
+void TFrmSalary::BtnHelpClick() { TUtils::OpenHelp("003.htm"); }
 
 void TFrmSalary::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

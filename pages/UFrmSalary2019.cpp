@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "calculators/USalary2019Calculator.h"
+#include "common/UApplication.h"
 #include "common/UClock.h"
 #include "common/UUtils.h"
 
@@ -20,7 +21,7 @@ void FitColumns(QTableWidget* grid, bool toContents)
     constexpr int Widths[] = {36, 72, 72, 72, 40, 72, 72, 70, 70};
     constexpr int CellPadding = 12;
     for (int column = 0; column < grid->columnCount(); ++column) {
-        int width = Widths[column];
+        int width = std::max(Widths[column], HeaderWordWidth(grid, column));
         if (toContents)
             for (int row = 0; row < grid->rowCount(); ++row)
                 if (const QTableWidgetItem* item = grid->item(row, column))
@@ -58,6 +59,7 @@ TFrmSalary2019::TFrmSalary2019(QWidget* parent) : TPage(parent)
     ui.GridMonths->setSortingEnabled(false);
     header->setStretchLastSection(true);
     FitColumns(ui.GridMonths, false);
+    if (CurrentLanguage() != QLatin1String("zh")) FitHeaderHeight(ui.GridMonths);
     for (int row = 0; row < ui.GridMonths->rowCount(); ++row)
         ui.GridMonths->item(row, 0)->setTextAlignment(Qt::AlignCenter);
 
@@ -189,7 +191,7 @@ void TFrmSalary2019::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->text
 
 void TFrmSalary2019::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
 
-void TFrmSalary2019::BtnHelpClick() { TUtils::ShellOpen("014.htm"); }
+void TFrmSalary2019::BtnHelpClick() { TUtils::OpenHelp("014.htm"); }
 
 void TFrmSalary2019::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

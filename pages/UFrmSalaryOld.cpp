@@ -4,6 +4,7 @@
 #include "calculators/USalaryCalculator.h"
 #include "common/UUtils.h"
 #include "core/UMessages.h"
+#include "core/UTranslation.h"
 
 TFrmSalaryOld::TFrmSalaryOld(QWidget* parent) : TPage(parent)
 {
@@ -44,7 +45,7 @@ void TFrmSalaryOld::BtnResetClick()
     ui.TxtIncome->clear();
     ui.TxtGolds->clear();
     for (QLabel* label : {ui.TxtInfome2, ui.TxtGolds2, ui.TxtSP, ui.TxtTaxableIncome, ui.TxtDeduct})
-        label->setText(QString::fromUtf8(ResetAmountOld));
+        label->setText(QString::fromUtf8(Tr(ResetAmountOld)));
     ui.TxtRate->setText(QStringLiteral("0%"));
     ui.TxtTax->clear();
     ui.TxtIncomeAfterTax->clear();

@@ -100,7 +100,7 @@ void TFrmSettlement2019::BtnCopyPayClick() { TUtils::CopyToClipboard(ui.TxtPay->
 
 void TFrmSettlement2019::BtnCopyRefundClick() { TUtils::CopyToClipboard(ui.TxtRefund->text().toStdString()); }
 
-void TFrmSettlement2019::BtnHelpClick() { TUtils::ShellOpen("017.htm"); }
+void TFrmSettlement2019::BtnHelpClick() { TUtils::OpenHelp("017.htm"); }
 
 void TFrmSettlement2019::TxtWagesKeyPress(QLineEdit* edit, char16_t& key)
 {

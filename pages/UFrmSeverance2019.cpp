@@ -58,7 +58,7 @@ void TFrmSeverance2019::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->t
 
 void TFrmSeverance2019::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
 
-void TFrmSeverance2019::BtnHelpClick() { TUtils::ShellOpen("021.htm"); }
+void TFrmSeverance2019::BtnHelpClick() { TUtils::OpenHelp("021.htm"); }
 
 void TFrmSeverance2019::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

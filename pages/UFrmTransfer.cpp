@@ -45,7 +45,7 @@ void TFrmTransfer::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->text()
 
 void TFrmTransfer::BtnCopyIncomeAfterTaxClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
 
-void TFrmTransfer::BtnHelpClick() { TUtils::ShellOpen("011.htm"); }
+void TFrmTransfer::BtnHelpClick() { TUtils::OpenHelp("011.htm"); }
 
 void TFrmTransfer::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

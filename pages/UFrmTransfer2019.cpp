@@ -57,7 +57,7 @@ void TFrmTransfer2019::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->te
 
 void TFrmTransfer2019::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
 
-void TFrmTransfer2019::BtnHelpClick() { TUtils::ShellOpen("029.htm"); }
+void TFrmTransfer2019::BtnHelpClick() { TUtils::OpenHelp("029.htm"); }
 
 void TFrmTransfer2019::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key)
 {

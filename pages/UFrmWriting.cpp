@@ -74,7 +74,7 @@ void TFrmWriting::BtnResetClick()
     ui.TxtIncome->setFocus();
 }
 
-void TFrmWriting::BtnHelpClick() { TUtils::ShellOpen("006.htm"); }
+void TFrmWriting::BtnHelpClick() { TUtils::OpenHelp("006.htm"); }
 
 void TFrmWriting::TxtIncomeKeyPress(QLineEdit* edit, char16_t& key) { FilterKey(edit, key); }
 

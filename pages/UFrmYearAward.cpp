@@ -5,6 +5,7 @@
 #include "common/UDesktop.h"
 #include "common/UUtils.h"
 #include "core/UMessages.h"
+#include "core/UTranslation.h"
 
 TFrmYearAward::TFrmYearAward(QWidget* parent) : TPage(parent)
 {
@@ -42,7 +43,7 @@ void TFrmYearAward::BtnCalcClick()
     const TCalcResult& result = Form->Run(YearAward::Forward);
     // Advice only, once the results are on screen: the box leaves them valid.
     if (!result.Refused() && !result.Value(YearAward::Warning).empty())
-        Desktop().ShowMessage(QString::fromUtf8(BlindZoneTitle),
+        Desktop().ShowMessage(QString::fromUtf8(Tr(BlindZoneTitle)),
                               QString::fromStdString(result.Value(YearAward::Warning)), TBoxIcon::Warning);
 }
 
@@ -65,7 +66,7 @@ void TFrmYearAward::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->text(
 
 void TFrmYearAward::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
 
-void TFrmYearAward::BtnHelpClick() { TUtils::ShellOpen("004.htm"); }
+void TFrmYearAward::BtnHelpClick() { TUtils::OpenHelp("004.htm"); }
 
 void TFrmYearAward::TxtYearAwardKeyPress(QLineEdit* edit, char16_t& key)
 {

@@ -6,6 +6,7 @@
 #include "common/UDesktop.h"
 #include "common/UUtils.h"
 #include "core/UMessages.h"
+#include "core/UTranslation.h"
 
 TFrmYearAward2019::TFrmYearAward2019(QWidget* parent) : TPage(parent)
 {
@@ -61,7 +62,7 @@ void TFrmYearAward2019::BtnCalcClick()
     if (result.Refused()) return;
     // Advice only: the box leaves the results valid.
     if (const std::string& advice = result.Value(YearAward2019::BlindZone); !advice.empty())
-        Desktop().ShowMessage(QString::fromUtf8(BlindZoneTitle), QString::fromStdString(advice), TBoxIcon::Warning);
+        Desktop().ShowMessage(QString::fromUtf8(Tr(BlindZoneTitle)), QString::fromStdString(advice), TBoxIcon::Warning);
 }
 
 void TFrmYearAward2019::BtnResetClick()
@@ -84,7 +85,7 @@ void TFrmYearAward2019::BtnCopyTaxClick() { TUtils::CopyToClipboard(ui.TxtTax->t
 
 void TFrmYearAward2019::BtnCopyIncomeClick() { TUtils::CopyToClipboard(ui.TxtIncomeAfterTax->text().toStdString()); }
 
-void TFrmYearAward2019::BtnHelpClick() { TUtils::ShellOpen("015.htm"); }
+void TFrmYearAward2019::BtnHelpClick() { TUtils::OpenHelp("015.htm"); }
 
 void TFrmYearAward2019::TxtYearAwardKeyPress(QLineEdit* edit, char16_t& key)
 {

@@ -10,10 +10,12 @@
 #include <algorithm>
 
 #include "calculators/UYearPlan2019Calculator.h"
+#include "common/UApplication.h"
 #include "common/UDesktop.h"
 #include "common/UUtils.h"
 #include "core/UMessages.h"
 #include "core/UProductInfo.h"
+#include "core/UTranslation.h"
 #include "csv/UCsv.h"
 
 namespace {
@@ -74,7 +76,8 @@ void FitResultColumns(QTableWidget* grid)
             if (const QTableWidgetItem* item = grid->item(row, column); item && item->text().size() > longest.size())
                 longest = item->text();
         const int width =
-            std::max(ResultColumnWidths[column], grid->fontMetrics().horizontalAdvance(longest) + CellPadding);
+            std::max({ResultColumnWidths[column], grid->fontMetrics().horizontalAdvance(longest) + CellPadding,
+                      HeaderWordWidth(grid, column)});
         if (grid->columnWidth(column) != width) grid->setColumnWidth(column, width);
     }
 }
@@ -84,6 +87,8 @@ void FitResultColumns(QTableWidget* grid)
 TFrmYearPlan2019::TFrmYearPlan2019(QWidget* parent) : TPage(parent)
 {
     ui.setupUi(this);
+    // The unit after the bonus's month ("12 月") is not written in English: "Month paid: 12".
+    ui.StaticText10->setVisible(CurrentLanguage() == QLatin1String("zh"));
     SetupPage(nullptr, YearPlanRuleNote);
     ui.CmbBonusMonth->setCurrentIndex(DefaultBonusMonth - 1);
     ui.CmbBonusMode->setCurrentIndex(DefaultBonusMode);
@@ -92,8 +97,12 @@ TFrmYearPlan2019::TFrmYearPlan2019(QWidget* parent) : TPage(parent)
     SetupHeader(ui.GridResult);
     ui.GridPlan->horizontalHeader()->setStretchLastSection(true);
     for (int column = 0; column < ui.GridPlan->columnCount(); ++column)
-        ui.GridPlan->setColumnWidth(column, PlanColumnWidths[column]);
+        ui.GridPlan->setColumnWidth(column, std::max(PlanColumnWidths[column], HeaderWordWidth(ui.GridPlan, column)));
     FitResultColumns(ui.GridResult);
+    if (CurrentLanguage() != QLatin1String("zh")) {
+        FitHeaderHeight(ui.GridPlan);
+        FitHeaderHeight(ui.GridResult);
+    }
     for (int row = 0; row < ui.GridPlan->rowCount(); ++row)
         for (int column = 1; column < ui.GridPlan->columnCount(); ++column) {
             auto* item = new QTableWidgetItem;
@@ -301,8 +310,8 @@ void TFrmYearPlan2019::Recalculate()
 
 void TFrmYearPlan2019::BtnExportClick()
 {
-    QFileDialog dialog(this, QString::fromUtf8(ExportTitle), QString::fromUtf8(ExportName),
-                       QString::fromUtf8(ExportFilter));
+    QFileDialog dialog(this, QString::fromUtf8(Tr(ExportTitle)), QString::fromUtf8(Tr(ExportName)),
+                       QString::fromUtf8(Tr(ExportFilter)));
     dialog.setObjectName(QStringLiteral("DlgExport"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
@@ -343,11 +352,12 @@ void TFrmYearPlan2019::BtnExportClick()
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.flush())
-        Desktop().ShowMessage(QString::fromUtf8(ApplicationTitle),
-                              QString::fromUtf8(MsgCannotWrite).arg(QDir::toNativeSeparators(path)), TBoxIcon::Warning);
+        Desktop().ShowMessage(QString::fromUtf8(Tr(ApplicationTitle)),
+                              QString::fromUtf8(Tr(MsgCannotWrite)).arg(QDir::toNativeSeparators(path)),
+                              TBoxIcon::Warning);
 }
 
-void TFrmYearPlan2019::BtnHelpClick() { TUtils::ShellOpen("020.htm"); }
+void TFrmYearPlan2019::BtnHelpClick() { TUtils::OpenHelp("020.htm"); }
 
 void TFrmYearPlan2019::TxtBonusKeyPress(QLineEdit* edit, char16_t& key)
 {

@@ -27,6 +27,7 @@
 #include "common/UPage.h"
 #include "core/UMessages.h"
 #include "core/UProductInfo.h"
+#include "core/UTranslation.h"
 #include "pages/UCalcForm.h"
 #include "pages/UFrmChart.h"
 
@@ -34,8 +35,8 @@ namespace {
 
 const QString ToolsName = QStringLiteral("qt_pageTools");
 
-const char* const MsgNoResult = "请先计算，再复制、打印或导出计算结果。";
-const char* const MsgCannotPrint = "无法打印：打印机没有接受这份文件。";
+const char* const MsgNoResult = QS_TR_NOOP("UPageTools", "请先计算，再复制、打印或导出计算结果。");
+const char* const MsgCannotPrint = QS_TR_NOOP("UPageTools", "无法打印：打印机没有接受这份文件。");
 
 // The buttons sit in the title bar, as a page's own toolbar: like toolbar buttons they take no
 // keyboard focus, so Tab still walks the page's inputs and buttons only.
@@ -68,8 +69,10 @@ const TCalcForm* ShownForm(const QWidget* page)
         if (form->LastRun().Order > 0 && (!last || form->LastRun().Order > last->LastRun().Order)) last = form;
     if (!last) return nullptr;
     const TCalcResult& result = last->LastRun().Result;
+    // A result text is shown in the interface's language.
     for (const TOutputControl& output : last->OutputControls())
-        if (ShownText(output.Control) != QString::fromStdString(result.Value(output.Output))) return nullptr;
+        if (ShownText(output.Control) != QString::fromUtf8(Tr(std::string(result.Value(output.Output)))))
+            return nullptr;
     return last;
 }
 
@@ -93,7 +96,8 @@ std::optional<TCalcReport> ReportOrSay(const QWidget* page)
 {
     std::optional<TCalcReport> report = PageReport(page);
     if (!report)
-        Desktop().ShowMessage(QString::fromUtf8(ApplicationTitle), QString::fromUtf8(MsgNoResult), TBoxIcon::None);
+        Desktop().ShowMessage(QString::fromUtf8(Tr(ApplicationTitle)), QString::fromUtf8(Tr(MsgNoResult)),
+                              TBoxIcon::None);
     return report;
 }
 
@@ -102,7 +106,7 @@ QString SuggestedFile(const QWidget* page, const QString& suffix)
 {
     QString name = PageTitle(page);
     for (const QChar bad : QStringLiteral("/\\:*?\"<>|")) name.replace(bad, u'-');
-    if (name.isEmpty()) name = QString::fromUtf8(ApplicationTitle);
+    if (name.isEmpty()) name = QString::fromUtf8(Tr(ApplicationTitle));
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name + suffix);
 }
 
@@ -191,13 +195,13 @@ void PrintResults(QWidget* page)
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     printer.setDocName(PageTitle(page));
-    if (!Desktop().AskPrinter(printer, QStringLiteral("打印"))) return;
+    if (!Desktop().AskPrinter(printer, QString::fromUtf8(QS_TR("UPageTools", "打印")))) return;
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     if (!PaintReport(printer, *report)) {
         if (toFile)
             SayCannotWrite(printer.outputFileName());
         else
-            Desktop().ShowMessage(QString::fromUtf8(ApplicationTitle), QString::fromUtf8(MsgCannotPrint),
+            Desktop().ShowMessage(QString::fromUtf8(Tr(ApplicationTitle)), QString::fromUtf8(Tr(MsgCannotPrint)),
                                   TBoxIcon::Warning);
         return;
     }
@@ -208,8 +212,9 @@ void ExportPdf(QWidget* page)
 {
     const std::optional<TCalcReport> report = ReportOrSay(page);
     if (!report) return;
-    QString path = Desktop().AskSaveFile(QStringLiteral("导出PDF"), SuggestedFile(page, QStringLiteral(".pdf")),
-                                         QStringLiteral("PDF 文件 (*.pdf)"));
+    QString path = Desktop().AskSaveFile(QString::fromUtf8(QS_TR("UPageTools", "导出PDF")),
+                                         SuggestedFile(page, QStringLiteral(".pdf")),
+                                         QString::fromUtf8(QS_TR("UPageTools", "PDF 文件 (*.pdf)")));
     if (path.isEmpty()) return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
     if (!WriteReportPdf(path, *report)) SayCannotWrite(path);
@@ -219,13 +224,15 @@ void ShowChart(QWidget* page)
 {
     const TCalcForm* form = ShownForm(page);
     if (!form || !HasChart(form->Calculator())) {
-        Desktop().ShowMessage(QString::fromUtf8(ApplicationTitle), QString::fromUtf8(MsgNoResult), TBoxIcon::None);
+        Desktop().ShowMessage(QString::fromUtf8(Tr(ApplicationTitle)), QString::fromUtf8(Tr(MsgNoResult)),
+                              TBoxIcon::None);
         return;
     }
     const std::vector<std::string_view> texts(form->LastRun().Texts.begin(), form->LastRun().Texts.end());
     const std::optional<TChartData> chart = MakeChart(form->Calculator(), texts);
     if (!chart) {
-        Desktop().ShowMessage(QString::fromUtf8(ApplicationTitle), QString::fromUtf8(MsgNoResult), TBoxIcon::None);
+        Desktop().ShowMessage(QString::fromUtf8(Tr(ApplicationTitle)), QString::fromUtf8(Tr(MsgNoResult)),
+                              TBoxIcon::None);
         return;
     }
     // One chart window per page, closed with it; it follows each new calculation while open.
@@ -253,8 +260,8 @@ QToolButton* AddTool(QWidget* bar, const char* name, const char* caption, const 
 {
     auto* button = new QToolButton(bar);
     button->setObjectName(QString::fromLatin1(name));
-    button->setText(QString::fromUtf8(caption));
-    button->setToolTip(QString::fromUtf8(tip));
+    button->setText(QString::fromUtf8(Tr(caption)));
+    button->setToolTip(QString::fromUtf8(Tr(tip)));
     button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(QString::fromLatin1(ToolStyle));
     button->setCursor(Qt::PointingHandCursor);
@@ -323,6 +330,18 @@ private:
     QHBoxLayout* Row;
 };
 
+// Widens the page where its title, its tools and what lies over the bar do not fit in one row (a
+// longer language's title).
+void WidenForTitle(QWidget* page, QLabel* bar, QWidget* tools)
+{
+    tools->ensurePolished();
+    for (QWidget* tool : tools->findChildren<QWidget*>()) tool->ensurePolished();
+    constexpr int padding = 8, gap = 10;
+    const int need = padding + bar->fontMetrics().horizontalAdvance(bar->text()) + gap + tools->sizeHint().width() +
+                     (bar->width() - FreeRight(bar)) + gap;
+    if (need > bar->width()) WidenPage(page, page->width() + need - bar->width());
+}
+
 } // namespace
 
 void AttachPageTools(TPage* page)
@@ -336,11 +355,16 @@ void AttachPageTools(TPage* page)
         auto* row = new QHBoxLayout(tools);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(2);
-        AddTool(tools, "BtnChart", "图表", "在单独的窗口中以图表显示计算结果的变化", ShowChart, page)->hide();
-        AddTool(tools, "BtnCopyResults", "复制结果", "把输入、计算结果和计算过程复制到剪贴板，可粘贴到电子表格",
-                CopyResults, page);
-        AddTool(tools, "BtnPrint", "打印…", "打印计算结果 (Ctrl+P)", PrintResults, page);
-        AddTool(tools, "BtnExportPdf", "导出PDF…", "把计算结果保存为一页A4的PDF文件", ExportPdf, page);
+        AddTool(tools, "BtnChart", QS_TR_NOOP("UPageTools", "图表"),
+                QS_TR_NOOP("UPageTools", "在单独的窗口中以图表显示计算结果的变化"), ShowChart, page)
+            ->hide();
+        AddTool(tools, "BtnCopyResults", QS_TR_NOOP("UPageTools", "复制结果"),
+                QS_TR_NOOP("UPageTools", "把输入、计算结果和计算过程复制到剪贴板，可粘贴到电子表格"), CopyResults,
+                page);
+        AddTool(tools, "BtnPrint", QS_TR_NOOP("UPageTools", "打印…"), QS_TR_NOOP("UPageTools", "打印计算结果 (Ctrl+P)"),
+                PrintResults, page);
+        AddTool(tools, "BtnExportPdf", QS_TR_NOOP("UPageTools", "导出PDF…"),
+                QS_TR_NOOP("UPageTools", "把计算结果保存为一页A4的PDF文件"), ExportPdf, page);
         auto* bar = new QHBoxLayout(titleBar);
         bar->addStretch(1);
         bar->addWidget(tools);
@@ -352,6 +376,7 @@ void AttachPageTools(TPage* page)
     bool charted = false;
     for (const TCalcForm* form : TCalcForm::Of(page)) charted = charted || HasChart(form->Calculator());
     tools->findChild<QToolButton*>(QStringLiteral("BtnChart"))->setVisible(charted);
+    WidenForTitle(page, titleBar, tools);
 }
 
 std::optional<TCalcReport> PageReport(const QWidget* page)
@@ -407,7 +432,7 @@ bool WriteReportPdf(const QString& path, const TCalcReport& report)
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     writer.setResolution(300);
     writer.setTitle(QString::fromStdString(report.Title));
-    writer.setCreator(QString::fromUtf8(ApplicationTitle) + ' ' + QString::fromUtf8(ProgramVersion));
+    writer.setCreator(QString::fromUtf8(Tr(ApplicationTitle)) + ' ' + QString::fromUtf8(ProgramVersion));
     if (!PaintReport(writer, report)) return false;
     MendToUnicode(path, QString::fromStdString(ReportPrintHtml(report, {})));
     return true;
@@ -416,7 +441,7 @@ bool WriteReportPdf(const QString& path, const TCalcReport& report)
 void SayCannotWrite(const QString& path)
 {
     Desktop().ShowMessage(
-        QString::fromUtf8(ApplicationTitle),
-        QString::fromUtf8(MsgCannotWrite).arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+        QString::fromUtf8(Tr(ApplicationTitle)),
+        QString::fromUtf8(Tr(MsgCannotWrite)).arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
         TBoxIcon::Warning);
 }

@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <algorithm>
 
+#include "core/UTranslation.h"
+
 namespace {
 
 const QString PanelName = QStringLiteral("qt_stepsPanel");
@@ -77,7 +79,7 @@ TStepsPanel::TStepsPanel(QWidget* page, QWidget* panel) : QObject(page), Page(pa
     }
     left = std::clamp(left, Gap, panel->width() / 4);
 
-    Toggle = new QCheckBox(QStringLiteral("显示计算过程"), panel);
+    Toggle = new QCheckBox(QString::fromUtf8(QS_TR("UStepsPanel", "显示计算过程")), panel);
     Toggle->setObjectName(QStringLiteral("chbShowSteps"));
     Toggle->setGeometry(left, bottom + Gap, Toggle->sizeHint().width(), 24);
     Text = new QPlainTextEdit(panel);

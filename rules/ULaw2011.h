@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/UTranslation.h"
 #include "rules/UTaxTable.h"
 
 // Tables are laid out a row per field, as the law prints them.
@@ -17,7 +18,7 @@ inline constexpr TBracketTable<7> Wage2011{
     .Bounds = {1500, 4500, 9000, 35000, 55000, 80000},
     .Rates = {0.03, 0.10, 0.20, 0.25, 0.30, 0.35, 0.45},
     .Deducts = {0, 105, 555, 1005, 2755, 5505, 13505},
-    .Source = "个人所得税法(2011修正) 附表一",
+    .Source = QS_TR_NOOP("ULaw2011", "个人所得税法(2011修正) 附表一"),
     .From = 2011'09'01,
     .To = 2018'09'30};
 static_assert(QuickDeductsFollowBounds(Wage2011));
@@ -34,7 +35,7 @@ inline constexpr TBracketTable<9> OldWage{
     .Bounds = {500, 2000, 5000, 20000, 40000, 60000, 80000, 100000},
     .Rates = {0.05, 0.10, 0.15, 0.20, 0.25, 0.30, 0.35, 0.40, 0.45},
     .Deducts = {0, 25, 125, 375, 1375, 3375, 6375, 10375, 15375},
-    .Source = "个人所得税法(2007修正) 附表一",
+    .Source = QS_TR_NOOP("ULaw2011", "个人所得税法(2007修正) 附表一"),
     .From = 2008'03'01,
     .To = 2011'08'31};
 static_assert(QuickDeductsFollowBounds(OldWage));
@@ -52,7 +53,7 @@ inline constexpr TBracketTable<3> Labour2011{
     .Bounds = {20000, 50000},
     .Rates = {0.20, 0.30, 0.40},
     .Deducts = {0, 2000, 7000},
-    .Source = "个人所得税法(2011修正) 第三条第四项; 实施条例(2011修订) 第十一条",
+    .Source = QS_TR_NOOP("ULaw2011", "个人所得税法(2011修正) 第三条第四项; 实施条例(2011修订) 第十一条"),
     .From = 2011'09'01,
     .To = 2018'12'31};
 static_assert(QuickDeductsFollowBounds(Labour2011));
@@ -65,7 +66,7 @@ inline constexpr TBracketTable<5> Business2011{
     .Bounds = {15000, 30000, 60000, 100000},
     .Rates = {0.05, 0.10, 0.20, 0.30, 0.35},
     .Deducts = {0, 750, 3750, 9750, 14750},
-    .Source = "个人所得税法(2011修正) 附表二",
+    .Source = QS_TR_NOOP("ULaw2011", "个人所得税法(2011修正) 附表二"),
     .From = 2011'09'01,
     .To = 2018'09'30};
 static_assert(QuickDeductsFollowBounds(Business2011));
@@ -78,7 +79,7 @@ inline constexpr TFeeRule Fee2011{
     .Threshold = 4000,
     .FixedFee = 800,
     .Ratio = 0.2,
-    .Source = "个人所得税法(2011修正) 第六条第一款第四项",
+    .Source = QS_TR_NOOP("ULaw2011", "个人所得税法(2011修正) 第六条第一款第四项"),
     .From = 2011'09'01,
     .To = 2018'12'31};
 // A payment of exactly the threshold takes the same fee by either rule.

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/UTranslation.h"
 #include "rules/UTaxTable.h"
 
 // Tables are laid out a row per field, as the law prints them.
@@ -18,7 +19,7 @@ inline constexpr TBracketTable<7> ComprehensiveAnnual{
     .Bounds = {36000, 144000, 300000, 420000, 660000, 960000},
     .Rates = {0.03, 0.10, 0.20, 0.25, 0.30, 0.35, 0.45},
     .Deducts = {0, 2520, 16920, 31920, 52920, 85920, 181920},
-    .Source = "个人所得税法(2018修正) 附表一",
+    .Source = QS_TR_NOOP("ULaw2018", "个人所得税法(2018修正) 附表一"),
     .From = 2019'01'01,
     .To = OpenEnded};
 static_assert(QuickDeductsFollowBounds(ComprehensiveAnnual));
@@ -29,7 +30,7 @@ inline constexpr TBracketTable<7> MonthlyConversion{
     .Bounds = {3000, 12000, 25000, 35000, 55000, 80000},
     .Rates = {0.03, 0.10, 0.20, 0.25, 0.30, 0.35, 0.45},
     .Deducts = {0, 210, 1410, 2660, 4410, 7160, 15160},
-    .Source = "财税〔2018〕164号 附件; 国家税务总局公告2018年第61号 税率表三",
+    .Source = QS_TR_NOOP("ULaw2018", "财税〔2018〕164号 附件; 国家税务总局公告2018年第61号 税率表三"),
     .From = 2019'01'01,
     .To = OpenEnded};
 static_assert(QuickDeductsFollowBounds(MonthlyConversion));
@@ -40,7 +41,7 @@ inline constexpr TBracketTable<3> LabourWithholding{
     .Bounds = {20000, 50000},
     .Rates = {0.20, 0.30, 0.40},
     .Deducts = {0, 2000, 7000},
-    .Source = "国家税务总局公告2018年第61号 预扣率表二",
+    .Source = QS_TR_NOOP("ULaw2018", "国家税务总局公告2018年第61号 预扣率表二"),
     .From = 2019'01'01,
     .To = OpenEnded};
 static_assert(QuickDeductsFollowBounds(LabourWithholding));
@@ -50,7 +51,7 @@ inline constexpr TBracketTable<1> AuthorRoyaltyWithholding{
     .Bounds = {},
     .Rates = {0.20},
     .Deducts = {0},
-    .Source = "国家税务总局公告2018年第61号 第八条",
+    .Source = QS_TR_NOOP("ULaw2018", "国家税务总局公告2018年第61号 第八条"),
     .From = 2019'01'01,
     .To = OpenEnded};
 
@@ -59,7 +60,7 @@ inline constexpr TBracketTable<5> BusinessAnnual{
     .Bounds = {30000, 90000, 300000, 500000},
     .Rates = {0.05, 0.10, 0.20, 0.30, 0.35},
     .Deducts = {0, 1500, 10500, 40500, 65500},
-    .Source = "个人所得税法(2018修正) 附表二",
+    .Source = QS_TR_NOOP("ULaw2018", "个人所得税法(2018修正) 附表二"),
     .From = 2019'01'01,
     .To = OpenEnded};
 static_assert(QuickDeductsFollowBounds(BusinessAnnual));
@@ -77,7 +78,7 @@ inline constexpr TFeeRule Fee2018{
     .Threshold = 4000,
     .FixedFee = 800,
     .Ratio = 0.2,
-    .Source = "个人所得税法(2018修正) 第六条第二款; 国家税务总局公告2018年第61号 第八条",
+    .Source = QS_TR_NOOP("ULaw2018", "个人所得税法(2018修正) 第六条第二款; 国家税务总局公告2018年第61号 第八条"),
     .From = 2019'01'01,
     .To = OpenEnded};
 // A payment of exactly the threshold takes the same fee by either rule.
@@ -93,13 +94,13 @@ inline constexpr int LastTaxYear = 2027;
 // Special additional deductions, a month, in yuan, by tax year. A deduction without a row for a
 // year did not exist in it.
 inline constexpr std::array<TDatedAmount, 2> ChildEduPerChild{{
-    {.Value = 1000, .Source = "国发〔2018〕41号 第五条", .From = 2019'01'01, .To = 2022'12'31},
-    {.Value = 2000, .Source = "国发〔2023〕13号", .From = 2023'01'01, .To = OpenEnded}}};
+    {.Value = 1000, .Source = QS_TR_NOOP("ULaw2018", "国发〔2018〕41号 第五条"), .From = 2019'01'01, .To = 2022'12'31},
+    {.Value = 2000, .Source = QS_TR_NOOP("ULaw2018", "国发〔2023〕13号"), .From = 2023'01'01, .To = OpenEnded}}};
 static_assert(CoversTaxYears(ChildEduPerChild, FirstTaxYear, LastTaxYear));
 // Children under 3, from 2022-01-01 on.
 inline constexpr std::array<TDatedAmount, 2> InfantCarePerChild{{
-    {.Value = 1000, .Source = "国发〔2022〕8号", .From = 2022'01'01, .To = 2022'12'31},
-    {.Value = 2000, .Source = "国发〔2023〕13号", .From = 2023'01'01, .To = OpenEnded}}};
+    {.Value = 1000, .Source = QS_TR_NOOP("ULaw2018", "国发〔2022〕8号"), .From = 2022'01'01, .To = 2022'12'31},
+    {.Value = 2000, .Source = QS_TR_NOOP("ULaw2018", "国发〔2023〕13号"), .From = 2023'01'01, .To = OpenEnded}}};
 static_assert(CoversTaxYears(InfantCarePerChild, 2022, LastTaxYear));
 inline constexpr TDatedRule InfantCareRule{
     .Source = InfantCarePerChild.front().Source, .From = InfantCarePerChild.front().From, .To = OpenEnded};
@@ -107,12 +108,12 @@ inline constexpr TDatedRule InfantCareRule{
 inline constexpr double HalfShare = 0.5;
 // An only child takes the whole amount; siblings share it, no one taking more than the share.
 inline constexpr std::array<TDatedAmount, 2> ElderlyOnlyChild{{
-    {.Value = 2000, .Source = "国发〔2018〕41号 第二十二条", .From = 2019'01'01, .To = 2022'12'31},
-    {.Value = 3000, .Source = "国发〔2023〕13号", .From = 2023'01'01, .To = OpenEnded}}};
+    {.Value = 2000, .Source = QS_TR_NOOP("ULaw2018", "国发〔2018〕41号 第二十二条"), .From = 2019'01'01, .To = 2022'12'31},
+    {.Value = 3000, .Source = QS_TR_NOOP("ULaw2018", "国发〔2023〕13号"), .From = 2023'01'01, .To = OpenEnded}}};
 static_assert(CoversTaxYears(ElderlyOnlyChild, FirstTaxYear, LastTaxYear));
 inline constexpr std::array<TDatedAmount, 2> ElderlyShareMax{{
-    {.Value = 1000, .Source = "国发〔2018〕41号 第二十二条", .From = 2019'01'01, .To = 2022'12'31},
-    {.Value = 1500, .Source = "国发〔2023〕13号", .From = 2023'01'01, .To = OpenEnded}}};
+    {.Value = 1000, .Source = QS_TR_NOOP("ULaw2018", "国发〔2018〕41号 第二十二条"), .From = 2019'01'01, .To = 2022'12'31},
+    {.Value = 1500, .Source = QS_TR_NOOP("ULaw2018", "国发〔2023〕13号"), .From = 2023'01'01, .To = OpenEnded}}};
 static_assert(CoversTaxYears(ElderlyShareMax, FirstTaxYear, LastTaxYear));
 
 // The same in every tax year 2019 to 2027 (国发〔2018〕41号; 国发〔2023〕13号 raised only the three
@@ -132,8 +133,8 @@ inline constexpr int32_t MedicalCap = 80000;
 // Private pension contributions deductible a year: from 2022 in the pilot cities only, from 2024
 // everywhere.
 inline constexpr std::array<TDatedAmount, 2> PensionCap{{
-    {.Value = 12000, .Source = "财政部 税务总局公告2022年第34号", .From = 2022'01'01, .To = 2023'12'31},
-    {.Value = 12000, .Source = "财政部 税务总局公告2024年第21号", .From = 2024'01'01, .To = OpenEnded}}};
+    {.Value = 12000, .Source = QS_TR_NOOP("ULaw2018", "财政部 税务总局公告2022年第34号"), .From = 2022'01'01, .To = 2023'12'31},
+    {.Value = 12000, .Source = QS_TR_NOOP("ULaw2018", "财政部 税务总局公告2024年第21号"), .From = 2024'01'01, .To = OpenEnded}}};
 static_assert(CoversTaxYears(PensionCap, 2022, LastTaxYear));
 inline constexpr TDatedRule PensionRule{
     .Source = PensionCap.front().Source, .From = PensionCap.front().From, .To = OpenEnded};
@@ -142,19 +143,19 @@ inline constexpr TDatedRule PensionPilotRule{
 
 // The whole year's basic deduction from January for an employee who was with the same employer,
 // withheld every month, all the previous year with wages of at most 60000.
-inline constexpr TDatedRule FullYearBasicRule{.Source = "国家税务总局公告2020年第19号", .From = 2021'01'01, .To = OpenEnded};
+inline constexpr TDatedRule FullYearBasicRule{.Source = QS_TR_NOOP("ULaw2018", "国家税务总局公告2020年第19号"), .From = 2021'01'01, .To = OpenEnded};
 // The basic deduction from January for a resident whose first wage of the year this is; from July
 // 2020, so in 2020 only for a first wage from July on.
-inline constexpr TDatedRule FirstJobBasicRule{.Source = "国家税务总局公告2020年第13号", .From = 2020'07'01, .To = OpenEnded};
+inline constexpr TDatedRule FirstJobBasicRule{.Source = QS_TR_NOOP("ULaw2018", "国家税务总局公告2020年第13号"), .From = 2020'07'01, .To = OpenEnded};
 
 // An annual one-off bonus may be taxed on its own with MonthlyConversion, in every tax year to
 // 2027, each period by its own announcement.
 inline constexpr std::array<TDatedRule, 3> SeparateBonusPeriods{{
-    {.Source = "财税〔2018〕164号 第一条第(一)项", .From = 2019'01'01, .To = 2021'12'31},
-    {.Source = "财政部 税务总局公告2021年第42号", .From = 2022'01'01, .To = 2023'12'31},
-    {.Source = "财政部 税务总局公告2023年第30号", .From = 2024'01'01, .To = 2027'12'31}}};
+    {.Source = QS_TR_NOOP("ULaw2018", "财税〔2018〕164号 第一条第(一)项"), .From = 2019'01'01, .To = 2021'12'31},
+    {.Source = QS_TR_NOOP("ULaw2018", "财政部 税务总局公告2021年第42号"), .From = 2022'01'01, .To = 2023'12'31},
+    {.Source = QS_TR_NOOP("ULaw2018", "财政部 税务总局公告2023年第30号"), .From = 2024'01'01, .To = 2027'12'31}}};
 inline constexpr TDatedRule SeparateBonusRule{
-    .Source = "财税〔2018〕164号 第一条第(一)项; 财政部 税务总局公告2021年第42号; 财政部 税务总局公告2023年第30号",
+    .Source = QS_TR_NOOP("ULaw2018", "财税〔2018〕164号 第一条第(一)项; 财政部 税务总局公告2021年第42号; 财政部 税务总局公告2023年第30号"),
     .From = SeparateBonusPeriods.front().From,
     .To = SeparateBonusPeriods.back().To};
 static_assert(CoversTaxYears(SeparateBonusPeriods, FirstTaxYear, LastTaxYear));
@@ -164,9 +165,9 @@ static_assert(SeparateBonusRule.To == LastDayOf(LastTaxYear));
 // at most 400 (the filing cases of 国家税务总局令第57号 第六条): the same limits in every tax year,
 // each period by its own announcement.
 inline constexpr std::array<TDatedAmount, 3> NoFilingIncomeLimit{{
-    {.Value = 120000, .Source = "财政部 税务总局公告2019年第94号", .From = 2019'01'01, .To = 2020'12'31},
-    {.Value = 120000, .Source = "财政部 税务总局公告2021年第42号", .From = 2021'01'01, .To = 2023'12'31},
-    {.Value = 120000, .Source = "财政部 税务总局公告2023年第32号", .From = 2024'01'01, .To = 2027'12'31}}};
+    {.Value = 120000, .Source = QS_TR_NOOP("ULaw2018", "财政部 税务总局公告2019年第94号"), .From = 2019'01'01, .To = 2020'12'31},
+    {.Value = 120000, .Source = QS_TR_NOOP("ULaw2018", "财政部 税务总局公告2021年第42号"), .From = 2021'01'01, .To = 2023'12'31},
+    {.Value = 120000, .Source = QS_TR_NOOP("ULaw2018", "财政部 税务总局公告2023年第32号"), .From = 2024'01'01, .To = 2027'12'31}}};
 inline constexpr std::array<TDatedAmount, 3> NoFilingTaxLimit{{
     {.Value = 400, .Source = NoFilingIncomeLimit[0].Source, .From = 2019'01'01, .To = 2020'12'31},
     {.Value = 400, .Source = NoFilingIncomeLimit[1].Source, .From = 2021'01'01, .To = 2023'12'31},
@@ -181,8 +182,8 @@ inline constexpr TDatedRule NoFilingRule{.Source = NoFilingIncomeLimit.back().So
 // Individual businesses pay half the tax on the taxable income up to the limit, the reduction by
 // the formula of 国家税务总局公告2021年第8号 and 2023年第12号 (第三条); no halving before 2021.
 inline constexpr std::array<TDatedAmount, 2> HalvingLimit{{
-    {.Value = 1000000, .Source = "财政部 税务总局公告2021年第12号 第二条", .From = 2021'01'01, .To = 2022'12'31},
-    {.Value = 2000000, .Source = "财政部 税务总局公告2023年第12号", .From = 2023'01'01, .To = 2027'12'31}}};
+    {.Value = 1000000, .Source = QS_TR_NOOP("ULaw2018", "财政部 税务总局公告2021年第12号 第二条"), .From = 2021'01'01, .To = 2022'12'31},
+    {.Value = 2000000, .Source = QS_TR_NOOP("ULaw2018", "财政部 税务总局公告2023年第12号"), .From = 2023'01'01, .To = 2027'12'31}}};
 static_assert(CoversTaxYears(HalvingLimit, 2021, LastTaxYear));
 inline constexpr double HalvingRatio = 0.5;
 // The status note names the end of the current period.
@@ -196,19 +197,19 @@ inline constexpr TDatedRule HalvingRule{
 // from it (财税〔2001〕157号 第三条), is taxed alone on ComprehensiveAnnual.
 inline constexpr int32_t SeveranceExemptTimes = 3;
 inline constexpr TDatedRule SeveranceRule{
-    .Source = "财税〔2018〕164号 第五条第(一)项; 财税〔2001〕157号", .From = 2019'01'01, .To = OpenEnded};
+    .Source = QS_TR_NOOP("ULaw2018", "财税〔2018〕164号 第五条第(一)项; 财税〔2001〕157号"), .From = 2019'01'01, .To = OpenEnded};
 
 // An early-retirement subsidy is spread evenly over the whole years from retirement to the statutory
 // age; each year's share less the basic deduction (费用扣除标准, BasicDeductionAnnual) is taxed on
 // ComprehensiveAnnual, and the year's tax is multiplied by the years again.
 inline constexpr TDatedRule EarlyRetirementRule{
-    .Source = "财税〔2018〕164号 第五条第(二)项", .From = 2019'01'01, .To = OpenEnded};
+    .Source = QS_TR_NOOP("ULaw2018", "财税〔2018〕164号 第五条第(二)项"), .From = 2019'01'01, .To = OpenEnded};
 
 // Stock options, appreciation rights, restricted shares and share awards of listed companies are
 // taxed alone on ComprehensiveAnnual; several in one year are added up and taxed as one. The
 // income of a batch of restricted shares: 国税函〔2009〕461号 第三条.
 inline constexpr TDatedRule EquityIncentiveRule{
-    .Source = "财税〔2018〕164号 第二条; 财政部 税务总局公告2023年第25号", .From = 2019'01'01, .To = 2027'12'31};
+    .Source = QS_TR_NOOP("ULaw2018", "财税〔2018〕164号 第二条; 财政部 税务总局公告2023年第25号"), .From = 2019'01'01, .To = 2027'12'31};
 
 // An enterprise or occupational annuity drawn after retirement is taxed alone: monthly on
 // MonthlyConversion, quarterly by the month's third of it, yearly on ComprehensiveAnnual; a lump
@@ -216,13 +217,13 @@ inline constexpr TDatedRule EquityIncentiveRule{
 // MonthlyConversion. Contributions taxed before 2014 come off first (财税〔2013〕103号 第三条).
 inline constexpr int32_t MonthsPerQuarter = 3;
 inline constexpr TDatedRule AnnuityRule{
-    .Source = "财税〔2018〕164号 第四条; 财税〔2013〕103号", .From = 2019'01'01, .To = OpenEnded};
+    .Source = QS_TR_NOOP("ULaw2018", "财税〔2018〕164号 第四条; 财税〔2013〕103号"), .From = 2019'01'01, .To = OpenEnded};
 
 // A private pension drawn is taxed at this rate alone; its contributions come off comprehensive
 // income up to PensionCap a year.
 inline constexpr double PrivatePensionRate = 0.03;
 inline constexpr TDatedRule PrivatePensionRule{
-    .Source = "财政部 税务总局公告2022年第34号", .From = 2022'01'01, .To = OpenEnded};
+    .Source = QS_TR_NOOP("ULaw2018", "财政部 税务总局公告2022年第34号"), .From = 2022'01'01, .To = OpenEnded};
 
 // Property and incidental income.
 
@@ -235,7 +236,7 @@ inline constexpr TFeeRule RentFee2018{
     .Threshold = 4000,
     .FixedFee = 800,
     .Ratio = 0.2,
-    .Source = "个人所得税法(2018修正) 第六条第一款第(四)项",
+    .Source = QS_TR_NOOP("ULaw2018", "个人所得税法(2018修正) 第六条第一款第(四)项"),
     .From = 2019'01'01,
     .To = OpenEnded};
 static_assert(RentFee2018.Threshold * RentFee2018.Ratio == RentFee2018.FixedFee);
@@ -244,18 +245,18 @@ inline constexpr int32_t RentRepairMonthlyCap = 800;
 // Housing let by an individual.
 inline constexpr double HousingRentRate2018 = 0.10;
 inline constexpr TDatedRule HousingRentRule{
-    .Source = "财税〔2008〕24号 第二条第(一)项", .From = 2008'03'01, .To = OpenEnded};
+    .Source = QS_TR_NOOP("ULaw2018", "财税〔2008〕24号 第二条第(一)项"), .From = 2008'03'01, .To = OpenEnded};
 
 // Dividends of listed (and NEEQ) shares: the taxable share of the dividend by how long the shares
 // were held: up to a month, over a month up to a year, over a year. A dividend of other shares is
 // taxable whole.
 inline constexpr std::array<double, 3> DividendTaxableShares = {1.0, 0.5, 0.0};
 inline constexpr TDatedRule DividendRule{
-    .Source = "财税〔2015〕101号; 财政部 税务总局 证监会公告2019年第78号", .From = 2015'09'08, .To = OpenEnded};
+    .Source = QS_TR_NOOP("ULaw2018", "财税〔2015〕101号; 财政部 税务总局 证监会公告2019年第78号"), .From = 2015'09'08, .To = OpenEnded};
 
 // A sports or welfare lottery prize up to this amount is exempt; a larger one is taxed whole.
 inline constexpr int32_t LotteryExemptLimit = 10000;
 inline constexpr TDatedRule LotteryRule{
-    .Source = "财税字〔1998〕12号; 国税发〔1994〕127号", .From = 1998'04'01, .To = OpenEnded};
+    .Source = QS_TR_NOOP("ULaw2018", "财税字〔1998〕12号; 国税发〔1994〕127号"), .From = 1998'04'01, .To = OpenEnded};
 
 // clang-format on

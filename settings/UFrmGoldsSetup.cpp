@@ -4,19 +4,21 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "common/UApplication.h"
 #include "common/UDesktop.h"
 #include "common/UPage.h"
 #include "common/UUtils.h"
 #include "core/UMessages.h"
 #include "core/UNumberText.h"
 #include "core/UProductInfo.h"
+#include "core/UTranslation.h"
 #include "settings/UFileManager.h"
 
 namespace {
 
 void ShowError(const QString& text)
 {
-    Desktop().ShowMessage(QString::fromUtf8(ApplicationTitle), text, TBoxIcon::Error);
+    Desktop().ShowMessage(QString::fromUtf8(Tr(ApplicationTitle)), text, TBoxIcon::Error);
 }
 
 } // namespace
@@ -28,7 +30,10 @@ TFrmGoldsSetup::TFrmGoldsSetup(QWidget* parent) : QDialog(parent)
     setFixedSize(size());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    ui.StaticText28->setText(ui.StaticText28->text() + QString::fromUtf8(SupportQQNumber) + QStringLiteral("。"));
+    ui.StaticText28->setText(ui.StaticText28->text() + QString::fromUtf8(SupportQQNumber) +
+                             QString::fromUtf8(QS_TR("UFrmGoldsSetup", "。")));
+    // The forms were drawn for the Chinese captions.
+    if (CurrentLanguage() != QLatin1String("zh")) FitCaptions(this);
     connect(ui.BtnOK, &QPushButton::clicked, this, &TFrmGoldsSetup::BtnOKClick);
     connect(ui.BtnCancel, &QPushButton::clicked, this, &TFrmGoldsSetup::BtnCancelClick);
     for (const auto& [edit, field] : Fields())
@@ -68,13 +73,13 @@ void TFrmGoldsSetup::BtnOKClick()
     for (const auto& [edit, field] : Fields()) {
         // Read back through "0.00": the checks and the file see the rounded values.
         const auto value = ParseMoney(edit->text().toStdString());
-        if (!value) return ShowError(QString::fromUtf8(MsgNotFloat).arg(edit->text()));
+        if (!value) return ShowError(QString::fromUtf8(Tr(MsgNotFloat)).arg(edit->text()));
         info.*field = *value;
     }
     // The edits take no minus sign from the keyboard; a pasted one is refused too, as reading refuses it.
     for (const auto& [edit, field] : Fields())
         if (info.*field < 0) {
-            Desktop().ShowMessage(QString::fromUtf8(SetupBoxTitle), QString::fromUtf8(MsgSetupNegative),
+            Desktop().ShowMessage(QString::fromUtf8(Tr(SetupBoxTitle)), QString::fromUtf8(Tr(MsgSetupNegative)),
                                   TBoxIcon::None);
             edit->setFocus();
             edit->selectAll();
@@ -98,7 +103,8 @@ void TFrmGoldsSetup::BtnOKClick()
     };
     for (const auto& check : checks) {
         if (!check.Refused) continue;
-        Desktop().ShowMessage(QString::fromUtf8(SetupBoxTitle), QString::fromUtf8(check.Message), TBoxIcon::None);
+        Desktop().ShowMessage(QString::fromUtf8(Tr(SetupBoxTitle)), QString::fromUtf8(Tr(check.Message)),
+                              TBoxIcon::None);
         check.Edit->setFocus();
         check.Edit->selectAll();
         return;

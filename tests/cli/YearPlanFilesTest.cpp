@@ -55,6 +55,16 @@ TEST(YearPlanFiles, ThePagesExportReadsBack)
     EXPECT_TRUE(Holds(run.Out, R"({"month":"3月","cum_income":"10000.00","cum_basic":"5000.00")")) << run.Out;
     EXPECT_TRUE(Holds(run.Out, R"({"month":"2月","cum_income":"")")) << run.Out;
 
+    // The English page's export: its headers and month names.
+    std::string english = "\xEF\xBB\xBFMonth,Wages and salaries,Tax-exempt income,Special deductions (social "
+                          "insurance and housing fund),Special additional deductions,Other deductions,"
+                          "Cumulative income\r\nJan,,,,,,\r\nFeb,,,,,,\r\n";
+    for (const char* month : {"Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"})
+        english += std::string(month) + ",\"10,000.00\",,,,,1.00\r\n";
+    const TRun fromEnglish = YearPlan({"--json"}, english);
+    EXPECT_EQ(fromEnglish.Exit, 0) << fromEnglish.Err;
+    EXPECT_TRUE(Holds(fromEnglish.Out, R"("wage_tax":"2480.00")")) << fromEnglish.Out;
+
     // A header in English with a month column may list some months only, in any order.
     const TRun some = YearPlan({"--json"}, "income,month,note\n10000,5,x\n10000,4,\n");
     EXPECT_EQ(some.Exit, 0) << some.Err;

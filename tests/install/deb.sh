@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the .deb, unpacks it with dpkg -x into a scratch root and runs the program from there:
-# its figures, the help pages and workbook in its own folder, and where a user's settings go.
+# its figures, the help pages (Chinese and English), translation and workbook in its own folder, and
+# where a user's settings go.
 set -euo pipefail
 build=$1 scratch=$2
 for tool in cpack dpkg-deb dpkg-shlibdeps python3; do
@@ -34,6 +35,11 @@ help=$(python3 -c 'import json,sys; print(json.load(sys.stdin)["opened"][0])' <<
 [ -f "$program_dir/$help" ] || { echo "help page $help is not in the program's folder"; exit 1; }
 [ -f "$program_dir/help.css" ] || { echo "help.css is not in the program's folder"; exit 1; }
 [ -s "$program_dir/批理计算.xls" ] || { echo "the workbook is not in the program's folder"; exit 1; }
+# The English interface: its translation, and the English help page its help button opens.
+[ -s "$program_dir/translations/qingsuan_en.qm" ] || { echo "the English translation is not in the program's folder"; exit 1; }
+help=$("$cli" --lang en page TFrmSalary2019 --click BtnHelp --json | python3 -c 'import json,sys; print(json.load(sys.stdin)["opened"][0])')
+expect "English help" "$help" en/014.htm
+[ -f "$program_dir/$help" ] || { echo "English help page $help is not in the program's folder"; exit 1; }
 
 # Settings: the packaged defaults beside the program are read; a user who may not write there
 # saves to $XDG_CONFIG_HOME/qingsuan and reads that copy from then on. Root may write anywhere,

@@ -248,7 +248,8 @@ TEST_F(MainWindow, NewLawMenuBetweenCalculatorsAndTools)
     const QList<QAction*> menus = Window()->menuBar()->actions();
     QStringList titles;
     for (const QAction* menu : menus) titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"文件(&F)", "计算器(&C)", "新税法(2019起)(&N)", "工具(&T)", "帮助(&H)"}));
+    EXPECT_EQ(titles,
+              (QStringList{"文件(&F)", "计算器(&C)", "新税法(2019起)(&N)", "工具(&T)", "Language / 语言", "帮助(&H)"}));
     const auto* newLaw = Window()->findChild<QMenu*>("MNewLaw");
     ASSERT_NE(newLaw, nullptr);
     QStringList items;

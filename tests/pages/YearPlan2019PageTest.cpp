@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "PageFixture.h"
+#include "common/UApplication.h"
 #include "core/UMessages.h"
 
 namespace {
@@ -256,6 +257,29 @@ TEST_F(YearPlanPage, ExportWritesThePlanAndResultsUnderTheirHeaders)
     EXPECT_EQ(lines[3].toStdString(),
               "3月,10000.00,,,,,10000.00,5000.00,0.00,0.00,0.00,5000.00,3%,0.00,150.00,0.00,150.00,9850.00\r");
     EXPECT_TRUE(Boxes().empty());
+}
+
+// In English the export is headed as the grids are; the command line reads these headers and
+// month names back (its file test holds the same line).
+TEST(YearPlanPageEnglish, ExportIsHeadedInEnglish)
+{
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
+    TPageDriver driver;
+    driver.Open(QStringLiteral("TFrmYearPlan2019"));
+    driver.Set(QStringLiteral("GridPlan[2,1]"), QStringLiteral("10000"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("plan.csv"));
+    driver.RunAll({{"click", "BtnExport", {}}, {"set", "fileNameEdit", path}, {"key", "fileNameEdit", "Enter"}});
+    ApplyLanguage(QStringLiteral("zh"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 14);
+    EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBFMonth,Wages and salaries,Tax-exempt income,Special deductions "
+                                    "(social insurance and housing fund),Special additional deductions,Other "
+                                    "deductions,"))
+        << lines[0].toStdString();
+    EXPECT_EQ(lines[3].left(15).toStdString(), "Mar,10000.00,,,");
 }
 
 TEST_F(YearPlanPage, ResetEmptiesThePlanAndTheResults)

@@ -12,6 +12,8 @@ int main(int argc, char* argv[])
     });
     QApplication app(argc, argv);
     PrepareApplication(app);
+    // The English the build made beside the program.
+    SetProgramTranslationsFolder(QStringLiteral(QS_TRANSLATIONS));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
