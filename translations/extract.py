@@ -30,7 +30,7 @@ SKIP_FILES = {"rules/UMoneyManager.cpp"}
 # ("3月") or found in a caption, the flag words accepted as input, the workbook's file name, the
 # settings file's section.
 SKIP_TEXTS = {
-    ("calculators/UPayroll2019Calculator.cpp", "月"),
+    ("calculators/UPayroll2019Calculator.h", "月"),
     ("cli/UYearPlanCommand.cpp", "月"),
     ("calculators/UCalcReport.cpp", "月"),
     ("calculators/UCalculator.cpp", "否"),
