@@ -459,7 +459,7 @@ TEST(ParseMoney, ShortWayAgreesWithTheGeneralRule)
     for (int k = 0; k < 100000; ++k) {
         std::string text(1 + random() % 14, '0');
         for (char& c : text) c = static_cast<char>('0' + random() % 10);
-        if (k % 2) text += "." + std::string(random() % 4, '0');
+        if (k % 2) text.append(1, '.').append(random() % 4, '0');
         for (std::size_t i = text.find('.') + 1; i != 0 && i < text.size(); ++i)
             text[i] = static_cast<char>('0' + random() % 10);
         texts.push_back(text);
