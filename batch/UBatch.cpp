@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,12 +60,6 @@ const char* const BatchUsage =
 )");
 
 constexpr std::size_t BlockBytes = 1 << 16;
-
-int Refuse(const std::string& text)
-{
-    std::fprintf(stderr, "qingsuan-cli: %s\n", text.c_str());
-    return 2;
-}
 
 struct TJob
 {
@@ -251,53 +244,18 @@ int RunBatch(const std::vector<std::string>& args)
             std::printf(Tr(BatchUsage), CategoryList().c_str());
             return 0;
         }
-    if (args.empty()) return Refuse("batch needs CATEGORY (see qingsuan-cli batch --help)");
+    if (args.empty()) return RefuseBatch("batch needs CATEGORY (see qingsuan-cli batch --help)");
     const TCalculator* calculator = FindCalculator(args[0]);
-    if (!calculator) return Refuse("batch: unknown category " + args[0] + " (see qingsuan-cli batch --help)");
-    std::string inPath = "-", outPath = "-", inputEncoding, encoding = "utf-8-bom";
-    unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
-    bool haveIn = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        const bool hasValue = word == "-o" || word == "--input-encoding" || word == "--encoding" || word == "--jobs" ||
-                              word == "--settings-dir";
-        if (hasValue && i + 1 >= args.size()) return Refuse(word + " needs a value");
-        if (word == "-o")
-            outPath = args[++i];
-        else if (word == "--input-encoding") {
-            inputEncoding = args[++i];
-            if (inputEncoding != "utf-8" && inputEncoding != "gbk")
-                return Refuse("--input-encoding is utf-8 or gbk, not " + inputEncoding);
-        } else if (word == "--encoding") {
-            encoding = args[++i];
-            if (encoding != "utf-8" && encoding != "utf-8-bom" && encoding != "gbk")
-                return Refuse("--encoding is utf-8, utf-8-bom or gbk, not " + encoding);
-        } else if (word == "--jobs") {
-            const std::string& value = args[++i];
-            char* end = nullptr;
-            const long n = std::strtol(value.c_str(), &end, 10);
-            if (value.empty() || *end || n < 1 || n > 256) return Refuse("--jobs needs a count from 1 to 256");
-            jobs = static_cast<unsigned>(n);
-        } else if (word == "--settings-dir") {
-            TFileManager::SetFolder(args[++i]);
-        } else if ((word == "-" || !word.starts_with("-")) && !haveIn) {
-            inPath = word;
-            haveIn = true;
-        } else
-            return Refuse("batch: unknown option " + word);
-    }
-
-    // Each block's buffers are freed and made again; kept on the heap, they are reused instead of
-    // being mapped and faulted in anew.
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 128 << 20);
-    const std::string inName = inPath == "-" ? "standard input" : inPath;
-    std::FILE* in = inPath == "-" ? stdin : std::fopen(inPath.c_str(), "rb");
-    if (!in) return Refuse("cannot read " + inName + ": " + std::strerror(errno));
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> inCloser(in == stdin ? nullptr : in, std::fclose);
-    TBatchInput input(in, inName, inputEncoding, BlockBytes);
+    if (!calculator) return RefuseBatch("batch: unknown category " + args[0] + " (see qingsuan-cli batch --help)");
+    TBatchOptions options;
+    if (std::string refusal = ReadBatchOptions(args, true, options); !refusal.empty()) return RefuseBatch(refusal);
+    if (options.SettingsDir) TFileManager::SetFolder(*options.SettingsDir);
     std::string error;
-    if (!input.ReadHeader(error)) return Refuse(error);
+    std::FILE* in = OpenBatchInput(options, error);
+    if (!in) return RefuseBatch(error);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> inCloser(in == stdin ? nullptr : in, std::fclose);
+    TBatchInput input(in, options.InName(), options.InputEncoding, BlockBytes);
+    if (!input.ReadHeader(error)) return RefuseBatch(error);
     const bool empty = input.Empty();
     const char separator = input.Separator();
     std::vector<std::string> header = input.Header();
@@ -317,9 +275,9 @@ int RunBatch(const std::vector<std::string>& args)
         for (std::size_t k = 0; k < names.size(); ++k) {
             if (!calculator->Inputs[input].Names(names[k])) continue;
             if (inputColumns[input] >= 0)
-                return Refuse("batch " + std::string(calculator->Name) + ": columns \"" +
-                              names[static_cast<std::size_t>(inputColumns[input])] + "\" and \"" + names[k] +
-                              "\" are both " + calculator->Inputs[input].Key + "; keep one of them");
+                return RefuseBatch("batch " + std::string(calculator->Name) + ": columns \"" +
+                                   names[static_cast<std::size_t>(inputColumns[input])] + "\" and \"" + names[k] +
+                                   "\" are both " + calculator->Inputs[input].Key + "; keep one of them");
             inputColumns[input] = static_cast<int>(k);
             chinese = chinese || !IsAscii(names[k]);
         }
@@ -338,7 +296,7 @@ int RunBatch(const std::vector<std::string>& args)
             const TCalcInput& input = calculator->Inputs[candidate.Reads.front()];
             wanted += std::string(wanted.empty() ? "" : " or ") + input.Key + " (" + input.Caption + ")";
         }
-        return Refuse("batch " + std::string(calculator->Name) + ": missing column " + wanted);
+        return RefuseBatch("batch " + std::string(calculator->Name) + ": missing column " + wanted);
     }
     // An input the entry does not read is not a column of it: a reverse file's income column is
     // carried through, not read.
@@ -348,19 +306,20 @@ int RunBatch(const std::vector<std::string>& args)
     if (!note.empty()) std::fputs(note.c_str(), stderr);
     // Settings that cannot be read would give every row zeros: no row is calculated.
     if (calculator->Start)
-        if (const std::string problem = calculator->Start(); !problem.empty()) return Refuse(problem);
+        if (const std::string problem = calculator->Start(); !problem.empty()) return RefuseBatch(problem);
     TJob job{calculator, static_cast<std::size_t>(entry - calculator->Entries.data()), inputColumns, separator,
-             encoding == "gbk"};
+             options.Encoding == "gbk"};
 
     // Writing over the file being read would lose the rows not yet read.
-    if (const std::string same = OutputIsInput(in, inPath, outPath); !same.empty()) return Refuse(same);
+    if (const std::string same = OutputIsInput(in, options.InPath, options.OutPath); !same.empty())
+        return RefuseBatch(same);
     TBatchOutput out;
-    if (!out.Open(outPath, error)) return Refuse(error);
+    if (!out.Open(options.OutPath, error)) return RefuseBatch(error);
     TTextEncoder headerEncoder(job.Gbk);
-    if (!headerEncoder.Ok()) return Refuse("this system cannot convert GBK");
+    if (!headerEncoder.Ok()) return RefuseBatch("this system cannot convert GBK");
     std::string headerText = HeaderRow(*calculator, names, separator, chinese);
     headerEncoder.Encode(headerText);
-    if (encoding == "utf-8-bom") headerText.insert(0, "\xEF\xBB\xBF");
+    if (options.Encoding == "utf-8-bom") headerText.insert(0, "\xEF\xBB\xBF");
     out.Write(headerText);
     if (empty) std::fputs("note: the input is empty; the output holds the header row alone\n", stderr);
 
@@ -369,7 +328,7 @@ int RunBatch(const std::vector<std::string>& args)
     const bool progress = isatty(STDERR_FILENO);
     std::size_t rows = 0, failed = 0;
     RunBlocks<std::string, TBlockResult>(
-        jobs, [&](std::string& block) { return out.Ok() && input.Next(block); },
+        options.Jobs, [&](std::string& block) { return out.Ok() && input.Next(block); },
         [&](std::string& block) { return CalcBlock(job, block); },
         [&](TBlockResult& result) {
             rows += result.Rows;
@@ -380,7 +339,7 @@ int RunBatch(const std::vector<std::string>& args)
     const std::string& stop = input.Failure();
     if (progress) std::fprintf(stderr, "\r%zu rows, %zu refused\n", rows, failed);
     // The rows before a fault are not a result: the output file is left as it was.
-    if (!stop.empty()) return Refuse(stop);
-    if (!out.Finish(error)) return Refuse(error);
+    if (!stop.empty()) return RefuseBatch(stop);
+    if (!out.Finish(error)) return RefuseBatch(error);
     return failed ? 1 : 0;
 }

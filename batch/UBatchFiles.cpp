@@ -4,11 +4,15 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <thread>
 
 TBatchInput::TBatchInput(std::FILE* file, std::string name, const std::string& forced, std::size_t blockBytes)
     : Input(file, std::move(name), forced), BlockBytes(blockBytes)
@@ -206,4 +210,56 @@ void TBatchOutput::Discard()
     if (!Temp.empty()) unlink(Temp.c_str());
     Temp.clear();
     PendingTemp[0] = 0;
+}
+
+std::string ReadBatchOptions(const std::vector<std::string>& args, bool settings, TBatchOptions& options)
+{
+    options.Jobs = std::max(1u, std::thread::hardware_concurrency());
+    bool haveIn = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        const bool hasValue = word == "-o" || word == "--input-encoding" || word == "--encoding" || word == "--jobs" ||
+                              (settings && word == "--settings-dir");
+        if (hasValue && i + 1 >= args.size()) return word + " needs a value";
+        if (word == "-o") {
+            options.OutPath = args[++i];
+        } else if (word == "--input-encoding") {
+            options.InputEncoding = args[++i];
+            if (options.InputEncoding != "utf-8" && options.InputEncoding != "gbk")
+                return "--input-encoding is utf-8 or gbk, not " + options.InputEncoding;
+        } else if (word == "--encoding") {
+            options.Encoding = args[++i];
+            if (options.Encoding != "utf-8" && options.Encoding != "utf-8-bom" && options.Encoding != "gbk")
+                return "--encoding is utf-8, utf-8-bom or gbk, not " + options.Encoding;
+        } else if (word == "--jobs") {
+            const std::string& value = args[++i];
+            char* end = nullptr;
+            const long n = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end || n < 1 || n > 256) return "--jobs needs a count from 1 to 256";
+            options.Jobs = static_cast<unsigned>(n);
+        } else if (settings && word == "--settings-dir") {
+            options.SettingsDir = args[++i];
+        } else if ((word == "-" || !word.starts_with("-")) && !haveIn) {
+            options.InPath = word;
+            haveIn = true;
+        } else {
+            return "batch: unknown option " + word;
+        }
+    }
+    return {};
+}
+
+std::FILE* OpenBatchInput(const TBatchOptions& options, std::string& error)
+{
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    std::FILE* in = options.InPath == "-" ? stdin : std::fopen(options.InPath.c_str(), "rb");
+    if (!in) error = "cannot read " + options.InName() + ": " + std::strerror(errno);
+    return in;
+}
+
+int RefuseBatch(const std::string& text)
+{
+    std::fprintf(stderr, "qingsuan-cli: %s\n", text.c_str());
+    return 2;
 }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,3 +89,26 @@ private:
 
 // Writing over the file being read would lose the rows not yet read: the reason to refuse, or "".
 std::string OutputIsInput(std::FILE* in, const std::string& inPath, const std::string& outPath);
+
+// The options every category takes after its name, as `batch --help` lists them.
+struct TBatchOptions
+{
+    std::string InPath = "-", OutPath = "-";
+    std::string InputEncoding;              // "" to detect, "utf-8" or "gbk"
+    std::string Encoding = "utf-8-bom";     // of the output: "utf-8", "utf-8-bom" or "gbk"
+    unsigned Jobs = 1;                      // the machine's cores unless --jobs says
+    std::optional<std::string> SettingsDir; // --settings-dir, where the category reads settings
+
+    std::string InName() const { return InPath == "-" ? "standard input" : InPath; }
+};
+
+// Reads args[1…] (args[0] is the category). `settings`: the category reads the contribution
+// settings and takes --settings-dir. The message to refuse with, or "".
+std::string ReadBatchOptions(const std::vector<std::string>& args, bool settings, TBatchOptions& options);
+
+// Opens the input the options name; nullptr with the message to refuse with. The blocks' buffers
+// are made to stay on the heap, reused from block to block rather than mapped and faulted in anew.
+std::FILE* OpenBatchInput(const TBatchOptions& options, std::string& error);
+
+// A run refused as a whole: "qingsuan-cli: TEXT" on standard error, exit status 2.
+int RefuseBatch(const std::string& text);

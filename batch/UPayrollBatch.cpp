@@ -4,7 +4,6 @@
 // months are gathered and stepped in month order, then each row is written with its month.
 #include "batch/UPayrollBatch.h"
 
-#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1221,12 +1220,6 @@ std::string OutputList()
     return text;
 }
 
-int Refuse(const std::string& text)
-{
-    std::fprintf(stderr, "qingsuan-cli: %s\n", text.c_str());
-    return 2;
-}
-
 } // namespace
 
 std::string PayrollCategoryLines()
@@ -1279,58 +1272,27 @@ int RunPayrollBatch(const std::vector<std::string>& args)
             std::printf(Tr(PayrollUsage), InputList().c_str(), OutputList().c_str());
             return 0;
         }
+    TBatchOptions options;
+    if (std::string refusal = ReadBatchOptions(args, false, options); !refusal.empty()) return RefuseBatch(refusal);
     TPayrollRun run;
-    run.Jobs = std::max(1u, std::thread::hardware_concurrency());
-    std::string inPath = "-", outPath = "-";
-    bool haveIn = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        const bool hasValue = word == "-o" || word == "--input-encoding" || word == "--encoding" || word == "--jobs";
-        if (hasValue && i + 1 >= args.size()) return Refuse(word + " needs a value");
-        if (word == "-o")
-            outPath = args[++i];
-        else if (word == "--input-encoding") {
-            run.InputEncoding = args[++i];
-            if (run.InputEncoding != "utf-8" && run.InputEncoding != "gbk")
-                return Refuse("--input-encoding is utf-8 or gbk, not " + run.InputEncoding);
-        } else if (word == "--encoding") {
-            const std::string& encoding = args[++i];
-            if (encoding != "utf-8" && encoding != "utf-8-bom" && encoding != "gbk")
-                return Refuse("--encoding is utf-8, utf-8-bom or gbk, not " + encoding);
-            run.Gbk = encoding == "gbk";
-            run.Bom = encoding == "utf-8-bom";
-        } else if (word == "--jobs") {
-            const std::string& value = args[++i];
-            char* end = nullptr;
-            const long n = std::strtol(value.c_str(), &end, 10);
-            if (value.empty() || *end || n < 1 || n > 256) return Refuse("--jobs needs a count from 1 to 256");
-            run.Jobs = static_cast<unsigned>(n);
-        } else if ((word == "-" || !word.starts_with("-")) && !haveIn) {
-            inPath = word;
-            haveIn = true;
-        } else
-            return Refuse("batch: unknown option " + word);
-    }
-
-    // Each block's buffers are freed and made again; kept on the heap, they are reused instead of
-    // being mapped and faulted in anew.
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 128 << 20);
-    std::FILE* in = inPath == "-" ? stdin : std::fopen(inPath.c_str(), "rb");
-    if (!in)
-        return Refuse("cannot read " + (inPath == "-" ? std::string("standard input") : inPath) + ": " +
-                      std::strerror(errno));
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> inCloser(in == stdin ? nullptr : in, std::fclose);
-    run.InputName = inPath == "-" ? "standard input" : inPath;
-    if (const std::string same = OutputIsInput(in, inPath, outPath); !same.empty()) return Refuse(same);
-    TBatchOutput out;
+    run.InputEncoding = options.InputEncoding;
+    run.Gbk = options.Encoding == "gbk";
+    run.Bom = options.Encoding == "utf-8-bom";
+    run.Jobs = options.Jobs;
     std::string message;
-    if (!out.Open(outPath, message)) return Refuse(message);
+    std::FILE* in = OpenBatchInput(options, message);
+    if (!in) return RefuseBatch(message);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> inCloser(in == stdin ? nullptr : in, std::fclose);
+    run.InputName = options.InName();
+    if (const std::string same = OutputIsInput(in, options.InPath, options.OutPath); !same.empty())
+        return RefuseBatch(same);
+    TBatchOutput out;
+    if (!out.Open(options.OutPath, message)) return RefuseBatch(message);
     const int status = RunPayroll(
         in, [&](std::string_view text) { return out.Write(text); }, run, message);
     // The rows before a fault are not a result: the output file is left as it was.
-    if (status == 2 && out.Ok()) return Refuse(message);
-    if (!out.Finish(message)) return Refuse(message);
+    if (status == 2 && out.Ok()) return RefuseBatch(message);
+    if (!out.Finish(message)) return RefuseBatch(message);
     return status;
 }
 
