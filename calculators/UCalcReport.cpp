@@ -62,8 +62,8 @@ constexpr const char* ResultsHeading = QS_TR_NOOP("UCalcReport", "计算结果")
 constexpr const char* TableHeading = QS_TR_NOOP("UCalcReport", "明细");
 constexpr const char* StepsHeading = QS_TR_NOOP("UCalcReport", "计算过程");
 
-// An input's caption in the interface's language; a month's cell ("3月工资薪金收入") has no entry of
-// its own, so its month and column are translated apart.
+// An input's caption in the interface's language; a month's cell, named by MonthCaptionPattern
+// ("3月工资薪金收入"), has no entry of its own, so its month and column are translated apart.
 std::string CaptionShown(std::string_view caption)
 {
     const std::string_view shown = Tr(caption);

@@ -36,12 +36,13 @@ const std::vector<TCellTexts>& CellTexts()
         std::vector<TCellTexts> cells;
         for (std::size_t month = 1; month <= Months; ++month)
             for (std::size_t column = 0; column < CellColumns; ++column) {
-                const std::string name = FillIn(MonthPattern, {std::to_string(month)});
-                cells.push_back({std::string(keys[column]) + "_" + std::to_string(month),
-                                 name + PlanColumns[column + 1], name + helps[column],
+                const std::string m = std::to_string(month);
+                const auto named = [&](const char* what) { return FillIn(MonthCaptionPattern, {m, what}); };
+                cells.push_back({std::string(keys[column]) + "_" + m, named(PlanColumns[column + 1]),
+                                 named(helps[column]),
                                  // The grid's own header words, as a spreadsheet user may write them.
-                                 name + (column == CellGolds ? QS_TR_NOOP("UYearPlan2019Calculator", "专项扣除")
-                                                             : PlanColumns[column + 1])});
+                                 named(column == CellGolds ? QS_TR_NOOP("UYearPlan2019Calculator", "专项扣除")
+                                                           : PlanColumns[column + 1])});
             }
         return cells;
     }();
@@ -192,7 +193,7 @@ void MonthSteps(TCalcSteps& steps, const TYearPlan2019Input& input, const TYearP
     const TWithholdingState& state = step.State;
     // A line's name with its month ("3月累计应纳税所得额").
     const auto name = [&](const char* piece) {
-        return FillIn(QS_TR("UYearPlan2019Calculator", "%1月%2"), {std::to_string(month), Tr(piece)});
+        return FillIn(Tr(MonthCaptionPattern), {std::to_string(month), Tr(piece)});
     };
     const bool bonusHere = info.BonusMode == TBonusMode::Merged && input.Bonus > 0 && month == input.BonusMonth;
     // Exempt income is a term of every month once any month of the year has some.

@@ -10623,10 +10623,6 @@ that cannot be calculated.
         <translation>Year-end bonus</translation>
     </message>
     <message>
-        <source>%1月%2</source>
-        <translation>Month %1: %2</translation>
-    </message>
-    <message>
         <source>减除费用自入职月份起每月%1元</source>
         <translation>basic deduction of %1 yuan a month from the month of joining</translation>
     </message>
