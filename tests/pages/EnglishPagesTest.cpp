@@ -14,9 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -30,6 +28,7 @@
 #include <vector>
 
 #include "GoldsFixture.h"
+#include "PageFixture.h"
 #include "app/UFrmMain.h"
 #include "common/UApplication.h"
 #include "driver/UPageDriver.h"
@@ -190,11 +189,8 @@ TEST_F(EnglishInterface, PdfHasNoChinese)
     driver.Set(QStringLiteral("TxtIncome"), QStringLiteral("20000"));
     driver.Click(QStringLiteral("BtnCalc"));
     driver.Click(QStringLiteral("BtnExportPdf"));
-    QProcess pdftotext;
-    pdftotext.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {path, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    EXPECT_TRUE(text.contains(QStringLiteral("QingSuan Income Tax Calculator"))) << text.toStdString();
+    const QString text = QString::fromStdString(PdfText(path));
+    EXPECT_TRUE(text.contains(QStringLiteral("QingSuanIncomeTaxCalculator"))) << text.toStdString();
     EXPECT_FALSE(HasChinese(text)) << text.toStdString();
 }
 

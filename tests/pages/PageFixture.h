@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -14,6 +17,17 @@
 inline const char* const StatusText =
     " 软件不断更新升级中 请及时到官网下载最新版本 当前版本1.9.2  在线客服QQ:800012345";
 inline const char* const ChatAddress = "https://chat.qingsuan.example.com/msgrd?v=3&uin=800012345&site=qq&menu=yes";
+
+// The text of a PDF without any blank, as pdftotext reads it; empty when it cannot.
+inline std::string PdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000)) return {};
+    QString text = QString::fromUtf8(process.readAllStandardOutput());
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text.toStdString();
+}
 
 class PageTest : public ::testing::Test
 {

@@ -12,8 +12,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -39,17 +37,6 @@ std::vector<std::string> SalarySteps()
     TCalcResult result;
     SalaryCalculator().Run(Salary::Forward, std::vector<std::string_view>{"10000.00", "1000.00", "0", "", ""}, result);
     return result.Steps;
-}
-
-// The text of a PDF without any blank, as pdftotext reads it; empty when it cannot.
-std::string PdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000)) return {};
-    QString text = QString::fromUtf8(process.readAllStandardOutput());
-    text.remove(QRegularExpression(QStringLiteral("\\s")));
-    return text.toStdString();
 }
 
 std::string WithoutBlanks(std::string text)
